@@ -1,0 +1,41 @@
+// rowresult.cpp: scoring a guess against the secret.
+#include "evaluation/rowresult.h"
+
+namespace quorvane {
+
+RowMarkers evaluateRow(const Digits &secret, const Digits &guess)
+{
+    RowMarkers markers{};
+    markers.fill(Marker::Unchanged);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < secret.size(); ++i) {
+        for (std::size_t j = 0; j < guess.size(); ++j) {
+            if (guess[j] == secret[i]) {
+                markers[next++] = (j == i) ? Marker::InPlace : Marker::OutOfPlace;
+                break;
+            }
+        }
+    }
+    return markers;
+}
+
+bool isWin(const Digits &secret, const Digits &guess)
+{
+    return secret == guess;
+}
+
+bool hasRepeatedDigits(const Digits &guess)
+{
+    for (std::size_t i = 0; i < guess.size(); ++i)
+        for (std::size_t j = i + 1; j < guess.size(); ++j)
+            if (guess[i] == guess[j])
+                return true;
+    return false;
+}
+
+int winScoreChange(int boardRow)
+{
+    return 7 - boardRow;
+}
+
+} // namespace quorvane

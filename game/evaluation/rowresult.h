@@ -1,0 +1,28 @@
+// rowresult.h: scoring a guess against the secret, as pure rules.
+#pragma once
+
+#include "state/gamestate.h"
+
+namespace quorvane {
+
+enum class Marker : quint8 {
+    Unchanged,  // not coloured by this evaluation; keeps whatever colour it had
+    InPlace,    // a secret digit the guess holds in the same position (green)
+    OutOfPlace, // a secret digit whose first occurrence in the guess is elsewhere (red)
+};
+
+using RowMarkers = std::array<Marker, 4>;
+
+// One marker per secret digit found in the guess, packed from the left in the order of the
+// secret's positions. Only the first occurrence of a digit in the guess counts.
+RowMarkers evaluateRow(const Digits &secret, const Digits &guess);
+
+bool isWin(const Digits &secret, const Digits &guess);
+
+// True when some digit of the guess stands in it more than once.
+bool hasRepeatedDigits(const Digits &guess);
+
+// Score change for a win in board row 1..10: 7 minus the row.
+int winScoreChange(int boardRow);
+
+} // namespace quorvane

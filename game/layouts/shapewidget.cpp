@@ -1,0 +1,73 @@
+// shapewidget.cpp: a rectangle or circle shape.
+#include "layouts/shapewidget.h"
+
+#include <QPainter>
+
+namespace quorvane {
+
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeWidget::setShape(Shape shape)
+{
+    m_shape = shape;
+    update();
+}
+
+void ShapeWidget::setBorderColor(const QColor &colour)
+{
+    m_borderColor = colour;
+    update();
+}
+
+void ShapeWidget::setBorderWidth(int pixels)
+{
+    m_borderWidth = pixels;
+    update();
+}
+
+void ShapeWidget::setOpaque(bool opaque)
+{
+    m_opaque = opaque;
+    update();
+}
+
+void ShapeWidget::setBackColor(const QColor &colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    update();
+}
+
+QColor ShapeWidget::effectiveBorderColor() const
+{
+    return m_borderColor.isValid() ? m_borderColor : palette().color(QPalette::Mid);
+}
+
+QColor ShapeWidget::effectiveBackColor() const
+{
+    return m_backColor.isValid() ? m_backColor : palette().color(QPalette::Base);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, m_shape == Shape::Circle);
+    // The border lies inside the shape's rectangle.
+    const qreal inset = m_borderWidth / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QPen pen(effectiveBorderColor(), m_borderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(m_borderWidth > 0 ? pen : QPen(Qt::NoPen));
+    painter.setBrush(m_opaque ? QBrush(effectiveBackColor()) : QBrush(Qt::NoBrush));
+    if (m_shape == Shape::Circle)
+        painter.drawEllipse(area);
+    else
+        painter.drawRect(area);
+}
+
+} // namespace quorvane

@@ -1,0 +1,54 @@
+// shapewidget.h: a rectangle or circle shape, drawn behind the controls of its container and
+// transparent to the mouse.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace quorvane {
+
+class ShapeWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Shape shape READ shape WRITE setShape)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
+    Q_PROPERTY(bool opaque READ isOpaque WRITE setOpaque)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+
+public:
+    enum class Shape { Rectangle, Circle };
+    Q_ENUM(Shape)
+
+    explicit ShapeWidget(QWidget *parent = nullptr);
+
+    Shape shape() const { return m_shape; }
+    void setShape(Shape shape);
+
+    // An invalid colour stands for the desktop's own: the inactive-caption colour for the
+    // border (palette Mid), the window background for the fill (palette Base).
+    QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor &colour);
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int pixels);
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &colour);
+
+    // The colours as painted, with the desktop's colours resolved.
+    QColor effectiveBorderColor() const;
+    QColor effectiveBackColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Shape m_shape = Shape::Rectangle;
+    QColor m_borderColor = Qt::black;
+    int m_borderWidth = 1;
+    bool m_opaque = false;
+    QColor m_backColor;
+};
+
+} // namespace quorvane

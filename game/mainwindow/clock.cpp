@@ -1,0 +1,48 @@
+// clock.cpp: the elapsed-time clock's arithmetic.
+#include "mainwindow/clock.h"
+
+#include "mainwindow/score.h"
+
+#include <limits>
+
+namespace quorvane {
+
+void advanceClock(GameState &state)
+{
+    ++state.clockSeconds;
+    if (state.startBonusGiven == 0) {
+        state.score += kStartBonus;
+        state.startBonusGiven = 1;
+    }
+    if (state.clockSeconds >= 60) {
+        state.clockSeconds = 0;
+        ++state.clockMinutes;
+        if (state.clockMinutes >= 60) {
+            state.clockMinutes = 0;
+            // A 16-bit hour counter would wrap after 3.7 years of play; hold it instead.
+            if (state.clockHours < std::numeric_limits<qint16>::max())
+                ++state.clockHours;
+        }
+    }
+    state.score -= kTickCost;
+}
+
+QString clockLabelText(const GameState &state)
+{
+    return QStringLiteral("Time spent : %1:%2:%3")
+        .arg(state.clockHours)
+        .arg(state.clockMinutes)
+        .arg(state.clockSeconds);
+}
+
+Rgb nextBlinkColour(Rgb current)
+{
+    return (current & 0xFFFFFFu) == kBlinkLight ? kBlinkDark : kBlinkLight;
+}
+
+int nextTimeLineX2(int x2)
+{
+    return x2 <= kTimeLineLimitX2 ? x2 + kTimeLineStep : kTimeLineRestartX2;
+}
+
+} // namespace quorvane

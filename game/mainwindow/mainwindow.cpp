@@ -1,0 +1,9 @@
+// mainwindow.cpp
+#include "mainwindow/mainwindow.h"
+
+namespace quorvane {
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{}
+
+} // namespace quorvane

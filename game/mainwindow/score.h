@@ -1,0 +1,29 @@
+// score.h: the score's display text and the score file's value format.
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace quorvane {
+
+inline constexpr double kStartBonus = 0.25;
+inline constexpr double kTickCost = 0.001;
+inline constexpr double kQuitPenalty = 4.0; // giving up, or closing the window, during a game
+
+// " Your Score : " and the score with exactly three decimals in the user's number settings.
+QString scoreLabelText(double score, const QLocale &locale = QLocale());
+
+// The score file's content: up to 15 significant digits, no exponent for ordinary values,
+// the user's decimal separator, no thousands separator, no line terminator.
+QByteArray scoreFileText(double score, const QLocale &locale = QLocale());
+
+// Reads a score file's first line. Accepts the user's decimal separator and also the full
+// stop (and a lone comma), never a thousands separator; rejects anything that is not a finite
+// number.
+std::optional<double> parseScoreText(const QByteArray &firstLine,
+                                     const QLocale &locale = QLocale());
+
+} // namespace quorvane

@@ -1,0 +1,30 @@
+// services.h: what the windows need of the outside world, handed to them at construction so
+// that tests can put temporary folders, fakes and loopback servers in its place.
+#pragma once
+
+#include "mainwindow/secret.h"
+#include "platform/filestore.h"
+#include "platform/messages.h"
+#include "platform/network.h"
+#include "platform/paths.h"
+#include "platform/shell.h"
+
+#include <functional>
+#include <memory>
+
+namespace quorvane {
+
+struct Services
+{
+    FileStore *files = nullptr;
+    MessageBoxes *messages = nullptr;
+    HttpFetcher *http = nullptr;
+    Connectivity *connectivity = nullptr;
+    DocumentOpener *opener = nullptr;
+    GamePaths paths;
+    GameSettings settings;
+    // A uniform generator seeded afresh from the clock, one per New Game.
+    std::function<std::unique_ptr<UniformSource>()> newRandom;
+};
+
+} // namespace quorvane

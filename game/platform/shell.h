@@ -1,0 +1,31 @@
+// shell.h: running a document or a program without waiting for it.
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// Opens a document in the viewer the desktop associates with it.
+class DocumentOpener
+{
+public:
+    virtual ~DocumentOpener() = default;
+    virtual bool open(const QString &absolutePath) = 0;
+};
+
+// Starts a program by its absolute path, detached, never through a shell and never looked
+// up in PATH or the current directory.
+class ProgramLauncher
+{
+public:
+    virtual ~ProgramLauncher() = default;
+    virtual bool start(const QString &absolutePath) = 0;
+};
+
+class ProcessLauncher : public ProgramLauncher
+{
+public:
+    bool start(const QString &absolutePath) override;
+};
+
+} // namespace quorvane

@@ -1,0 +1,2 @@
+// gamestart.cpp
+#include "startup/gamestart.h"

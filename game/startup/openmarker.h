@@ -1,0 +1,39 @@
+// openmarker.h: the open marker, a one-value file in the documents folder that guards against
+// a second run of the game. Shared with the repair tool.
+#pragma once
+
+#include "platform/filestore.h"
+#include "platform/paths.h"
+
+#include <QByteArray>
+
+namespace quorvane {
+
+namespace marker {
+inline const QByteArray kCreated = QByteArrayLiteral("a");
+inline const QByteArray kOpen = QByteArrayLiteral("File open");
+inline const QByteArray kClosed = QByteArrayLiteral("File closed");
+} // namespace marker
+
+inline const QByteArray kFreshScore = QByteArrayLiteral("0");
+
+// A first line refuses the start only when it is exactly "File open".
+bool markerRefusesStart(const QByteArray &firstLine);
+
+enum class StartCheck {
+    Proceed, // the marker now holds "File open"
+    Refused, // the marker held "File open" and keeps it
+    Failed,  // a file could not be created, read or written
+};
+
+// The start-up's file steps in order: create the score file and the marker when missing,
+// turn an empty marker into "a", read it again, then refuse or mark the game as open.
+StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths);
+
+// Records "File closed". False when the marker could not be written; it then keeps its value.
+bool closeMarker(FileStore &files, const GamePaths &paths);
+
+// The repair tool's reset: "File closed", only when the marker exists.
+bool resetMarker(FileStore &files, const GamePaths &paths);
+
+} // namespace quorvane

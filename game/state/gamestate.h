@@ -1,0 +1,30 @@
+// gamestate.h: the one record of game variables, shared by the main window, the tray and
+// the evaluation.
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace quorvane {
+
+using Digits = std::array<qint16, 4>;
+
+// Plain data; the main window owns the only instance and hands references to the tray and
+// the evaluation. Every field starts at zero or false.
+struct GameState
+{
+    Digits secretDigits{};      // the secret, 1..9 and distinct once a game has started
+    qint16 currentRow = 0;      // 0-based active row: 0 is board row 1, 9 is board row 10
+    qint16 loopIndex = 0;       // scratch counter; kept for the record's shape, routines use locals
+    qint16 focusedCell = 0;     // 0..3, the cell of the active row that had the focus last
+    Digits currentGuess{};      // the digits shown in the active row
+    double score = 0.0;         // cumulative, carried between runs through the score file
+    qint16 startBonusGiven = 0; // 0 until the first tick of a game adds the start bonus
+    qint16 clockSeconds = 0;
+    qint16 clockHours = 0;
+    qint16 clockMinutes = 0;
+    bool gameInProgress = false;
+};
+
+} // namespace quorvane

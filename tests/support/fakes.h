@@ -1,0 +1,120 @@
+// fakes.h: stand-ins for the platform layer, so tests can see and steer what the game asks of
+// the desktop, the disk and the network.
+#pragma once
+
+#include "mainwindow/secret.h"
+#include "platform/filestore.h"
+#include "platform/messages.h"
+#include "platform/network.h"
+#include "platform/shell.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace quorvane::test {
+
+// Records every message box and answers from a queue (Ok, or No for a question, when empty).
+class FakeMessageBoxes : public MessageBoxes
+{
+public:
+    struct Shown
+    {
+        Icon icon;
+        QString title;
+        QString text;
+        Buttons buttons;
+    };
+
+    Answer ask(QWidget *parent, Icon icon, const QString &title, const QString &text,
+               Buttons buttons) override;
+
+    void answerNext(Answer answer) { answers.push_back(answer); }
+    // Runs inside the next box, as if the player looked at the screen while it was open.
+    std::function<void()> whileShown;
+
+    QList<Shown> shown;
+    std::deque<Answer> answers;
+};
+
+// The real disk store, with operations that fail on demand for chosen paths ("" = every path).
+class FlakyFileStore : public DiskFileStore
+{
+public:
+    bool exists(const QString &path) const override;
+    std::optional<QByteArray> readFirstLine(const QString &path) const override;
+    bool create(const QString &path, const QByteArray &content) override;
+    bool replace(const QString &path, const QByteArray &content) override;
+    bool remove(const QString &path) override;
+
+    QSet<QString> failRead, failCreate, failReplace, failRemove;
+    mutable QStringList calls; // "read path", "create path", ...
+
+private:
+    static bool matches(const QSet<QString> &set, const QString &path);
+};
+
+class FakeOpener : public DocumentOpener
+{
+public:
+    bool open(const QString &absolutePath) override
+    {
+        opened << absolutePath;
+        return result;
+    }
+    QStringList opened;
+    bool result = true;
+};
+
+class FakeLauncher : public ProgramLauncher
+{
+public:
+    bool start(const QString &absolutePath) override
+    {
+        started << absolutePath;
+        return result;
+    }
+    QStringList started;
+    bool result = true;
+};
+
+// Writes the body it was given to the target file, or fails.
+class FakeFetcher : public HttpFetcher
+{
+public:
+    bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) override;
+    QList<QUrl> requested;
+    bool succeed = true;
+    QByteArray body;
+};
+
+class FakeConnectivity : public Connectivity
+{
+public:
+    bool isOnline() override { return online; }
+    bool online = true;
+};
+
+// Yields the given values in turn, then repeats the last.
+class FixedUniform : public UniformSource
+{
+public:
+    explicit FixedUniform(QList<float> values) : m_values(std::move(values)) {}
+    float next() override;
+
+    // The value that draws digit d (1..9).
+    static float forDigit(int d) { return (float(d) - 0.5f) / 9.0f; }
+    static FixedUniform forSecret(int a, int b, int c, int d)
+    {
+        return FixedUniform({forDigit(a), forDigit(b), forDigit(c), forDigit(d)});
+    }
+
+private:
+    QList<float> m_values;
+    qsizetype m_next = 0;
+};
+
+} // namespace quorvane::test

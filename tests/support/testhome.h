@@ -1,0 +1,45 @@
+// testhome.h: every test runs in a temporary home folder of its own, never the real one.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace quorvane::test {
+
+// Points HOME and the XDG folders at a fresh temporary folder. Constructed before the
+// application object, so that Qt's standard paths see it from the start.
+class TestHome
+{
+public:
+    TestHome();
+    QString path() const { return m_dir.path(); }
+    QString documents() const { return m_dir.path() + QStringLiteral("/Documents"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace quorvane::test
+
+// QTEST_MAIN and QTEST_GUILESS_MAIN with a temporary home folder set up first.
+#define QUORVANE_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        quorvane::test::TestHome home;                                                             \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+#define QUORVANE_GUILESS_TEST_MAIN(TestObject)                                                     \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        quorvane::test::TestHome home;                                                             \
+        QCoreApplication app(argc, argv);                                                          \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
