@@ -3,6 +3,8 @@
 
 #include "state/gamestate.h"
 
+#include <memory>
+
 namespace quorvane {
 
 // A uniform generator of values r with 0 <= r < 1. The game seeds a fresh one from the clock
@@ -12,6 +14,20 @@ class UniformSource
 public:
     virtual ~UniformSource() = default;
     virtual float next() = 0;
+};
+
+// QRandomGenerator behind the interface; the game seeds it from the clock at each New Game.
+class SeededUniform : public UniformSource
+{
+public:
+    explicit SeededUniform(quint64 seed);
+    float next() override;
+
+    static quint64 seedFromClock();
+
+private:
+    struct Engine;
+    std::shared_ptr<Engine> m_engine;
 };
 
 // Draws the four digits in turn and redraws each one that repeats an earlier digit, so every
