@@ -2,7 +2,6 @@
 #include "mainwindow/secret.h"
 
 #include <QDateTime>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +20,7 @@ SeededUniform::SeededUniform(quint64 seed)
 float SeededUniform::next()
 {
     // 24 random bits give every float in [0, 1) on the single-precision grid.
-    return float(m_engine->generator.generate() >> 8) / float(1u << 24);
+    return float(m_generator.generate() >> 8) / float(1u << 24);
 }
 
 quint64 SeededUniform::seedFromClock()

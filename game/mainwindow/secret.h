@@ -3,7 +3,7 @@
 
 #include "state/gamestate.h"
 
-#include <memory>
+#include <QRandomGenerator>
 
 namespace quorvane {
 
@@ -26,8 +26,7 @@ public:
     static quint64 seedFromClock();
 
 private:
-    struct Engine;
-    std::shared_ptr<Engine> m_engine;
+    QRandomGenerator m_generator;
 };
 
 // Draws the four digits in turn and redraws each one that repeats an earlier digit, so every
