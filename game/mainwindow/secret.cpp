@@ -8,13 +8,7 @@
 
 namespace quorvane {
 
-struct SeededUniform::Engine
-{
-    QRandomGenerator generator;
-};
-
-SeededUniform::SeededUniform(quint64 seed)
-    : m_engine(std::make_shared<Engine>(Engine{QRandomGenerator(quint32(seed ^ (seed >> 32)))}))
+SeededUniform::SeededUniform(quint64 seed) : m_generator(quint32(seed ^ (seed >> 32)))
 {}
 
 float SeededUniform::next()
