@@ -1,48 +1,725 @@
-// artwork.cpp: placeholder pictures until the artwork lands.
+// artwork.cpp: the digit tiles, the hidden tile, the win picture, the icon and a GIF writer.
 #include "artwork.h"
 
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QSaveFile>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace quorvane::artwork {
+namespace {
 
-QImage digitTile(int digit)
+// --- Shared drawing helpers ------------------------------------------------------------------
+
+// Outlines rather than hinted glyphs: the same shapes at 1x and 2x, and no dependence on the
+// machine's font rendering settings, so every build writes the same bytes.
+QFont boldFont(int pixelSize)
 {
-    QImage image(kTileSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(28);
     font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(digit));
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+QPainterPath textPath(const QString &text, int pixelSize)
+{
+    QPainterPath path;
+    path.addText(0, 0, boldFont(pixelSize), text);
+    return path;
+}
+
+// Snaps a logical coordinate to the device pixel grid of the given scale.
+qreal snap(qreal value, int scale)
+{
+    return std::round(value * scale) / scale;
+}
+
+// Opaque canvas whose painter works in logical pixels.
+QImage canvas(QSize logical, int scale, const QColor &fill)
+{
+    QImage image(logical * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(fill);
     return image;
 }
 
-QImage hiddenTile()
+bool validScale(int scale)
 {
-    QImage image(kTileSize, QImage::Format_RGB32);
-    image.fill(Qt::darkGray);
+    return scale >= 1 && scale <= 8;
+}
+
+// A small deterministic generator: the confetti must land in the same places on every build.
+class Dice
+{
+public:
+    explicit Dice(quint32 seed) : m_state(seed) {}
+    qreal unit()
+    {
+        m_state = m_state * 1664525u + 1013904223u;
+        return static_cast<qreal>(m_state >> 8) / static_cast<qreal>(1u << 24);
+    }
+    qreal between(qreal low, qreal high) { return low + (high - low) * unit(); }
+    int below(int n) { return std::min(n - 1, static_cast<int>(unit() * n)); }
+
+private:
+    quint32 m_state;
+};
+
+QPainterPath starPath(QPointF centre, qreal outer, qreal inner, qreal turn)
+{
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = (i % 2 == 0) ? outer : inner;
+        const qreal angle = turn + M_PI * i / 5.0 - M_PI / 2.0;
+        const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// --- Digit tiles -----------------------------------------------------------------------------
+
+struct DigitColours
+{
+    QColor paperTop;
+    QColor paperBottom;
+    QColor shade;
+    QColor accent;
+    QColor ink;
+};
+
+// Each digit gets its own hue, but only as a whisper in the paper and a light bar: in grey the
+// tiles are near-white paper with near-black digits, and the glyph does the telling apart.
+DigitColours digitColours(int digit)
+{
+    const qreal hue = (digit - 1) / 9.0;
+    return {QColor::fromHsvF(hue, 0.05, 1.0), QColor::fromHsvF(hue, 0.13, 0.97),
+            QColor::fromHsvF(hue, 0.22, 0.84), QColor::fromHsvF(hue, 0.42, 0.98),
+            QColor::fromHsvF(hue, 0.60, 0.17)};
+}
+
+// The digit outlines at the tile's glyph size, each centred on its own ink horizontally and all
+// sharing one baseline, so that a row of tiles reads like a line of type.
+QPainterPath digitGlyph(int digit, QPointF centre, int scale)
+{
+    constexpr int kGlyphPixels = 35;
+    static const QRectF common = [] {
+        QRectF all;
+        for (int d = 1; d <= 9; ++d)
+            all |= textPath(QString::number(d), kGlyphPixels).boundingRect();
+        return all;
+    }();
+    QPainterPath path = textPath(QString::number(digit), kGlyphPixels);
+    const QRectF ink = path.boundingRect();
+    const qreal dx = snap(centre.x() - ink.center().x(), scale);
+    const qreal dy = snap(centre.y() - common.center().y(), scale);
+    return path.translated(dx, dy);
+}
+
+// --- Hidden tile -----------------------------------------------------------------------------
+
+const QColor kCoverDeep(0x1f, 0x22, 0x4f);
+const QColor kCoverLight(0x3a, 0x3f, 0x86);
+const QColor kCoverLattice(0x51, 0x57, 0xa8);
+const QColor kCoverMark(0xff, 0xd5, 0x4f);
+
+// A covered tile: lattice on a deep indigo ground under a gold question mark.
+void paintCover(QPainter &p, const QRectF &rect, int scale, bool withMark)
+{
+    QLinearGradient ground(rect.topLeft(), rect.bottomRight());
+    ground.setColorAt(0, kCoverLight);
+    ground.setColorAt(1, kCoverDeep);
+    p.fillRect(rect, ground);
+
+    p.save();
+    p.setClipRect(rect);
+    QPen lattice(kCoverLattice, 1.0);
+    p.setPen(lattice);
+    const qreal step = 6.0;
+    for (qreal d = -rect.height(); d < rect.width() + rect.height(); d += step) {
+        const QPointF a = rect.topLeft() + QPointF(d, 0);
+        p.drawLine(a + QPointF(0.5, 0), a + QPointF(0.5 + rect.height(), rect.height()));
+        p.drawLine(a + QPointF(0.5, rect.height()), a + QPointF(0.5 + rect.height(), 0));
+    }
+    p.restore();
+
+    if (!withMark)
+        return;
+    QPainterPath mark = textPath(QStringLiteral("?"), 30);
+    const QRectF ink = mark.boundingRect();
+    mark.translate(snap(rect.center().x() - ink.center().x(), scale),
+                   snap(rect.center().y() - ink.center().y(), scale));
+    p.fillPath(mark.translated(1, 1), QColor(0x0b, 0x0c, 0x24));
+    p.setPen(QPen(kCoverDeep, 1.6));
+    p.drawPath(mark);
+    p.fillPath(mark, kCoverMark);
+}
+
+// --- Win picture -----------------------------------------------------------------------------
+
+// Pastel colours only: the picture lies behind black labels, row numbers and the tip markers,
+// so nothing on it may be dark.
+const QColor kConfetti[] = {QColor(0xff, 0xb8, 0xcb), QColor(0xff, 0xdf, 0x8c),
+                            QColor(0xb8, 0xeb, 0xc9), QColor(0xb7, 0xdc, 0xf7),
+                            QColor(0xdb, 0xc8, 0xf6), QColor(0xff, 0xcc, 0xa8)};
+
+void paintConfetti(QPainter &p, const QRectF &area, int count, Dice &dice)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(dice.between(area.left(), area.right()),
+                         dice.between(area.top(), area.bottom()));
+        const QColor colour = kConfetti[dice.below(std::size(kConfetti))];
+        const int shape = dice.below(10);
+        const qreal turn = dice.between(0, 180);
+        p.save();
+        p.translate(at);
+        p.rotate(turn);
+        p.setBrush(colour);
+        if (shape < 5) {
+            p.drawRoundedRect(QRectF(-1.5, -4, 3, 8), 1, 1);
+        } else if (shape < 8) {
+            const qreal r = dice.between(1.6, 2.8);
+            p.drawEllipse(QPointF(0, 0), r, r);
+        } else {
+            const qreal r = dice.between(4, 7);
+            p.drawPath(starPath(QPointF(0, 0), r, r * 0.45, 0));
+        }
+        p.restore();
+    }
+}
+
+void paintStreamer(QPainter &p, QPointF from, qreal length, qreal wave, const QColor &colour)
+{
+    QPainterPath path(from);
+    for (qreal t = 0; t <= length; t += 2)
+        path.lineTo(from + QPointF(t, wave * std::sin(t / 14.0)));
+    p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+// --- Icon ------------------------------------------------------------------------------------
+
+struct IconLayout
+{
+    QRect board;
+    int tileLeft = 0;
+    int tileTop = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int gap = 0;
+    int markerTop = 0;
+    int markerSize = 0;
+};
+
+// Whole-pixel geometry for every size, so that tile and marker edges fall on pixel boundaries
+// and the small icons stay sharp instead of being a scaled-down blur of the large one.
+IconLayout iconLayout(int size)
+{
+    IconLayout l;
+    const int margin = size <= 24 ? 0 : qRound(size / 32.0);
+    l.board = QRect(margin, margin, size - 2 * margin, size - 2 * margin);
+    const int inner = l.board.width();
+
+    // Four tiles and three gaps across, an even remainder split into the two side pads.
+    double best = 1e9;
+    for (int w = 1; w <= inner / 4; ++w) {
+        for (int g = 1; g <= w; ++g) {
+            const int rest = inner - 4 * w - 3 * g;
+            if (rest < 2 || rest % 2 != 0)
+                continue;
+            const double error = std::abs(w - 0.19 * inner) + 1.5 * std::abs(g - 0.045 * inner) +
+                                 0.5 * std::abs(rest / 2.0 - 0.075 * inner);
+            if (error < best) {
+                best = error;
+                l.tileWidth = w;
+                l.gap = g;
+                l.tileLeft = l.board.left() + rest / 2;
+            }
+        }
+    }
+    l.tileHeight = std::max(4, qRound(l.tileWidth * 1.3));
+    l.markerSize = l.tileWidth - (l.tileWidth >= 6 ? 2 : 0);
+    const int between = std::max(2, qRound(inner * 0.12));
+    const int content = l.tileHeight + between + l.markerSize;
+    l.tileTop = l.board.top() + (inner - content) / 2;
+    l.markerTop = l.tileTop + l.tileHeight + between;
+    return l;
+}
+
+// Below ten pixels an antialiased circle smears into a plus sign; whole pixels inside the
+// circle keep a small marker round and sharp.
+void paintPixelDisc(QPainter &p, QPoint topLeft, int diameter, const QColor &colour)
+{
+    const qreal r = diameter / 2.0;
+    for (int j = 0; j < diameter; ++j) {
+        for (int i = 0; i < diameter; ++i) {
+            const qreal dx = i + 0.5 - r, dy = j + 0.5 - r;
+            if (diameter <= 3 || dx * dx + dy * dy <= r * r)
+                p.fillRect(QRect(topLeft + QPoint(i, j), QSize(1, 1)), colour);
+        }
+    }
+}
+
+const QColor kBoardTop(0xa8, 0x1c, 0x2c);
+const QColor kBoardBottom(0x6e, 0x0a, 0x18);
+const QColor kMarkerGreen(0x2f, 0xc4, 0x3c);
+const QColor kMarkerRed(0xff, 0x3a, 0x30);
+const QColor kMarkerBlank(0xf4, 0xf1, 0xee);
+const QColor kMarkerRing(0x4a, 0x10, 0x18);
+
+// --- GIF writer ------------------------------------------------------------------------------
+
+struct Quantised
+{
+    std::vector<QRgb> palette;
+    std::vector<quint8> indices;
+};
+
+int channel(QRgb colour, int axis)
+{
+    return (colour >> (16 - 8 * axis)) & 0xff;
+}
+
+using ColourCount = std::pair<QRgb, quint32>;
+
+struct Box
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    double error = 0; // summed squared distance from the box's mean
+    int axis = 0;     // the channel with the widest spread
+    QRgb mean = 0;
+};
+
+Box measure(const std::vector<ColourCount> &colours, std::size_t begin, std::size_t end)
+{
+    double weight = 0;
+    double sum[3] = {0, 0, 0};
+    double squares[3] = {0, 0, 0};
+    for (std::size_t i = begin; i < end; ++i) {
+        const double n = colours[i].second;
+        weight += n;
+        for (int a = 0; a < 3; ++a) {
+            const double v = channel(colours[i].first, a);
+            sum[a] += n * v;
+            squares[a] += n * v * v;
+        }
+    }
+    Box box{begin, end, 0, 0, 0};
+    double widest = -1;
+    int mean[3];
+    for (int a = 0; a < 3; ++a) {
+        const double spread = squares[a] - sum[a] * sum[a] / weight;
+        box.error += spread;
+        if (spread > widest) {
+            widest = spread;
+            box.axis = a;
+        }
+        mean[a] = std::clamp(static_cast<int>(std::lround(sum[a] / weight)), 0, 255);
+    }
+    box.mean = qRgb(mean[0], mean[1], mean[2]);
+    return box;
+}
+
+// Median cut on the colour histogram, always splitting the box with the largest error, so
+// large smooth areas keep enough shades not to band.
+std::vector<QRgb> medianCut(std::vector<ColourCount> &colours, std::size_t wanted)
+{
+    std::vector<Box> boxes{measure(colours, 0, colours.size())};
+    while (boxes.size() < wanted) {
+        auto worst = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
+            const bool aSplits = a.end - a.begin > 1, bSplits = b.end - b.begin > 1;
+            if (aSplits != bSplits)
+                return bSplits;
+            return a.error < b.error;
+        });
+        if (worst->end - worst->begin < 2)
+            break;
+        const Box box = *worst;
+        const int axis = box.axis;
+        std::sort(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
+                  colours.begin() + static_cast<std::ptrdiff_t>(box.end),
+                  [axis](const ColourCount &a, const ColourCount &b) {
+                      const int ca = channel(a.first, axis), cb = channel(b.first, axis);
+                      return ca != cb ? ca < cb : a.first < b.first;
+                  });
+        double total = 0;
+        for (std::size_t i = box.begin; i < box.end; ++i)
+            total += colours[i].second;
+        double running = 0;
+        std::size_t split = box.begin + 1;
+        for (std::size_t i = box.begin; i < box.end - 1; ++i) {
+            running += colours[i].second;
+            split = i + 1;
+            if (running >= total / 2)
+                break;
+        }
+        *worst = measure(colours, box.begin, split);
+        boxes.push_back(measure(colours, split, box.end));
+    }
+    std::vector<QRgb> palette;
+    for (const Box &box : boxes)
+        palette.push_back(box.mean);
+    return palette;
+}
+
+int nearest(const std::vector<QRgb> &palette, QRgb colour)
+{
+    int best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        int distance = 0;
+        for (int a = 0; a < 3; ++a) {
+            const int d = channel(palette[i], a) - channel(colour, a);
+            distance += d * d;
+        }
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+Quantised quantise(const QImage &image)
+{
+    QHash<QRgb, quint32> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] & RGB_MASK];
+    }
+    // Sorted, so the palette never depends on the hash's iteration order.
+    std::vector<ColourCount> colours(counts.keyValueBegin(), counts.keyValueEnd());
+    std::sort(colours.begin(), colours.end());
+
+    Quantised q;
+    QHash<QRgb, quint8> lookup;
+    if (colours.size() <= 256) {
+        for (const ColourCount &c : colours) {
+            lookup.insert(c.first, static_cast<quint8>(q.palette.size()));
+            q.palette.push_back(c.first);
+        }
+    } else {
+        q.palette = medianCut(colours, 256);
+        for (const ColourCount &c : colours)
+            lookup.insert(c.first, static_cast<quint8>(nearest(q.palette, c.first)));
+    }
+    q.indices.reserve(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            q.indices.push_back(lookup.value(line[x] & RGB_MASK));
+    }
+    return q;
+}
+
+class BitWriter
+{
+public:
+    void put(int code, int bits)
+    {
+        m_buffer |= static_cast<quint32>(code) << m_count;
+        m_count += bits;
+        while (m_count >= 8) {
+            m_bytes.append(static_cast<char>(m_buffer & 0xff));
+            m_buffer >>= 8;
+            m_count -= 8;
+        }
+    }
+    QByteArray finish()
+    {
+        if (m_count > 0)
+            m_bytes.append(static_cast<char>(m_buffer & 0xff));
+        m_buffer = 0;
+        m_count = 0;
+        return m_bytes;
+    }
+
+private:
+    QByteArray m_bytes;
+    quint32 m_buffer = 0;
+    int m_count = 0;
+};
+
+// Variable-width LZW as GIF decoders expect it. A decoder adds each table entry one code later
+// than the encoder, so a code is written with the width the decoder will have reached by then:
+// the width grows once `next` passes 2^width, and the end code, read after the decoder's last
+// addition, is written as if one more entry had been made.
+QByteArray lzwEncode(const std::vector<quint8> &indices, int minCodeSize)
+{
+    constexpr int kMaxCodes = 4096;
+    const int alphabet = 1 << minCodeSize;
+    const int clearCode = alphabet;
+    const int endCode = alphabet + 1;
+    std::vector<quint16> children(static_cast<std::size_t>(kMaxCodes) * alphabet, 0);
+    int width = minCodeSize + 1;
+    int next = endCode + 1;
+
+    BitWriter out;
+    out.put(clearCode, width);
+    int prefix = indices.front();
+    for (std::size_t i = 1; i < indices.size(); ++i) {
+        const int pixel = indices[i];
+        quint16 &child = children[static_cast<std::size_t>(prefix) * alphabet + pixel];
+        if (child != 0) {
+            prefix = child;
+            continue;
+        }
+        out.put(prefix, width);
+        if (next < kMaxCodes) {
+            child = static_cast<quint16>(next++);
+            if (next > (1 << width) && width < 12)
+                ++width;
+        } else {
+            // The table is full: start afresh rather than keep coding with stale strings.
+            out.put(clearCode, width);
+            std::fill(children.begin(), children.end(), 0);
+            width = minCodeSize + 1;
+            next = endCode + 1;
+        }
+        prefix = pixel;
+    }
+    out.put(prefix, width);
+    if (next >= (1 << width) && width < 12)
+        ++width;
+    out.put(endCode, width);
+    return out.finish();
+}
+
+void appendWord(QByteArray &bytes, int value)
+{
+    bytes.append(static_cast<char>(value & 0xff));
+    bytes.append(static_cast<char>((value >> 8) & 0xff));
+}
+
+} // namespace
+
+QImage digitTile(int digit, int scale)
+{
+    if (digit < 1 || digit > 9 || !validScale(scale))
+        return {};
+    const DigitColours c = digitColours(digit);
+    QImage image = canvas(kTileSize, scale, c.paperTop);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = kTileSize.width(), h = kTileSize.height();
+
+    QLinearGradient paper(0, 0, 0, h);
+    paper.setColorAt(0, c.paperTop);
+    paper.setColorAt(1, c.paperBottom);
+    p.fillRect(QRectF(0, 0, w, h), paper);
+
+    // A one-pixel bevel makes the tile read as a raised key inside the cell's own border.
+    p.fillRect(QRectF(0, 0, w, 1), Qt::white);
+    p.fillRect(QRectF(0, 1, 1, h - 1), Qt::white);
+    p.fillRect(QRectF(1, h - 1, w - 1, 1), c.shade);
+    p.fillRect(QRectF(w - 1, 1, 1, h - 2), c.shade);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.accent);
+    p.drawRoundedRect(QRectF(7, 32, w - 14, 2), 1, 1);
+
+    p.fillPath(digitGlyph(digit, QPointF(w / 2, 16.5), scale), c.ink);
     return image;
 }
 
-QImage winPicture()
+QImage hiddenTile(int scale)
 {
-    QImage image(kWinPictureSize, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
+    if (!validScale(scale))
+        return {};
+    QImage image = canvas(kHiddenTileSize, scale, kCoverDeep);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF rect(QPointF(0, 0), QSizeF(kHiddenTileSize));
+    paintCover(p, rect, scale, true);
+    p.fillRect(QRectF(0, 0, rect.width(), 1), kCoverLattice);
+    p.fillRect(QRectF(0, 1, 1, rect.height() - 1), kCoverLattice);
+    p.fillRect(QRectF(1, rect.height() - 1, rect.width() - 1, 1), QColor(0x12, 0x13, 0x30));
+    p.fillRect(QRectF(rect.width() - 1, 1, 1, rect.height() - 2), QColor(0x12, 0x13, 0x30));
+    return image;
+}
+
+QImage winPicture(int scale)
+{
+    if (!validScale(scale))
+        return {};
+    const QSizeF size(kWinPictureSize);
+    QImage image = canvas(kWinPictureSize, scale, Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0.0, QColor(0xff, 0xf6, 0xd8));
+    sky.setColorAt(0.5, QColor(0xff, 0xef, 0xe4));
+    sky.setColorAt(1.0, QColor(0xff, 0xe2, 0xee));
+    p.fillRect(QRectF(QPointF(0, 0), size), sky);
+
+    // Rays from the middle of the board reach out into the margins the controls leave free.
+    const QPointF centre(size.width() / 2, size.height() * 0.55);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    constexpr int kRays = 18;
+    const qreal reach = size.height() * 1.2;
+    for (int i = 0; i < kRays; ++i) {
+        const qreal a0 = 2 * M_PI * i / kRays;
+        const qreal a1 = a0 + M_PI / kRays;
+        QPainterPath ray(centre);
+        ray.lineTo(centre + reach * QPointF(std::cos(a0), std::sin(a0)));
+        ray.lineTo(centre + reach * QPointF(std::cos(a1), std::sin(a1)));
+        ray.closeSubpath();
+        p.drawPath(ray);
+    }
+    QRadialGradient glow(centre, size.width() * 0.7);
+    glow.setColorAt(0, QColor(255, 255, 255, 200));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(QRectF(QPointF(0, 0), size), glow);
+
+    Dice dice(0x51a7u);
+    paintStreamer(p, QPointF(-10, 118), size.width() + 20, 4, QColor(0xff, 0xc2, 0xd4));
+    paintStreamer(p, QPointF(-10, 596), size.width() + 20, 3, QColor(0xc6, 0xe4, 0xfa));
+    paintConfetti(p, QRectF(QPointF(0, 0), size), 420, dice);
+
+    // The message itself runs up the right edge, the one strip the controls leave open from the
+    // scores down to the legend.
+    const QString message = QStringLiteral("YOU FOUND IT!");
+    QPainterPath words = textPath(message, 26);
+    const QRectF ink = words.boundingRect();
+    QTransform upright;
+    upright.translate(390, 372);
+    upright.rotate(-90);
+    upright.translate(-ink.center().x(), -ink.center().y());
+    words = upright.map(words);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(words);
+    p.fillPath(words, QColor(0xec, 0x7a, 0xa4));
+    for (qreal y : {152.0, 592.0})
+        p.fillPath(starPath(QPointF(390, y), 8, 3.6, 0), QColor(0xff, 0xcf, 0x5c));
     return image;
 }
 
 QImage gameIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    return image;
+    if (size < 8 || size > 1024)
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const IconLayout l = iconLayout(size);
+
+    const qreal radius = std::max(2.0, l.board.width() * 0.18);
+    QLinearGradient board(0, l.board.top(), 0, l.board.bottom());
+    board.setColorAt(0, kBoardTop);
+    board.setColorAt(1, kBoardBottom);
+    p.setPen(Qt::NoPen);
+    p.setBrush(board);
+    p.drawRoundedRect(QRectF(l.board), radius, radius);
+
+    const QColor markers[] = {kMarkerGreen, kMarkerGreen, kMarkerRed, kMarkerBlank};
+    for (int i = 0; i < 4; ++i) {
+        const int x = l.tileLeft + i * (l.tileWidth + l.gap);
+        const QRect tile(x, l.tileTop, l.tileWidth, l.tileHeight);
+        if (l.tileWidth >= 8) {
+            QPainterPath clip;
+            const qreal r = l.tileWidth * 0.12;
+            clip.addRoundedRect(QRectF(tile), r, r);
+            p.save();
+            p.setClipPath(clip);
+            paintCover(p, QRectF(tile), 1, false);
+            p.restore();
+            QPainterPath mark = textPath(QStringLiteral("?"), qRound(l.tileHeight * 0.78));
+            const QRectF ink = mark.boundingRect();
+            mark.translate(QRectF(tile).center() - ink.center());
+            p.fillPath(mark, kCoverMark);
+        } else {
+            // Too small for the lattice and the mark: a plain covered tile with a lit top edge.
+            p.fillRect(tile, kCoverLight);
+            p.fillRect(QRect(x, l.tileTop, l.tileWidth, 1), kCoverLattice);
+        }
+
+        const QRectF marker(x + (l.tileWidth - l.markerSize) / 2.0, l.markerTop, l.markerSize,
+                            l.markerSize);
+        if (l.markerSize < 10) {
+            paintPixelDisc(p, marker.topLeft().toPoint(), l.markerSize, markers[i]);
+        } else {
+            const qreal ring = std::max(1.0, l.markerSize / 10.0);
+            p.setPen(QPen(kMarkerRing, ring));
+            p.setBrush(markers[i]);
+            p.drawEllipse(marker.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+            p.setPen(Qt::NoPen);
+        }
+    }
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool writeGif(const QImage &, const QString &)
+bool writeGif(const QImage &image, const QString &path)
 {
-    return false;
+    if (image.isNull() || image.width() > 0xffff || image.height() > 0xffff)
+        return false;
+    const Quantised q = quantise(image.convertToFormat(QImage::Format_RGB32));
+
+    int tableBits = 1;
+    while ((std::size_t{1} << tableBits) < q.palette.size())
+        ++tableBits;
+    const int minCodeSize = std::max(2, tableBits);
+
+    QByteArray gif("GIF89a");
+    appendWord(gif, image.width());
+    appendWord(gif, image.height());
+    // Global colour table present, eight bits per primary, table of 2^tableBits entries.
+    gif.append(static_cast<char>(0x80 | (7 << 4) | (tableBits - 1)));
+    gif.append('\0'); // background colour index
+    gif.append('\0'); // square pixels
+    for (int i = 0; i < (1 << tableBits); ++i) {
+        const QRgb colour = static_cast<std::size_t>(i) < q.palette.size() ? q.palette[i] : 0;
+        gif.append(static_cast<char>(qRed(colour)));
+        gif.append(static_cast<char>(qGreen(colour)));
+        gif.append(static_cast<char>(qBlue(colour)));
+    }
+    gif.append(',');
+    appendWord(gif, 0);
+    appendWord(gif, 0);
+    appendWord(gif, image.width());
+    appendWord(gif, image.height());
+    gif.append('\0'); // no local table, not interlaced
+    gif.append(static_cast<char>(minCodeSize));
+    const QByteArray data = lzwEncode(q.indices, minCodeSize);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const qsizetype length = std::min<qsizetype>(255, data.size() - at);
+        gif.append(static_cast<char>(length));
+        gif.append(data.constData() + at, length);
+    }
+    gif.append('\0');
+    gif.append(';');
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(gif);
+    return file.commit();
 }
 
 } // namespace quorvane::artwork

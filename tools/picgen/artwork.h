@@ -5,19 +5,35 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
 namespace quorvane::artwork {
 
 // A digit tile fills the client area of a 525 x 585 twip cell inside its one-pixel border.
 inline constexpr QSize kTileSize{33, 37};
+// The hidden tile fills a 525 x 600 twip secret slot inside its one-pixel border.
+inline constexpr QSize kHiddenTileSize{33, 38};
 // The main window's client area, for the win picture.
 inline constexpr QSize kWinPictureSize{404, 619};
+// The sizes of the icon theme's application icons.
+inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
 
-QImage digitTile(int digit);
-QImage hiddenTile();
-QImage winPicture();
+// Every picture is drawn at `scale` device pixels per logical pixel (1, or 2 for high-DPI
+// screens) and carries that device pixel ratio; its pixel size is the logical size times
+// `scale`. Drawing needs a QGuiApplication for the fonts.
+
+// The tile of digit 1 to 9; a null image for any other digit.
+QImage digitTile(int digit, int scale = 1);
+// The covered tile shown on the secret slots during a game.
+QImage hiddenTile(int scale = 1);
+// The main window's background after a win, shown behind its controls.
+QImage winPicture(int scale = 1);
+// The game's icon, size x size pixels with a transparent surround.
 QImage gameIcon(int size);
 
-// Writes an 8-bit GIF (Qt reads GIF but has no writer).
+// Writes an 8-bit GIF (Qt reads GIF but has no writer). Images with more than 256 colours
+// are reduced by median cut; alpha is ignored. Returns false when the image is null or too
+// large for GIF, or the file cannot be written.
 bool writeGif(const QImage &image, const QString &path);
 
 } // namespace quorvane::artwork
