@@ -1,0 +1,15 @@
+// main.cpp: the repair tool's entry: the real services and the one window.
+#include "repairwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    quorvane::DiskFileStore files;
+    quorvane::ProcessLauncher launcher;
+    quorvane::RepairWindow window(files, launcher, quorvane::GamePaths::forThisRun());
+    QObject::connect(&window, &quorvane::RepairWindow::closed, &app, &QCoreApplication::quit);
+    window.show();
+    return app.exec();
+}

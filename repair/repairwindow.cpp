@@ -1,0 +1,204 @@
+// repairwindow.cpp: the repair tool's window: reset the open marker, start the game, go away.
+#include "repairwindow.h"
+
+#include "artwork.h"
+#include "startup/openmarker.h"
+#include "ui_repairwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
+
+namespace quorvane {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+// The label's Left at rest and at the far end of its slide.
+constexpr double kSlideHome = 390.0;
+constexpr double kSlideFar = 3000.0;
+
+// Designer stores whole point sizes only; a layout keeps the fractional one here.
+const char *const kFractionalSize = "fontPointSizeF";
+
+const QString kWaitingCaption = QStringLiteral(" TELMORANS : Repair The Quorvane");
+const QString kRepairingCaption = QStringLiteral(" TELMORANS : Repairing The Quorvane");
+
+void substituteMissingFace()
+{
+    const QString face = QStringLiteral("MS Sans Serif");
+    if (!QFontDatabase::hasFamily(face))
+        QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
+}
+
+void applyFractionalSizes(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        const QVariant size = widget->property(kFractionalSize);
+        if (!size.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPointSizeF(size.toDouble());
+        widget->setFont(font);
+    }
+}
+
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(artwork::gameIcon(size)));
+    return icon;
+}
+
+bool isPlayerInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString gameExecutable(const GamePaths &paths)
+{
+#if defined(Q_OS_WIN)
+    return paths.install + QStringLiteral("/Quorvane.exe");
+#elif defined(Q_OS_MACOS)
+    return paths.install + QStringLiteral("/Quorvane.app/Contents/MacOS/Quorvane");
+#else
+    return paths.install + QStringLiteral("/Quorvane");
+#endif
+}
+
+RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePaths paths,
+                           std::chrono::milliseconds slideDuration, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::RepairWindow>()), tmr(this), m_files(files),
+      m_launcher(launcher), m_paths(std::move(paths)), m_slideDuration(slideDuration)
+{
+    substituteMissingFace();
+    ui->setupUi(this);
+    applyFractionalSizes(this);
+
+    // A tool window keeps the tool off the taskbar; the hints leave only the close button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    setWindowIcon(gameIcon());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // The frame is unknown until the window manager has mapped the window, so the client
+        // area is what gets centred.
+        QRect client = geometry();
+        client.moveCenter(screen->availableGeometry().center());
+        setGeometry(client);
+    }
+
+    tmr.setObjectName(QStringLiteral("tmr"));
+    tmr.setInterval(kCloseDelay);
+    tmr.setSingleShot(true);
+    connect(&tmr, &QTimer::timeout, this, &RepairWindow::closeAfterDelay);
+    connect(ui->Command1, &QPushButton::clicked, this, &RepairWindow::startRepair);
+
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+RepairWindow::~RepairWindow() = default;
+
+void RepairWindow::startRepair()
+{
+    if (m_stage != Stage::Waiting)
+        return;
+    m_stage = Stage::Repairing;
+    setWindowTitle(kRepairingCaption);
+    ui->Command1->hide();
+    ui->wtlbl->show();
+    // Never restored: the program ends with the hourglass.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    // The label travels the same path as a fixed-step loop would, but paced by the animation
+    // timer, so that it can be seen moving on any machine and the window keeps repainting.
+    auto *slide = new QSequentialAnimationGroup(this);
+    const int leg = static_cast<int>(m_slideDuration.count() / 2);
+    const auto addLeg = [&](double from, double to) {
+        auto *move = new QVariantAnimation(slide);
+        move->setStartValue(from);
+        move->setEndValue(to);
+        move->setDuration(leg);
+        connect(move, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &twips) { placeLabel(twips.toDouble()); });
+        slide->addAnimation(move);
+    };
+    addLeg(kSlideHome, kSlideFar);
+    addLeg(kSlideFar, kSlideHome);
+    connect(slide, &QAbstractAnimation::finished, this, &RepairWindow::finishRepair);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void RepairWindow::placeLabel(double twips)
+{
+    ui->wtlbl->move(qRound(twips / kTwipsPerPixel), ui->wtlbl->y());
+}
+
+// Each step may fail on its own; none of them stops the next, and none is reported.
+void RepairWindow::finishRepair()
+{
+    m_stage = Stage::Closing;
+    if (!m_paths.install.isEmpty())
+        QDir::setCurrent(m_paths.install);
+    resetMarker(m_files, m_paths);
+    const QString game = gameExecutable(m_paths);
+    if (!m_paths.install.isEmpty() && m_files.exists(game))
+        m_launcher.start(game);
+    tmr.start();
+    emit repairFinished();
+}
+
+void RepairWindow::closeAfterDelay()
+{
+    tmr.stop();
+    close();
+}
+
+void RepairWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing mid-slide would skip the very reset the player asked for.
+    if (m_stage == Stage::Repairing) {
+        event->ignore();
+        return;
+    }
+    tmr.stop();
+    event->accept();
+    emit closed();
+}
+
+bool RepairWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_stage == Stage::Repairing && isPlayerInput(event->type()))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quorvane
