@@ -27,8 +27,14 @@ public:
     virtual bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) = 0;
 };
 
-// Only https is used; plain http only for a loopback host.
+// A literal 127.0.0.0/8 or ::1 host. Names such as "localhost" are not trusted to resolve there.
+bool isLoopbackHost(const QUrl &url);
+
+// Only https is used; plain http only for a loopback host. Never with user name or password.
 bool isAllowedUrl(const QUrl &url);
+
+// A redirect is followed to https, or to loopback http when the request began as loopback http.
+bool isAllowedRedirect(const QUrl &original, const QUrl &target);
 
 // The configured server's base URL joined with a fixed path; an invalid URL when no server is
 // configured or the server's URL is not allowed.
@@ -38,7 +44,17 @@ QUrl serverUrl(const QUrl &server, const QString &path);
 class NetworkFetcher : public HttpFetcher
 {
 public:
+    // How many redirects one fetch follows.
+    static constexpr int kMaxRedirects = 3;
+
+    NetworkFetcher() = default;
+    // Never waits longer than timeoutCap, whatever a caller's limits say (tests use a short one).
+    explicit NetworkFetcher(std::chrono::milliseconds timeoutCap) : m_timeoutCap(timeoutCap) {}
+
     bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) override;
+
+private:
+    std::chrono::milliseconds m_timeoutCap{0};
 };
 
 class Connectivity
