@@ -1,12 +1,111 @@
-// supportcommands.cpp: placeholder until the help and update commands land.
+// supportcommands.cpp: the "File" menu's "Help file" and "Check for updates..." commands.
 #include "startup/supportcommands.h"
+
+#include "startup/updatecheck.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 
 namespace quorvane {
 
-void openHelp(QWidget *, const Services &)
-{}
+namespace {
 
-void checkForUpdates(QWidget *, const Services &)
-{}
+// The hourglass over the whole application, taken down exactly once on every way out,
+// so that no path of a command can leave the player with a busy pointer.
+class BusyPointer
+{
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyPointer() { release(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+
+    void release()
+    {
+        if (m_set) {
+            m_set = false;
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+
+private:
+    bool m_set = true;
+};
+
+} // namespace
+
+void openHelp(QWidget *parent, const Services &services)
+{
+    if (services.paths.install.isEmpty())
+        return;
+    const QString document = services.paths.helpDocument();
+    if (!QFileInfo(document).isFile()) {
+        if (services.messages)
+            services.messages->inform(
+                parent, QStringLiteral("TELMORANS"),
+                QStringLiteral("Help file does not exisit, contact TELMORANS"));
+        return;
+    }
+    // The viewer is started from the installation folder, which stays current for the run.
+    if (!QDir::setCurrent(services.paths.install))
+        return;
+    // The viewer's own failures are its business: the game neither waits nor reports.
+    if (services.opener)
+        services.opener->open(QFileInfo(document).absoluteFilePath());
+}
+
+void checkForUpdates(QWidget *parent, const Services &services)
+{
+    BusyPointer busy;
+    const auto serverDown = [&] {
+        busy.release();
+        if (services.messages)
+            services.messages->inform(parent, QStringLiteral("TELMORANS"),
+                                      QStringLiteral("Server down check later."));
+    };
+
+    if (!services.connectivity || !services.connectivity->isOnline()) {
+        busy.release();
+        if (services.messages)
+            services.messages->inform(parent,
+                                      QStringLiteral("TELMORANS : Internet connection required"),
+                                      QStringLiteral("Active Internet connection is required."));
+        return;
+    }
+
+    // No server configured: nothing is asked of anyone, and a failed download says nothing.
+    const QUrl url = serverUrl(services.settings.server, QLatin1String(kVersionFilePath));
+    if (!url.isValid() || !services.http)
+        return;
+    if (services.paths.documents.isEmpty() || !services.files)
+        return serverDown();
+    const QString copy = services.paths.updateCopy();
+
+    HttpFetcher::Limits limits;
+    limits.maxBytes = kVersionFileMaxBytes;
+    if (!services.http->fetchToFile(url, copy, limits))
+        return;
+
+    // A copy that cannot be read is left where it is; the next check replaces it.
+    const std::optional<QByteArray> remote = services.files->readFirstLine(copy);
+    if (!remote)
+        return serverDown();
+    if (services.files->exists(copy) && !services.files->remove(copy))
+        return serverDown();
+    const QString running = runningVersionText();
+    busy.release();
+
+    if (!services.messages)
+        return;
+    if (isNewerVersion(*remote, running))
+        services.messages->inform(
+            parent, QStringLiteral("TELMORANS : Update - "),
+            QStringLiteral("updates available. Send email for the link to download Updates"));
+    else
+        services.messages->inform(parent, QStringLiteral("TELMORANS : Update"),
+                                  QStringLiteral("No updates available."));
+}
 
 } // namespace quorvane
