@@ -1,0 +1,253 @@
+// tst_httpfetcher.cpp: the HTTP client against a server of the test's own on 127.0.0.1.
+#include "loopbackserver.h"
+#include "testhome.h"
+
+#include "platform/network.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSslConfiguration>
+#include <QSslSocket>
+
+using namespace quorvane;
+using quorvane::test::LoopbackHttpServer;
+using Answer = LoopbackHttpServer::Answer;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(LoopbackHttpServer::Answer)
+
+class HttpFetcherTest : public QObject
+{
+    Q_OBJECT
+
+    // What a failed download must not have touched.
+    static constexpr char kOldContent[] = "old content";
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+
+    QString target() const { return m_dir->filePath(QStringLiteral("download.bin")); }
+
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeOldTarget() const
+    {
+        QFile file(target());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kOldContent);
+    }
+
+    // The target and nothing else: no temporary file of an abandoned download stays behind.
+    void verifyOnlyTargetInFolder() const
+    {
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("download.bin")});
+    }
+
+private slots:
+    // One server for the whole run: the data tables need its port before any test starts.
+    void initTestCase()
+    {
+        m_server = std::make_unique<LoopbackHttpServer>();
+        QVERIFY(m_server->listen());
+    }
+
+    void init()
+    {
+        m_server->reset();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup() { m_dir.reset(); }
+
+    void replacesTheTargetWithTheWholeBody()
+    {
+        writeOldTarget();
+        const QByteArray body("line one\r\n\0\xff binary\nend", 25);
+        m_server->answer(QStringLiteral("/file"), Answer::ok(body));
+
+        NetworkFetcher fetcher;
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {}));
+        QCOMPARE(contentOf(target()), body);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->requests.at(0).method, QByteArray("GET"));
+        verifyOnlyTargetInFolder();
+    }
+
+    void emptyBodyIsAnEmptyFile()
+    {
+        writeOldTarget();
+        m_server->answer(QStringLiteral("/file"), Answer::ok({}));
+        NetworkFetcher fetcher;
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {}));
+        QCOMPARE(contentOf(target()), QByteArray());
+    }
+
+    void bodyExactlyAtTheCapIsAccepted()
+    {
+        const QByteArray body(4096, 'v');
+        m_server->answer(QStringLiteral("/file"), Answer::ok(body));
+        NetworkFetcher fetcher;
+        QVERIFY(
+            fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {5000ms, 4096}));
+        QCOMPARE(contentOf(target()), body);
+    }
+
+    void followsRedirectOnLoopback()
+    {
+        m_server->answer(QStringLiteral("/old"),
+                         Answer::redirect(m_server->url(QStringLiteral("/new"))));
+        m_server->answer(QStringLiteral("/new"), Answer::ok("moved here"));
+        NetworkFetcher fetcher;
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/old")), target(), {}));
+        QCOMPARE(contentOf(target()), QByteArray("moved here"));
+        QCOMPARE(m_server->requests.size(), 2);
+    }
+
+    // Every way a download can go wrong: false, within the time allowed, and the old file kept.
+    void failureKeepsTheOldFile_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<int>("withinMs");
+        const QUrl here = m_server->url(QStringLiteral("/file"));
+        QTest::newRow("404") << Answer::error(404) << 5000 << 5000;
+        QTest::newRow("500") << Answer::error(500) << 5000 << 5000;
+        QTest::newRow("body over the cap") << Answer::ok(QByteArray(4097, 'x')) << 5000 << 5000;
+        QTest::newRow("endless body without a length")
+            << Answer::raw({}, Answer::Kind::Flood) << 5000 << 5000;
+        // Refused as soon as the length is announced, long before the timeout.
+        QTest::newRow("announced length over the cap")
+            << Answer::raw("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\nabc") << 60000
+            << 15000;
+        QTest::newRow("body cut short")
+            << Answer::raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc",
+                           Answer::Kind::RawClose)
+            << 5000 << 5000;
+        QTest::newRow("hangs up without an answer")
+            << Answer::raw({}, Answer::Kind::RawClose) << 5000 << 5000;
+        QTest::newRow("garbage instead of HTTP")
+            << Answer::raw("SSH-2.0-OpenSSH\r\n", Answer::Kind::RawClose) << 5000 << 5000;
+        QTest::newRow("never answers") << Answer::silent() << 300 << 5000;
+        // A byte now and then keeps a transfer timeout from ever firing; the deadline does.
+        QTest::newRow("trickles forever") << Answer::raw("x", Answer::Kind::Trickle) << 600 << 5000;
+        QTest::newRow("redirects to itself") << Answer::redirect(here) << 5000 << 5000;
+        QTest::newRow("redirect to plain http by name")
+            << Answer::redirect(
+                   QUrl(QStringLiteral("http://localhost:%1/file2").arg(m_server->port())))
+            << 5000 << 5000;
+    }
+    void failureKeepsTheOldFile()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(int, timeoutMs);
+        QFETCH(int, withinMs);
+        writeOldTarget();
+        m_server->answer(QStringLiteral("/file"), answer);
+        m_server->answer(QStringLiteral("/file2"), Answer::ok("followed"));
+
+        NetworkFetcher fetcher;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(),
+                                     {std::chrono::milliseconds(timeoutMs), 4096}));
+        QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(contentOf(target()), QByteArray(kOldContent));
+        verifyOnlyTargetInFolder();
+        // Qt may send a request once more on a fresh connection when the server hangs up after
+        // answering; a redirect loop still ends after a handful of requests, not Qt's fifty.
+        QVERIFY2(m_server->requests.size() <= 2 * (1 + NetworkFetcher::kMaxRedirects),
+                 qPrintable(QString::number(m_server->requests.size())));
+        for (const auto &request : std::as_const(m_server->requests))
+            QVERIFY(!request.target.startsWith("/file2"));
+    }
+
+    void timeoutCapShortensLongerLimits()
+    {
+        m_server->answer(QStringLiteral("/file"), Answer::silent());
+        NetworkFetcher fetcher(300ms);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(),
+                                     {60000ms, 4096}));
+        QVERIFY(clock.elapsed() < 10000);
+    }
+
+    // Nothing is asked of the server when the answer could not be used anyway.
+    void refusedBeforeAnyRequest_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("path"); // below the test's folder, which stands for "@"
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<qint64>("maxBytes");
+        const QUrl good = m_server->url(QStringLiteral("/file"));
+        const QString folder = QStringLiteral("@");
+        QTest::newRow("plain http by name")
+            << QUrl(QStringLiteral("http://localhost:%1/file").arg(m_server->port()))
+            << folder + QStringLiteral("/t") << 5000 << qint64(4096);
+        QTest::newRow("target is a folder") << good << folder << 5000 << qint64(4096);
+        QTest::newRow("folder missing")
+            << good << folder + QStringLiteral("/missing/t") << 5000 << qint64(4096);
+        QTest::newRow("no target") << good << QString() << 5000 << qint64(4096);
+        QTest::newRow("relative target") << good << QStringLiteral("t") << 5000 << qint64(4096);
+        QTest::newRow("no time") << good << folder + QStringLiteral("/t") << 0 << qint64(4096);
+        QTest::newRow("no room") << good << folder + QStringLiteral("/t") << 5000 << qint64(0);
+    }
+    void refusedBeforeAnyRequest()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, path);
+        QFETCH(int, timeoutMs);
+        QFETCH(qint64, maxBytes);
+        path.replace(QLatin1Char('@'), m_dir->path());
+        m_server->answer(QStringLiteral("/file"), Answer::ok("body"));
+        NetworkFetcher fetcher;
+        QVERIFY(!fetcher.fetchToFile(url, path, {std::chrono::milliseconds(timeoutMs), maxBytes}));
+        QVERIFY(m_server->requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("t"))));
+    }
+
+    // A certificate nobody vouches for is refused; the same server trusted is fetched from,
+    // so the refusal is the certificate's doing.
+    void tlsNeedsATrustedCertificate_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("self-signed") << false;
+        QTest::newRow("trusted by the test") << true;
+    }
+    void tlsNeedsATrustedCertificate()
+    {
+        QFETCH(bool, trusted);
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        const auto credentials = test::LoopbackCertificate::generate();
+        if (credentials.certificate.isNull() || credentials.key.isNull())
+            QSKIP("openssl could not make a certificate");
+        LoopbackHttpServer server;
+        QVERIFY(server.listenTls(credentials.certificate, credentials.key));
+        server.answer(QStringLiteral("/file"), Answer::ok("secret"));
+
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        const auto restore =
+            qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+        if (trusted) {
+            QSslConfiguration configuration = original;
+            configuration.addCaCertificate(credentials.certificate);
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
+        NetworkFetcher fetcher;
+        QCOMPARE(fetcher.fetchToFile(server.url(QStringLiteral("/file")), target(), {5000ms, 4096}),
+                 trusted);
+        QCOMPARE(QFileInfo::exists(target()), trusted);
+        if (trusted)
+            QCOMPARE(contentOf(target()), QByteArray("secret"));
+    }
+};
+
+QUORVANE_GUILESS_TEST_MAIN(HttpFetcherTest)
+#include "tst_httpfetcher.moc"
