@@ -1,8 +1,40 @@
-// main.cpp: Quorvane, a number-deduction game.
+// main.cpp: Quorvane, a number-deduction game. Builds the real services and starts the game
+// on its welcome window.
+#include "platform/desktop.h"
+#include "platform/filestore.h"
+#include "platform/network.h"
+#include "platform/services.h"
+#include "startup/gamestart.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("TELMORANS"));
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(QUORVANE_VERSION_MAJOR)
+                                            .arg(QUORVANE_VERSION_MINOR)
+                                            .arg(QUORVANE_VERSION_PATCH));
+
+    quorvane::DiskFileStore files;
+    quorvane::QtMessageBoxes messages;
+    quorvane::NetworkFetcher http;
+    quorvane::DesktopOpener opener;
+    quorvane::Services services;
+    services.paths = quorvane::GamePaths::forThisRun();
+    services.settings = quorvane::GameSettings::load();
+    quorvane::SystemConnectivity connectivity(services.settings.server);
+    services.files = &files;
+    services.messages = &messages;
+    services.http = &http;
+    services.connectivity = &connectivity;
+    services.opener = &opener;
+
+    quorvane::GameStart start(services);
+    if (start.begin() == quorvane::GameStart::Outcome::Refused)
+        return 0;
+    quorvane::onSessionEnd(&start, [&start] { start.endSession(); });
+    return app.exec();
 }

@@ -1,15 +1,48 @@
-// traywindow.h
+// traywindow.h: the digit tray `slcttrayfrm`, the mouse route into the guess cells. A click
+// moves the selection frame; a double click enters the digit into the cell that last had the
+// focus in the main window's active row.
 #pragma once
+
+#include "platform/paths.h"
 
 #include <QWidget>
 
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TrayWindow;
+}
+
 namespace quorvane {
+
+class PictureBox;
+class ShapeWidget;
 
 class TrayWindow : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit TrayWindow(QWidget *parent = nullptr);
+    static constexpr int kSquares = 9;
+
+    // Loads the nine pictures and places the tray left of the main window, its right edge on
+    // the main window's left edge. The tray has no owner: `mainWindow` is only measured.
+    TrayWindow(const GamePaths &paths, QWidget *mainWindow);
+    ~TrayWindow() override;
+
+    PictureBox *square(int index) const { return m_squares[index]; }
+    ShapeWidget *selectionFrame() const { return m_frame; }
+
+signals:
+    void digitChosen(int digit);
+
+private:
+    void select(int index);
+
+    std::unique_ptr<Ui::TrayWindow> ui;
+    std::array<PictureBox *, kSquares> m_squares{};
+    ShapeWidget *m_frame = nullptr;
 };
 
 } // namespace quorvane

@@ -1,15 +1,136 @@
-// mainwindow.h
+// mainwindow.h: the game's main window `telmGame_1`: the board, New Game, the clock and the
+// score, submitting rows, giving up, and the close path that ends the program.
+//
+// The order of events in one game: New Game resets the board, draws the secret, opens row 1,
+// shows the tray and starts the clock. Keys in a cell and double clicks in the tray fill the
+// active row. The row's Ok button questions repeated digits, evaluates the row (markers, and
+// on a win the score, the reveal and the end of the game), then opens the next row. The tenth
+// row without a win, or Give up, ends the game too. Closing the window during a game costs
+// four points.
 #pragma once
 
+#include "platform/services.h"
+#include "state/gamestate.h"
+
 #include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class MainWindow;
+}
 
 namespace quorvane {
+
+class LineWidget;
+class PictureBox;
+class ShapeWidget;
+class TrayWindow;
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    static constexpr int kRows = 10;
+    static constexpr int kCells = 4;
+
+    explicit MainWindow(const Services &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The window's load: reads the score file and shows the score and the version. A failure
+    // is reported and the window can still be played.
+    void load();
+
+    // Windows that the close path closes after the tray: the welcome window, then the hidden
+    // marker window, whose closing records that the game is closed.
+    void setCompanions(QWidget *welcome, QWidget *markerWindow);
+
+    GameState &state() { return m_state; }
+    const GameState &state() const { return m_state; }
+    TrayWindow *tray() const;
+    Ticker &clock() { return *m_clock; }
+
+    // The board's controls, by 0-based row and index.
+    PictureBox *cell(int row, int index) const { return m_cells[row][index]; }
+    ShapeWidget *marker(int row, int index) const { return m_markers[row][index]; }
+    QPushButton *rowButton(int row) const { return m_rowButtons[row]; }
+    PictureBox *secretTile(int index) const { return m_secretTiles[index]; }
+
+    // The game's commands, as the buttons and the clock run them.
+    void newGame();
+    void submitRow(int index);
+    void clockTick();
+    void pause();
+    void giveUp();
+
+    void showScore();
+    bool saveScore();
+
+    QColor backgroundColour() const { return m_background; }
+    bool showsWinPicture() const { return !m_backgroundPicture.isNull(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Thrown inside New Game when an installed picture cannot be loaded.
+    struct MissingFile
+    {
+    };
+
+    void resetBoard();
+    void rowRslt(int row);
+    void shwSecret();
+    void endWonGame();
+    void windowStateChanged();
+    void closeTray();
+    TrayWindow *ensureTray();
+    void requestServerPicture();
+
+    void cellFocused(int row, int index);
+    void cellKey(int row, int index, QKeyEvent *event);
+    bool enterDigit(int row, int index, int digit);
+    void trayDigit(int digit);
+    void focusCell(int row, int index);
+
+    QPixmap pictureOrThrow(const QString &path) const;
+    std::optional<QPixmap> picture(const QString &path) const;
+    void setBackground(QColor colour, const QPixmap &picture = {});
+    void describeCell(int row, int index, int digit);
+    void paintMarker(int row, int index, QColor colour, const QString &meaning);
+
+    Services m_services;
+    GameState m_state;
+    std::unique_ptr<Ui::MainWindow> ui;
+    std::unique_ptr<Ticker> m_clock; // tmr_1
+    QPointer<TrayWindow> m_tray;
+    QPointer<QWidget> m_welcome;
+    QPointer<QWidget> m_markerWindow;
+    bool m_closing = false;
+
+    std::array<std::array<PictureBox *, kCells>, kRows> m_cells{};
+    std::array<std::array<ShapeWidget *, kCells>, kRows> m_markers{};
+    std::array<QPushButton *, kRows> m_rowButtons{};
+    std::array<PictureBox *, kCells> m_secretTiles{};
+    PictureBox *m_secretBox = nullptr; // guspicbox
+    ShapeWidget *m_focusFrame = nullptr;
+    LineWidget *m_timeLine = nullptr;
+    QLabel *m_scoreLabel = nullptr;
+    QLabel *m_timeLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QColor m_background;
+    QPixmap m_backgroundPicture;
+    QPushButton *m_newGame = nullptr;
 };
 
 } // namespace quorvane

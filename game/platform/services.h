@@ -8,6 +8,7 @@
 #include "platform/network.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
+#include "platform/ticker.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct Services
     GameSettings settings;
     // A uniform generator seeded afresh from the clock, one per New Game.
     std::function<std::unique_ptr<UniformSource>()> newRandom;
+    // The main window's one-second clock and the welcome window's hand-over; tests deliver
+    // their ticks by hand.
+    std::function<std::unique_ptr<Ticker>(int intervalMs)> newTicker;
 };
 
 } // namespace quorvane

@@ -1,2 +1,59 @@
-// gamestart.h: the game's start-up, from the welcome window to the main window.
+// gamestart.h: the game's start-up, from the welcome window's load to the main window, and
+// the end of the session.
+//
+// begin() runs the welcome window's load: the score file and the open marker are created when
+// missing, a marker that says "File open" refuses the start, otherwise it is set to
+// "File open", the hidden marker window is loaded and the welcome window shown. 2.5 seconds
+// later handOver() shows the main window and closes the welcome window. A start-up that fails
+// says so and shows the administrator notice instead.
 #pragma once
+
+#include "platform/services.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace quorvane {
+
+class MainWindow;
+class MarkerWindow;
+class NoticeWindow;
+class WelcomeWindow;
+
+class GameStart : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome { Running, Refused, Failed };
+
+    explicit GameStart(const Services &services);
+    ~GameStart() override;
+
+    Outcome begin();
+    void handOver();
+
+    // The session ends (a signal, a logout): the game closes through the main window's
+    // ordinary close path, or, before the hand-over, clears its marker.
+    void endSession();
+
+    MainWindow *mainWindow() const { return m_main.get(); }
+    WelcomeWindow *welcomeWindow() const { return m_welcome; }
+    MarkerWindow *markerWindow() const { return m_marker.get(); }
+    NoticeWindow *noticeWindow() const { return m_notice; }
+
+private:
+    Services m_services;
+    QPointer<WelcomeWindow> m_welcome;
+    QPointer<NoticeWindow> m_notice;
+    std::unique_ptr<MarkerWindow> m_marker;
+    std::unique_ptr<MainWindow> m_main;
+};
+
+// Calls `handler` on the event loop when the process receives SIGTERM, SIGHUP or SIGINT, and
+// when the desktop session asks the application to save its data before a logout.
+void onSessionEnd(QObject *context, std::function<void()> handler);
+
+} // namespace quorvane

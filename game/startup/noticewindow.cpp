@@ -1,9 +1,33 @@
-// noticewindow.cpp
+// noticewindow.cpp: the administrator notice.
 #include "startup/noticewindow.h"
+
+#include "ui_noticewindow.h"
+
+#include "artwork.h"
+#include "layouts/layoutfonts.h"
+#include "platform/screen.h"
+
+#include <QPushButton>
 
 namespace quorvane {
 
-NoticeWindow::NoticeWindow(QWidget *parent) : QWidget(parent)
-{}
+NoticeWindow::NoticeWindow() : ui(std::make_unique<Ui::NoticeWindow>())
+{
+    ui->setupUi(this);
+    applyLayoutFonts(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QPixmap::fromImage(artwork::gameIcon(32))));
+    auto *ok = findChild<QPushButton *>(QStringLiteral("runsetp"));
+    Q_ASSERT(ok);
+    ok->setDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    centreOnScreen(this);
+}
+
+NoticeWindow::~NoticeWindow() = default;
 
 } // namespace quorvane

@@ -1,9 +1,33 @@
-// welcomewindow.cpp
+// welcomewindow.cpp: the welcome window.
 #include "startup/welcomewindow.h"
+
+#include "ui_welcomewindow.h"
+
+#include "layouts/layoutfonts.h"
+#include "platform/screen.h"
+
+#include <QLabel>
 
 namespace quorvane {
 
-WelcomeWindow::WelcomeWindow(QWidget *parent) : QWidget(parent)
-{}
+WelcomeWindow::WelcomeWindow(const QString &contactEmail, std::unique_ptr<Ticker> timer)
+    : ui(std::make_unique<Ui::WelcomeWindow>()), m_timer(std::move(timer))
+{
+    ui->setupUi(this);
+    applyLayoutFonts(this);
+    // No caption and no title-bar buttons, no taskbar button.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(size());
+    if (auto *email = findChild<QLabel *>(QStringLiteral("wbad")))
+        email->setText(QStringLiteral("Email : ") + contactEmail);
+    connect(m_timer.get(), &Ticker::tick, this, [this] {
+        m_timer->stop();
+        emit handOverDue();
+    });
+    m_timer->start();
+    centreOnScreen(this);
+}
+
+WelcomeWindow::~WelcomeWindow() = default;
 
 } // namespace quorvane

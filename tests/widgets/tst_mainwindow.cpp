@@ -1,0 +1,628 @@
+// tst_mainwindow.cpp: the main window played offscreen: loading, New Game, entering digits by
+// keyboard and tray, submitting rows, the clock, Pause, Give up and the close path.
+#include "entry/traywindow.h"
+#include "gamefixture.h"
+#include "layouts/linewidget.h"
+#include "layouts/picturebox.h"
+#include "layouts/shapewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/score.h"
+#include "testhome.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+const QColor kGreen(0, 192, 0);
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+    std::unique_ptr<MainWindow> window;
+
+    // A loaded, shown main window over a score file holding `score`.
+    void open(const QByteArray &score = "0")
+    {
+        if (score != "<missing>")
+            GameFixture::writeFile(game->services.paths.scoreFile(), score);
+        window = std::make_unique<MainWindow>(game->services);
+        window->load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QString label(const char *name) const
+    {
+        return window->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
+    ManualTicker &clock() const { return *game->tickers.value(1000); }
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            clock().fire();
+    }
+
+    // Types the four digits into the active row and presses its Ok button.
+    void play(const QString &digits)
+    {
+        const int row = window->state().currentRow;
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(window->cell(row, i), Qt::Key(Qt::Key_0 + digits.at(i).digitValue()));
+        window->rowButton(row)->click();
+    }
+
+    QImage digitImage(int digit) const
+    {
+        return QImage(game->numpic(QStringLiteral("pno%1.bmp").arg(digit)));
+    }
+    bool cellShows(int row, int index, int digit) const
+    {
+        const PictureBox *cell = window->cell(row, index);
+        return cell->hasPicture() &&
+               cell->picture().toImage() ==
+                   digitImage(digit).convertToFormat(cell->picture().toImage().format());
+    }
+    QByteArray scoreFile() const { return GameFixture::readFile(game->services.paths.scoreFile()); }
+
+private slots:
+    void init() { game = std::make_unique<GameFixture>(); }
+    void cleanup()
+    {
+        window.reset();
+        game.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // --- Loading ---
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<missing>": no file
+        QTest::addColumn<QString>("scoreLabel");
+        QTest::addColumn<QString>("versionLabel");
+        const QString error = QStringLiteral("Your Score :");
+        const QString ok = QStringLiteral(" Ver. 2.1.2");
+        QTest::newRow("zero") << QByteArray("0") << " Your Score : 0.000" << ok;
+        QTest::newRow("fraction") << QByteArray("12.5") << " Your Score : 12.500" << ok;
+        QTest::newRow("negative") << QByteArray("-3.25") << " Your Score : -3.250" << ok;
+        QTest::newRow("more lines") << QByteArray("7\r\nx") << " Your Score : 7.000" << ok;
+        QTest::newRow("text") << QByteArray("abc") << error << "abc";
+        QTest::newRow("empty") << QByteArray("") << error << "abc";
+        QTest::newRow("NUL bytes") << QByteArray("\0\0\0", 3) << error << "abc";
+        QTest::newRow("missing") << QByteArray("<missing>") << error << "abc";
+    }
+    void load()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, scoreLabel);
+        QFETCH(QString, versionLabel);
+        open(content);
+        QCOMPARE(label("ScorLbl"), scoreLabel);
+        QCOMPARE(label("verlbl"), versionLabel);
+        const bool failed = versionLabel == QLatin1String("abc");
+        QCOMPARE(game->messages.shown.size(), failed ? 1 : 0);
+        if (failed) {
+            const auto &box = game->messages.shown.first();
+            QCOMPARE(box.icon, MessageBoxes::Icon::Information);
+            QCOMPARE(box.title, QStringLiteral("TELMORANS : ERROR"));
+            QCOMPARE(box.text, QStringLiteral("Please Run this program as an administrator.\r\nRun "
+                                              "\"Repair TELM-NVS Module\" from start >All "
+                                              "Programs./Installed files missing. Contact: "
+                                              "TELMORANS"));
+            QCOMPARE(window->state().score, 0.0);
+        }
+        // The first show starts no clock and shows no tray.
+        QVERIFY(!clock().isActive());
+        QVERIFY(window->tray() && !window->tray()->isVisible());
+    }
+
+    void loadReadsFullStopUnderCommaLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        open("12.5");
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : 12,500"));
+        window->giveUp();
+        QCOMPARE(scoreFile(), QByteArray("12,5"));
+    }
+
+    // --- New Game ---
+
+    void newGameOpensRowOne()
+    {
+        open("3");
+        window->newGame();
+        const GameState &s = window->state();
+        QVERIFY(s.gameInProgress);
+        QCOMPARE(s.currentRow, qint16(0));
+        QCOMPARE(s.focusedCell, qint16(0));
+        QCOMPARE(s.currentGuess, (Digits{1, 1, 1, 1}));
+        QCOMPARE(s.secretDigits, (Digits{1, 2, 3, 4}));
+        QCOMPARE(s.score, 3.0);
+        for (int r = 0; r < MainWindow::kRows; ++r) {
+            QCOMPARE(window->rowButton(r)->isEnabled(), r == 0);
+            for (int i = 0; i < MainWindow::kCells; ++i) {
+                QCOMPARE(window->cell(r, i)->isEnabled(), r == 0);
+                QCOMPARE(window->cell(r, i)->hasPicture(), r == 0);
+            }
+        }
+        QVERIFY(cellShows(0, 3, 1));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(window->secretTile(i)->hasPicture());
+        QVERIFY(!button("strtGm")->isEnabled());
+        QVERIFY(window->tray() && window->tray()->isVisible());
+        QVERIFY(clock().isActive());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(game->messages.shown.isEmpty());
+        QVERIFY(game->http.requested.isEmpty()); // no server configured: no request at all
+    }
+
+    void newGameClearsThePreviousGame()
+    {
+        open();
+        window->newGame();
+        play(QStringLiteral("5678"));
+        play(QStringLiteral("4321"));
+        play(QStringLiteral("1234")); // a win in row 3
+        QVERIFY(window->showsWinPicture());
+        const QColor legend[] = {
+            window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_4"))->effectiveBackColor(),
+            window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_5"))->backColor(),
+            window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_6"))->backColor()};
+        game->setSecret(9, 8, 7, 6);
+        window->newGame();
+        QVERIFY(!window->showsWinPicture());
+        QCOMPARE(window->backgroundColour(), QColor(255, 192, 192));
+        for (int r = 0; r < MainWindow::kRows; ++r)
+            for (int i = 0; i < MainWindow::kCells; ++i)
+                QVERIFY2(!window->marker(r, i)->backColor().isValid(), "marker still coloured");
+        QCOMPARE(
+            window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_4"))->effectiveBackColor(),
+            legend[0]);
+        QCOMPARE(window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_5"))->backColor(),
+                 legend[1]);
+        QCOMPARE(window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_6"))->backColor(),
+                 legend[2]);
+        // Row 4, left open by the win, is locked again.
+        QVERIFY(!window->cell(3, 0)->isEnabled());
+        QCOMPARE(window->state().secretDigits, (Digits{9, 8, 7, 6}));
+        QCOMPARE(label("tmrDsply"), QStringLiteral("Time spent :  0:0:0"));
+        QCOMPARE(window->findChild<LineWidget *>(QStringLiteral("tmeLine"))->x2(), 5);
+    }
+
+    void newGameWithMissingPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("hidden tile") << QStringLiteral("pnoGus.bmp");
+        QTest::newRow("digit 1") << QStringLiteral("pno1.bmp");
+    }
+    void newGameWithMissingPicture()
+    {
+        QFETCH(QString, file);
+        open("10");
+        QVERIFY(QFile::remove(game->numpic(file)));
+        window->newGame();
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown.first().icon, MessageBoxes::Icon::Critical);
+        QCOMPARE(game->messages.shown.first().title, QStringLiteral("TELMORANS: Files missing"));
+        QCOMPARE(game->messages.shown.first().text, QStringLiteral("Installed Files missing"));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(scoreFile(), QByteArray("6")); // the game had started: four points lost
+    }
+
+    // --- Entering digits ---
+
+    void digitKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("digit"); // 0: ignored
+        QTest::newRow("5") << int(Qt::Key_5) << 0 << 5;
+        QTest::newRow("keypad 9") << int(Qt::Key_9) << int(Qt::KeypadModifier) << 9;
+        QTest::newRow("shift 3") << int(Qt::Key_3) << int(Qt::ShiftModifier) << 3;
+        QTest::newRow("ctrl 7") << int(Qt::Key_7) << int(Qt::ControlModifier) << 7;
+        QTest::newRow("0") << int(Qt::Key_0) << 0 << 0;
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << int(Qt::KeypadModifier) << 0;
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << 0;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << 0;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 0;
+        QTest::newRow("enter") << int(Qt::Key_Return) << 0 << 0;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << 0;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << 0;
+    }
+    void digitKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, digit);
+        open();
+        window->newGame();
+        QTest::keyClick(window->cell(0, 2), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const int shown = digit ? digit : 1;
+        QCOMPARE(window->state().currentGuess[2], qint16(shown));
+        QVERIFY(cellShows(0, 2, shown));
+        QCOMPARE(window->state().focusedCell, qint16(0)); // the focus does not advance
+        QCOMPARE(window->cell(0, 2)->accessibleName(),
+                 QStringLiteral("Row 1, cell 3: %1").arg(shown));
+    }
+
+    void arrowKeysMoveWithinTheRow()
+    {
+        open();
+        window->newGame();
+        auto *frame = window->findChild<ShapeWidget *>(QStringLiteral("scltnsqr"));
+        const auto frameAt = [&](int i) {
+            const QPoint cell = window->cell(0, i)->pos();
+            return QPoint(qRound((cell.x() * 15 - 40) / 15.0), qRound((cell.y() * 15 - 40) / 15.0));
+        };
+        QCOMPARE(frame->pos(), frameAt(0));
+        QTest::keyClick(window->cell(0, 0), Qt::Key_Left); // no wrap
+        QCOMPARE(window->state().focusedCell, qint16(0));
+        QTest::keyClick(window->cell(0, 0), Qt::Key_Right);
+        QTest::keyClick(window->cell(0, 1), Qt::Key_Right,
+                        Qt::KeypadModifier); // keypad 6, NumLock off
+        QCOMPARE(window->state().focusedCell, qint16(2));
+        QCOMPARE(frame->pos(), frameAt(2));
+        QTest::keyClick(window->cell(0, 2), Qt::Key_Right);
+        QTest::keyClick(window->cell(0, 3), Qt::Key_Right);
+        QCOMPARE(window->state().focusedCell, qint16(3));
+        QTest::keyClick(window->cell(0, 3), Qt::Key_Left, Qt::KeypadModifier);
+        QCOMPARE(window->state().focusedCell, qint16(2));
+        QCOMPARE(frame->pos(), frameAt(2));
+        QTest::keyClick(window->cell(0, 2), Qt::Key_Down);
+        QCOMPARE(window->state().currentRow, qint16(0));
+    }
+
+    void missingDigitPictureChangesNothing()
+    {
+        open();
+        window->newGame();
+        QVERIFY(QFile::remove(game->numpic(QStringLiteral("pno5.bmp"))));
+        QTest::keyClick(window->cell(0, 1), Qt::Key_5);
+        QCOMPARE(window->state().currentGuess[1], qint16(1));
+        QVERIFY(cellShows(0, 1, 1));
+        QVERIFY(game->messages.shown.isEmpty());
+    }
+
+    void trayEntersIntoTheFocusedCell()
+    {
+        open();
+        window->newGame();
+        TrayWindow *tray = window->tray();
+        QTest::keyClick(window->cell(0, 0), Qt::Key_Right);
+        QTest::keyClick(window->cell(0, 1), Qt::Key_Right);
+        // A single click moves the selection frame only.
+        QTest::mouseClick(tray->square(6), Qt::LeftButton);
+        QCOMPARE(tray->selectionFrame()->pos(), tray->square(6)->pos() - QPoint(3, 3));
+        QCOMPARE(window->state().currentGuess, (Digits{1, 1, 1, 1}));
+        QTest::mouseDClick(tray->square(4), Qt::LeftButton);
+        QCOMPARE(window->state().currentGuess, (Digits{1, 1, 5, 1}));
+        QVERIFY(cellShows(0, 2, 5));
+        QTest::mouseDClick(tray->square(8), Qt::LeftButton);
+        QCOMPARE(window->state().currentGuess, (Digits{1, 1, 9, 1}));
+        QVERIFY(cellShows(0, 2, 9));
+        QCOMPARE(window->state().focusedCell, qint16(2));
+    }
+
+    void trayIsPlacedWhereTheMainWindowIsWhenCreated()
+    {
+        open();
+        const QPoint first = window->frameGeometry().topLeft();
+        QCOMPARE(window->tray()->pos(), first + QPoint(-133, 160));
+        window->move(first + QPoint(50, 20));
+        window->newGame(); // the tray made at the first show does not follow
+        QCOMPARE(window->tray()->pos(), first + QPoint(-133, 160));
+        window->giveUp();     // closes the tray; the next New Game makes and places a new one
+        window->move(10, 30); // near the left edge: not clamped to the screen
+        window->newGame();
+        QCOMPARE(window->tray()->pos(), window->frameGeometry().topLeft() + QPoint(-133, 160));
+        QVERIFY(window->tray()->pos().x() < 0);
+    }
+
+    // --- Submitting rows ---
+
+    void repeatedDigitsAreQuestioned()
+    {
+        open();
+        window->newGame();
+        window->rowButton(0)->click(); // 1 1 1 1, answered No
+        QCOMPARE(game->messages.shown.size(), 1);
+        const auto &box = game->messages.shown.first();
+        QCOMPARE(box.icon, MessageBoxes::Icon::Question);
+        QCOMPARE(box.title, QStringLiteral("TELMORANS"));
+        QCOMPARE(box.text, QStringLiteral("You have selected identical numbers. Resulting tips may "
+                                          "be partially true. Wish to continue?"));
+        QCOMPARE(box.buttons, MessageBoxes::Buttons::YesNo);
+        QCOMPARE(window->state().currentRow, qint16(0));
+        QVERIFY(window->rowButton(0)->isEnabled());
+        QVERIFY(!window->marker(0, 0)->backColor().isValid());
+
+        game->messages.answerNext(MessageBoxes::Answer::Yes);
+        QTest::keyClick(window->cell(0, 0), Qt::Key_2);
+        QTest::keyClick(window->cell(0, 1), Qt::Key_2);
+        QTest::keyClick(window->cell(0, 2), Qt::Key_5);
+        QTest::keyClick(window->cell(0, 3), Qt::Key_6);
+        window->rowButton(0)->click(); // 2 2 5 6 against 1 2 3 4
+        QCOMPARE(game->messages.shown.size(), 2);
+        QCOMPARE(window->marker(0, 0)->backColor(), kRed);
+        QVERIFY(!window->marker(0, 1)->backColor().isValid());
+        QCOMPARE(window->marker(0, 0)->toolTip(), QStringLiteral("right digit, wrong place"));
+        QCOMPARE(window->state().currentRow, qint16(1));
+        QCOMPARE(window->state().currentGuess, (Digits{1, 1, 1, 1}));
+        QVERIFY(window->cell(1, 0)->isEnabled() && !window->cell(0, 0)->isEnabled());
+        QVERIFY(window->rowButton(1)->isEnabled() && !window->rowButton(0)->isEnabled());
+        QVERIFY(cellShows(1, 0, 1) && cellShows(0, 0, 2));
+    }
+
+    void winInRowThree()
+    {
+        open("0");
+        window->newGame();
+        play(QStringLiteral("5678"));
+        play(QStringLiteral("4321"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(window->marker(1, i)->backColor(), kRed);
+        play(QStringLiteral("1234"));
+        const GameState &s = window->state();
+        QCOMPARE(s.score, 4.0);
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : 4.000"));
+        QCOMPARE(scoreFile(), QByteArray("4"));
+        QVERIFY(!s.gameInProgress);
+        QCOMPARE(s.currentRow, qint16(3));
+        QCOMPARE(s.currentGuess, (Digits{1, 2, 3, 4}));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(window->marker(2, i)->backColor(), kGreen);
+            QVERIFY(window->cell(3, i)->isEnabled() && cellShows(3, i, 1));
+            QCOMPARE(window->secretTile(i)->picture().toImage().size(), digitImage(i + 1).size());
+        }
+        for (int r = 0; r < MainWindow::kRows; ++r)
+            QVERIFY(!window->rowButton(r)->isEnabled());
+        QVERIFY(window->showsWinPicture());
+        QVERIFY(!clock().isActive());
+        QVERIFY(button("strtGm")->isEnabled());
+        QVERIFY(!window->tray());
+        QCOMPARE(window->findChild<PictureBox *>(QStringLiteral("guspicbox"))->backColor(),
+                 QColor(Qt::white));
+        QVERIFY(game->messages.shown.isEmpty());
+    }
+
+    void winWhenTheScoreCannotBeSaved()
+    {
+        open("0");
+        game->files.failReplace << game->services.paths.scoreFile();
+        window->newGame();
+        play(QStringLiteral("1234"));
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(window->state().score, 6.0);
+        for (int r = 0; r < MainWindow::kRows; ++r)
+            QVERIFY(!window->rowButton(r)->isEnabled());
+        QVERIFY(button("strtGm")->isEnabled());
+        QVERIFY(!clock().isActive());
+        QVERIFY(game->messages.shown.isEmpty());
+        QCOMPARE(scoreFile(), QByteArray("0"));
+    }
+
+    void missInRowTen()
+    {
+        open("7");
+        window->newGame();
+        for (int r = 0; r < MainWindow::kRows; ++r)
+            play(QStringLiteral("5678"));
+        const GameState &s = window->state();
+        QCOMPARE(window->backgroundColour(), QColor(255, 255, 192));
+        QVERIFY(!s.gameInProgress);
+        QCOMPARE(s.currentRow, qint16(9));
+        QCOMPARE(s.currentGuess, (Digits{1, 1, 1, 1}));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!window->cell(9, i)->isEnabled());
+        for (int r = 0; r < MainWindow::kRows; ++r)
+            QVERIFY(!window->rowButton(r)->isEnabled());
+        QVERIFY(button("strtGm")->isEnabled());
+        QVERIFY(!window->tray());
+        QVERIFY(!clock().isActive());
+        QCOMPARE(s.score, 7.0);
+        QCOMPARE(scoreFile(), QByteArray("7"));
+        window->close(); // no game running: costs nothing
+        QCOMPARE(scoreFile(), QByteArray("7"));
+    }
+
+    // --- Clock, Pause ---
+
+    void clockTicks_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("1") << 1 << "Time spent : 0:0:1";
+        QTest::newRow("59") << 59 << "Time spent : 0:0:59";
+        QTest::newRow("60") << 60 << "Time spent : 0:1:0";
+        QTest::newRow("61") << 61 << "Time spent : 0:1:1";
+        QTest::newRow("3599") << 3599 << "Time spent : 0:59:59";
+        QTest::newRow("3600") << 3600 << "Time spent : 1:0:0";
+    }
+    void clockTicks()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QString, time);
+        open("0");
+        window->newGame();
+        tick(ticks);
+        QCOMPARE(label("tmrDsply"), time);
+        QCOMPARE(label("ScorLbl"), scoreLabelText(0.25 - 0.001 * ticks));
+    }
+
+    void firstTickAndBlink()
+    {
+        open("2");
+        window->newGame();
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : 2.000"));
+        auto *box = window->findChild<PictureBox *>(QStringLiteral("guspicbox"));
+        tick();
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : 2.249"));
+        QCOMPARE(box->backColor(), QColor(128, 255, 255));
+        tick();
+        QCOMPARE(box->backColor(), QColor(192, 64, 0));
+        tick();
+        QCOMPARE(box->backColor(), QColor(128, 255, 255));
+    }
+
+    void timeLine_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("x2");
+        QTest::newRow("615") << 615 << 6155;
+        QTest::newRow("616") << 616 << 120;
+        QTest::newRow("617") << 617 << 130;
+    }
+    void timeLine()
+    {
+        QFETCH(int, ticks);
+        QFETCH(int, x2);
+        open();
+        window->newGame();
+        tick(ticks);
+        QCOMPARE(window->findChild<LineWidget *>(QStringLiteral("tmeLine"))->x2(), x2);
+    }
+
+    void minimiseStopsTheClock()
+    {
+        open("0");
+        window->newGame();
+        tick(3);
+        const QString score = label("ScorLbl");
+        window->findChild<QPushButton *>(QStringLiteral("pose"))->click();
+        QVERIFY(window->isMinimized());
+        QVERIFY(!clock().isActive());
+        QVERIFY(window->tray()->windowState() & Qt::WindowMinimized);
+        tick(100); // a running timer would tick now; a stopped one does not
+        QCOMPARE(label("ScorLbl"), score);
+        QCOMPARE(label("tmrDsply"), QStringLiteral("Time spent : 0:0:3"));
+        window->showNormal();
+        QVERIFY(clock().isActive());
+        QVERIFY(!(window->tray()->windowState() & Qt::WindowMinimized));
+        tick();
+        QCOMPARE(label("tmrDsply"), QStringLiteral("Time spent : 0:0:4"));
+    }
+
+    void pauseWithoutAGame()
+    {
+        open();
+        window->pause();
+        QVERIFY(window->isMinimized());
+        window->showNormal();
+        QVERIFY(!clock().isActive());
+        QVERIFY(!window->tray()->isVisible());
+    }
+
+    // --- Give up ---
+
+    void giveUp_data()
+    {
+        QTest::addColumn<QString>("before"); // what happened before the press
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("scoreLabel");
+        QTest::newRow("during a game") << "game" << QByteArray("6") << " Your Score : 6.000";
+        QTest::newRow("twice") << "game,giveup" << QByteArray("6") << " Your Score : 6.000";
+        QTest::newRow("after a win") << "game,win" << QByteArray("16") << " Your Score : 16.000";
+        QTest::newRow("after a used-up board")
+            << "game,miss" << QByteArray("10") << " Your Score : 10.000";
+        QTest::newRow("before any game") << "" << QByteArray("10") << " Your Score : 10.000";
+    }
+    void giveUp()
+    {
+        QFETCH(QString, before);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, scoreLabel);
+        open("10");
+        if (before.contains(QLatin1String("game")))
+            window->newGame();
+        if (before.contains(QLatin1String("giveup")))
+            window->giveUp();
+        if (before.contains(QLatin1String("win")))
+            play(QStringLiteral("1234"));
+        if (before.contains(QLatin1String("miss")))
+            for (int r = 0; r < MainWindow::kRows; ++r)
+                play(QStringLiteral("5678"));
+        GameFixture::writeFile(game->services.paths.scoreFile(), "stale");
+        window->findChild<QPushButton *>(QStringLiteral("shwrslt"))->click();
+        QCOMPARE(scoreFile(), file); // rewritten whether or not the score changed
+        QCOMPARE(label("ScorLbl"), scoreLabel);
+        QVERIFY(!window->state().gameInProgress);
+        QVERIFY(!clock().isActive());
+        QVERIFY(button("strtGm")->isEnabled());
+        QVERIFY(!window->tray());
+        for (int r = 0; r < MainWindow::kRows; ++r)
+            QVERIFY(!window->rowButton(r)->isEnabled());
+        QCOMPARE(window->findChild<PictureBox *>(QStringLiteral("guspicbox"))->backColor(),
+                 QColor(Qt::white));
+        QCOMPARE(window->secretTile(0)->hasPicture(), !before.isEmpty());
+    }
+
+    void giveUpWhenTheScoreCannotBeWritten()
+    {
+        open("10");
+        window->newGame();
+        QFile::remove(game->services.paths.scoreFile());
+        QDir().mkpath(game->services.paths.scoreFile()); // a folder in the file's place
+        window->giveUp();
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : 6.000"));
+        QVERIFY(button("strtGm")->isEnabled());
+        QVERIFY(!window->state().gameInProgress);
+        window->newGame(); // the game goes on
+        QVERIFY(window->state().gameInProgress);
+    }
+
+    // --- Closing ---
+
+    void closeDuringAGame()
+    {
+        open("0");
+        window->newGame();
+        tick(2);
+        window->close();
+        QCOMPARE(scoreFile(), QByteArray("-3.752"));
+        QVERIFY(!window->tray());
+    }
+
+    void closeWithoutAGameWritesNothing()
+    {
+        open("5");
+        GameFixture::writeFile(game->services.paths.scoreFile(), "untouched");
+        window->close();
+        QCOMPARE(scoreFile(), QByteArray("untouched"));
+    }
+
+    void closeCompletesWhenTheScoreCannotBeWritten()
+    {
+        open("0");
+        window->newGame();
+        game->files.failReplace << game->services.paths.scoreFile();
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+    }
+
+    void closeClosesTheCompanionsInOrder()
+    {
+        open();
+        QWidget welcome;
+        QWidget marker;
+        welcome.show();
+        window->setCompanions(&welcome, &marker);
+        window->close();
+        QVERIFY(!welcome.isVisible());
+    }
+};
+
+QUORVANE_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
