@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvane {
 
 ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
@@ -21,6 +23,13 @@ void ShapeWidget::setBorderColor(const QColor &colour)
 {
     m_borderColor = colour;
     update();
+}
+
+void ShapeWidget::setSystemBorderColor(bool system)
+{
+    if (system == hasSystemBorderColor())
+        return;
+    setBorderColor(system ? QColor() : QColor(Qt::black));
 }
 
 void ShapeWidget::setBorderWidth(int pixels)
@@ -59,7 +68,13 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, m_shape == Shape::Circle);
     // The border lies inside the shape's rectangle.
     const qreal inset = m_borderWidth / 2.0;
-    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QRect square = rect();
+    if (m_shape == Shape::Circle) {
+        // Whole pixels, so that the edge is as crisp at the top as at the bottom.
+        const int side = std::min(width(), height());
+        square = QRect((width() - side) / 2, (height() - side) / 2, side, side);
+    }
+    const QRectF area = QRectF(square).adjusted(inset, inset, -inset, -inset);
     QPen pen(effectiveBorderColor(), m_borderWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(m_borderWidth > 0 ? pen : QPen(Qt::NoPen));

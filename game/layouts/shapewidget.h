@@ -1,5 +1,6 @@
 // shapewidget.h: a rectangle or circle shape, drawn behind the controls of its container and
-// transparent to the mouse.
+// transparent to the mouse. A circle is round whatever the proportions of the widget: its
+// diameter is the shorter side, centred.
 #pragma once
 
 #include <QColor>
@@ -12,6 +13,9 @@ class ShapeWidget : public QWidget
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    // How a layout file says "the desktop's inactive-caption colour": it cannot write an
+    // invalid colour.
+    Q_PROPERTY(bool systemBorderColor READ hasSystemBorderColor WRITE setSystemBorderColor)
     Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
     Q_PROPERTY(bool opaque READ isOpaque WRITE setOpaque)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
@@ -29,6 +33,8 @@ public:
     // border (palette Mid), the window background for the fill (palette Base).
     QColor borderColor() const { return m_borderColor; }
     void setBorderColor(const QColor &colour);
+    bool hasSystemBorderColor() const { return !m_borderColor.isValid(); }
+    void setSystemBorderColor(bool system);
     int borderWidth() const { return m_borderWidth; }
     void setBorderWidth(int pixels);
     bool isOpaque() const { return m_opaque; }
