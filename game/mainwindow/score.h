@@ -17,7 +17,9 @@ inline constexpr double kQuitPenalty = 4.0; // giving up, or closing the window,
 QString scoreLabelText(double score, const QLocale &locale = QLocale());
 
 // The score file's content: up to 15 significant digits, no exponent for ordinary values,
-// the user's decimal separator, no thousands separator, no line terminator.
+// the user's decimal separator, no thousands separator, no line terminator. Plain ASCII
+// digits and '-'; the binary noise of many additions (below 1e-10 of the score) is left out,
+// so a score of thousandths is written with at most three decimals.
 QByteArray scoreFileText(double score, const QLocale &locale = QLocale());
 
 // Reads a score file's first line. Accepts the user's decimal separator and also the full
