@@ -5,8 +5,8 @@ namespace quorvane {
 
 namespace {
 
-// The native code of a main-row or keypad digit key, where the toolkit reports the shifted
-// symbol instead of the digit.
+// The native code of a main-row or keypad digit key, where the toolkit reports the symbol
+// that the layout puts on the key instead of the digit.
 int digitFromNative(quint32 scanCode, quint32 virtualKey)
 {
 #if defined(Q_OS_WIN)
@@ -32,16 +32,17 @@ int digitFromNative(quint32 scanCode, quint32 virtualKey)
 CellKey cellKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
                 quint32 nativeVirtualKey)
 {
+    Q_UNUSED(modifiers); // a modifier held with a key never changes what the key does
     if (qtKey >= Qt::Key_1 && qtKey <= Qt::Key_9)
         return {CellKey::Digit, qtKey - Qt::Key_0};
     if (qtKey == Qt::Key_Left)
         return {CellKey::Left, 0};
     if (qtKey == Qt::Key_Right)
         return {CellKey::Right, 0};
-    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
-        if (const int d = digitFromNative(nativeScanCode, nativeVirtualKey))
-            return {CellKey::Digit, d};
-    }
+    // The digit key itself counts, not what the layout prints on it: Shift gives the symbol
+    // on most layouts, and some (French AZERTY) give the symbol without Shift.
+    if (const int d = digitFromNative(nativeScanCode, nativeVirtualKey))
+        return {CellKey::Digit, d};
     return {};
 }
 

@@ -14,8 +14,8 @@ struct CellKey
 
 // Digit keys 1 to 9 of the main keyboard and of the keypad enter their digit, whatever
 // modifiers are held; Left and Right (also keypad 4 and 6 with NumLock off) move the focus;
-// every other key does nothing. The native key identifies a shifted main-row digit, which
-// the toolkit reports as its symbol on some layouts.
+// every other key does nothing. The native key identifies a main-row digit key that the
+// toolkit reports as a symbol (shifted, or on layouts such as AZERTY even unshifted).
 CellKey cellKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
                 quint32 nativeVirtualKey);
 
