@@ -19,6 +19,7 @@ public:
 
     virtual ~FileStore() = default;
 
+    // True when a file (or a link to one) is at the path; a folder there is no file.
     virtual bool exists(const QString &path) const = 0;
 
     // The first line without its terminator (CR, LF or CR LF), or the whole file when it has
@@ -26,15 +27,25 @@ public:
     // is longer than kMaxLineBytes.
     virtual std::optional<QByteArray> readFirstLine(const QString &path) const = 0;
 
+    // True when the file can be read and its first line is longer than kMaxLineBytes: the one
+    // case in which readFirstLine gives nullopt for a readable file. A store without that
+    // limit never says so.
+    virtual bool firstLineTooLong(const QString &path) const
+    {
+        Q_UNUSED(path);
+        return false;
+    }
+
     // Creates a missing file with the content and the hidden attribute. False when the file
     // already exists (it is left alone) or cannot be created.
     virtual bool create(const QString &path, const QByteArray &content) = 0;
 
     // Replaces the whole content of a file atomically, creating it if missing. Attributes of
-    // an existing file are kept.
+    // an existing file are kept. Through a link, the file it names is replaced and the link
+    // stays.
     virtual bool replace(const QString &path, const QByteArray &content) = 0;
 
-    // Deletes a file even when it is read-only.
+    // Deletes a file even when it is read-only; a link is deleted, not the file it names.
     virtual bool remove(const QString &path) = 0;
 };
 
@@ -44,6 +55,7 @@ class DiskFileStore : public FileStore
 public:
     bool exists(const QString &path) const override;
     std::optional<QByteArray> readFirstLine(const QString &path) const override;
+    bool firstLineTooLong(const QString &path) const override;
     bool create(const QString &path, const QByteArray &content) override;
     bool replace(const QString &path, const QByteArray &content) override;
     bool remove(const QString &path) override;
