@@ -8,6 +8,21 @@ bool markerRefusesStart(const QByteArray &firstLine)
     return firstLine == marker::kOpen;
 }
 
+namespace {
+
+// The marker's first line as far as the start-up needs it. A line too long to load is no
+// "File open" and not empty either: it lets the start proceed like any other text.
+std::optional<QByteArray> markerLine(const FileStore &files, const QString &path)
+{
+    if (auto line = files.readFirstLine(path))
+        return line;
+    if (files.firstLineTooLong(path))
+        return QByteArrayLiteral("(a line too long to read)");
+    return std::nullopt;
+}
+
+} // namespace
+
 StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths)
 {
     if (paths.documents.isEmpty())
@@ -19,13 +34,13 @@ StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths)
     if (!files.exists(path) && !files.create(path, marker::kCreated))
         return StartCheck::Failed;
 
-    auto line = files.readFirstLine(path);
+    auto line = markerLine(files, path);
     if (!line)
         return StartCheck::Failed;
     if (line->isEmpty() && !files.replace(path, marker::kCreated))
         return StartCheck::Failed;
 
-    line = files.readFirstLine(path);
+    line = markerLine(files, path);
     if (!line)
         return StartCheck::Failed;
     if (markerRefusesStart(*line))
@@ -35,6 +50,10 @@ StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths)
 
 bool closeMarker(FileStore &files, const GamePaths &paths)
 {
+    // Like every write of the marker, a rewrite of the existing file: a marker that went
+    // missing during the run is not made again here (start-up makes it, hidden).
+    if (paths.documents.isEmpty() || !files.exists(paths.markerFile()))
+        return false;
     return files.replace(paths.markerFile(), marker::kClosed);
 }
 

@@ -30,7 +30,8 @@ enum class StartCheck {
 // turn an empty marker into "a", read it again, then refuse or mark the game as open.
 StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths);
 
-// Records "File closed". False when the marker could not be written; it then keeps its value.
+// Records "File closed" in the existing marker. False when the marker is missing or could not
+// be written; it then stays as it was.
 bool closeMarker(FileStore &files, const GamePaths &paths);
 
 // The repair tool's reset: "File closed", only when the marker exists.
