@@ -42,10 +42,11 @@ QPainterPath textPath(const QString &text, int pixelSize)
     return path;
 }
 
-// Snaps a logical coordinate to the device pixel grid of the given scale.
-qreal snap(qreal value, int scale)
+// Places shapes on whole logical pixels, the same at every scale, so that a @2x picture is the
+// very same drawing with twice the detail.
+qreal snap(qreal value)
 {
-    return std::round(value * scale) / scale;
+    return std::round(value);
 }
 
 // Opaque canvas whose painter works in logical pixels.
@@ -118,7 +119,7 @@ DigitColours digitColours(int digit)
 
 // The digit outlines at the tile's glyph size, each centred on its own ink horizontally and all
 // sharing one baseline, so that a row of tiles reads like a line of type.
-QPainterPath digitGlyph(int digit, QPointF centre, int scale)
+QPainterPath digitGlyph(int digit, QPointF centre)
 {
     constexpr int kGlyphPixels = 35;
     static const QRectF common = [] {
@@ -129,8 +130,8 @@ QPainterPath digitGlyph(int digit, QPointF centre, int scale)
     }();
     QPainterPath path = textPath(QString::number(digit), kGlyphPixels);
     const QRectF ink = path.boundingRect();
-    const qreal dx = snap(centre.x() - ink.center().x(), scale);
-    const qreal dy = snap(centre.y() - common.center().y(), scale);
+    const qreal dx = snap(centre.x() - ink.center().x());
+    const qreal dy = snap(centre.y() - common.center().y());
     return path.translated(dx, dy);
 }
 
@@ -142,7 +143,7 @@ const QColor kCoverLattice(0x51, 0x57, 0xa8);
 const QColor kCoverMark(0xff, 0xd5, 0x4f);
 
 // A covered tile: lattice on a deep indigo ground under a gold question mark.
-void paintCover(QPainter &p, const QRectF &rect, int scale, bool withMark)
+void paintCover(QPainter &p, const QRectF &rect, bool withMark)
 {
     QLinearGradient ground(rect.topLeft(), rect.bottomRight());
     ground.setColorAt(0, kCoverLight);
@@ -165,8 +166,8 @@ void paintCover(QPainter &p, const QRectF &rect, int scale, bool withMark)
         return;
     QPainterPath mark = textPath(QStringLiteral("?"), 30);
     const QRectF ink = mark.boundingRect();
-    mark.translate(snap(rect.center().x() - ink.center().x(), scale),
-                   snap(rect.center().y() - ink.center().y(), scale));
+    mark.translate(snap(rect.center().x() - ink.center().x()),
+                   snap(rect.center().y() - ink.center().y()));
     p.fillPath(mark.translated(1, 1), QColor(0x0b, 0x0c, 0x24));
     p.setPen(QPen(kCoverDeep, 1.6));
     p.drawPath(mark);
@@ -540,7 +541,7 @@ QImage digitTile(int digit, int scale)
     p.setBrush(c.accent);
     p.drawRoundedRect(QRectF(7, 32, w - 14, 2), 1, 1);
 
-    p.fillPath(digitGlyph(digit, QPointF(w / 2, 16.5), scale), c.ink);
+    p.fillPath(digitGlyph(digit, QPointF(w / 2, 16.5)), c.ink);
     return image;
 }
 
@@ -552,7 +553,7 @@ QImage hiddenTile(int scale)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF rect(QPointF(0, 0), QSizeF(kHiddenTileSize));
-    paintCover(p, rect, scale, true);
+    paintCover(p, rect, true);
     p.fillRect(QRectF(0, 0, rect.width(), 1), kCoverLattice);
     p.fillRect(QRectF(0, 1, 1, rect.height() - 1), kCoverLattice);
     p.fillRect(QRectF(1, rect.height() - 1, rect.width() - 1, 1), QColor(0x12, 0x13, 0x30));
@@ -647,7 +648,7 @@ QImage gameIcon(int size)
             clip.addRoundedRect(QRectF(tile), r, r);
             p.save();
             p.setClipPath(clip);
-            paintCover(p, QRectF(tile), 1, false);
+            paintCover(p, QRectF(tile), false);
             p.restore();
             QPainterPath mark = textPath(QStringLiteral("?"), qRound(l.tileHeight * 0.78));
             const QRectF ink = mark.boundingRect();
