@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -188,7 +187,7 @@ void paintConfetti(QPainter &p, const QRectF &area, int count, Dice &dice)
     for (int i = 0; i < count; ++i) {
         const QPointF at(dice.between(area.left(), area.right()),
                          dice.between(area.top(), area.bottom()));
-        const QColor colour = kConfetti[dice.below(std::size(kConfetti))];
+        const QColor colour = kConfetti[dice.below(static_cast<int>(std::size(kConfetti)))];
         const int shape = dice.below(10);
         const qreal turn = dice.between(0, 180);
         p.save();

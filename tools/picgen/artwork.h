@@ -28,7 +28,8 @@ QImage digitTile(int digit, int scale = 1);
 QImage hiddenTile(int scale = 1);
 // The main window's background after a win, shown behind its controls.
 QImage winPicture(int scale = 1);
-// The game's icon, size x size pixels with a transparent surround.
+// The game's icon, size x size pixels (8 to 1024) with a transparent surround; a null image
+// for other sizes.
 QImage gameIcon(int size);
 
 // Writes an 8-bit GIF (Qt reads GIF but has no writer). Images with more than 256 colours
