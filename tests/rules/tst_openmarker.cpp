@@ -108,9 +108,7 @@ void TestOpenMarker::refusesOnlyExactlyFileOpen_data()
     QTest::newRow("leading blank") << QByteArray(" File open") << StartCheck::Proceed << open;
     QTest::newRow("further characters") << QByteArray("File opened") << StartCheck::Proceed << open;
     QTest::newRow("NUL after") << QByteArray("File open\0", 10) << StartCheck::Proceed << open;
-    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01\x80"
-                                          "File open",
-                                          14)
+    QTest::newRow("binary") << QByteArray::fromHex("00fffe0180") + "File open"
                             << StartCheck::Proceed << open;
     QTest::newRow("very long line") << QByteArray(1 << 20, 'x') << StartCheck::Proceed << open;
     QTest::newRow("very long line from File open")

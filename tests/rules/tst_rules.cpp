@@ -250,37 +250,22 @@ void TestRules::secretRedraw_data()
     QTest::addColumn<QString>("draws");  // the digits the generator yields, in turn
     QTest::addColumn<QString>("secret"); // what is drawn from them
 
-    QTest::newRow("distinct at once") << "5279"
-                                      << "5279";
-    QTest::newRow("all equal") << "3333"
-                                  "35"
-                                  "537"
-                                  "79"
-                               << "3579";
-    // All four are drawn before any redraw, and a redrawn digit is checked against the
-    // digits before it only.
-    QTest::newRow("first pair") << "1123"
-                                   "2"
-                                   "3"
-                                   "4"
-                                << "1234";
-    QTest::newRow("third repeats the first") << "8182"
-                                                "7"
-                                             << "8172";
-    QTest::newRow("last repeats each") << "1231"
-                                          "2"
-                                          "3"
-                                          "1"
-                                          "9"
-                                       << "1239";
-    QTest::newRow("checked against redrawn digits") << "9944"
-                                                       "9"
-                                                       "4"
-                                                       "2"
-                                                       "4"
-                                                       "2"
-                                                       "8"
-                                                    << "9428";
+    const struct
+    {
+        const char *name, *draws, *secret;
+    } rows[] = {
+        // Groups: the four first draws, then the redraws of digits 1, 2 and 3 ("-": none).
+        {"distinct at once", "5279", "5279"},
+        {"all equal", "3333 35 537 79", "3579"},
+        // All four are drawn before any redraw, and a redrawn digit is checked against the
+        // digits before it only.
+        {"first pair", "1123 2 3 4", "1234"},
+        {"third repeats the first", "8182 - 7", "8172"},
+        {"last repeats each", "1231 - - 2319", "1239"},
+        {"checked against redrawn digits", "9944 94 2 428", "9428"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << r.draws << r.secret;
 }
 
 void TestRules::secretRedraw()
@@ -290,7 +275,8 @@ void TestRules::secretRedraw()
 
     QList<float> values;
     for (QChar c : draws)
-        values << FixedUniform::forDigit(c.digitValue());
+        if (c.isDigit())
+            values << FixedUniform::forDigit(c.digitValue());
     values << FixedUniform::forDigit(6); // a sentinel: it must be the next value, unused
     FixedUniform random(values);
 

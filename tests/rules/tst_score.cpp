@@ -58,30 +58,27 @@ void TestScore::labelText_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("number");
 
-    QTest::newRow("rounds up") << 12.2496 << "C"
-                               << "12.250";
-    QTest::newRow("rounds down") << 12.2494 << "C"
-                                 << "12.249";
-    QTest::newRow("carries") << 0.9996 << "C"
-                             << "1.000";
-    QTest::newRow("zero") << 0.0 << "C"
-                          << "0.000";
-    QTest::newRow("below one") << 0.249 << "C"
-                               << "0.249";
-    QTest::newRow("negative") << -3.25 << "C"
-                              << "-3.250";
-    QTest::newRow("negative below one") << -0.001 << "C"
-                                        << "-0.001";
-    QTest::newRow("no grouping") << 1234.5 << "en_US"
-                                 << "1234.500";
-    QTest::newRow("no grouping, large") << -1234567.0 << "en_US"
-                                        << "-1234567.000";
-    QTest::newRow("comma") << 12.2496 << "de_DE"
-                           << "12,250";
-    QTest::newRow("comma, no grouping") << 1234.5 << "de_DE"
-                                        << "1234,500";
-    QTest::newRow("no space grouping") << 98765.4321 << "fr_FR"
-                                       << "98765,432";
+    const struct
+    {
+        const char *name;
+        double score;
+        const char *locale, *number;
+    } rows[] = {
+        {"rounds up", 12.2496, "C", "12.250"},
+        {"rounds down", 12.2494, "C", "12.249"},
+        {"carries", 0.9996, "C", "1.000"},
+        {"zero", 0.0, "C", "0.000"},
+        {"below one", 0.249, "C", "0.249"},
+        {"negative", -3.25, "C", "-3.250"},
+        {"negative below one", -0.001, "C", "-0.001"},
+        {"no grouping", 1234.5, "en_US", "1234.500"},
+        {"no grouping, large", -1234567.0, "en_US", "-1234567.000"},
+        {"comma", 12.2496, "de_DE", "12,250"},
+        {"comma, no grouping", 1234.5, "de_DE", "1234,500"},
+        {"no space grouping", 98765.4321, "fr_FR", "98765,432"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << r.score << r.locale << r.number;
 }
 
 void TestScore::labelText()
