@@ -28,6 +28,16 @@ GameStart::~GameStart()
     delete m_notice;
 }
 
+WelcomeWindow *GameStart::welcomeWindow() const
+{
+    return m_welcome;
+}
+
+NoticeWindow *GameStart::noticeWindow() const
+{
+    return m_notice;
+}
+
 GameStart::Outcome GameStart::begin()
 {
     auto timer =

@@ -40,9 +40,9 @@ public:
     void endSession();
 
     MainWindow *mainWindow() const { return m_main.get(); }
-    WelcomeWindow *welcomeWindow() const { return m_welcome; }
+    WelcomeWindow *welcomeWindow() const;
     MarkerWindow *markerWindow() const { return m_marker.get(); }
-    NoticeWindow *noticeWindow() const { return m_notice; }
+    NoticeWindow *noticeWindow() const;
 
 private:
     Services m_services;
