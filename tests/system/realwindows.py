@@ -1,0 +1,962 @@
+#!/usr/bin/env python3
+"""Real-window journeys through Quorvane and QuorvaneRepair.
+
+Each journey starts its own X server (Xvfb on a free display) with the openbox window manager,
+runs the built programs as separate processes with a temporary HOME, drives them with X input
+events through xdotool and checks what a player would see: windows by their titles, colours
+read from screenshots, and the game's files in the documents folder.
+
+The secret of a game is not known from outside. The win journey finds it the way a player
+does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
+
+Usage: realwindows.py --bin DIR --out DIR [journey ...]   (journeys: start, win, repair)
+Needs: Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick). Python standard library.
+"""
+
+import argparse
+import collections
+import itertools
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import zlib
+
+SCREEN = (1024, 768)
+
+MAIN_TITLE = "TELMORANS - The Quorvane Game"
+TRAY_TITLE = "The Quorvane -Tray"
+MESSAGE_TITLE = "TELMORANS"
+REPAIR_TITLE = " TELMORANS : Repair The Quorvane"
+REPAIRING_TITLE = " TELMORANS : Repairing The Quorvane"
+
+KNOWN_TITLES = (MAIN_TITLE, TRAY_TITLE, MESSAGE_TITLE, REPAIR_TITLE, REPAIRING_TITLE)
+
+MARKER_FILE = "qvropnd.txt"
+SCORE_FILE = "qvrnScor.pdf"
+
+# --- Layout, in twips as the windows are designed (15 twips to the pixel) --------------------
+
+TWIPS = 15
+MAIN_CLIENT = (6060, 9285)  # below the menu bar
+WELCOME_CLIENT = (5610, 2295)
+TRAY_CLIENT = (1905, 2340)
+REPAIR_CLIENT = (4785, 645)
+
+NEW_GAME = (3420, 825, 1335, 525)
+EXIT = (5145, 8865, 810, 330)
+SCORE_LABEL = (3555, 1650, 2460, 285)
+SECRET_BOX = (480, 690, 2670, 885)
+SECRET_TILE_LEFTS = (90, 705, 1320, 1935)
+SECRET_TILE_TOP = 90
+SECRET_TILE_SIZE = (525, 600)
+BOARD = (480, 2085, 2625, 6765)
+CELL_LEFTS = (90, 705, 1320, 1920)
+CELL_TOPS = (120, 795, 1455, 2115, 2760, 3405, 4065, 4710, 5355, 6000)
+CELL_SIZE = (525, 585)
+OK_LEFT, OK_WIDTH = 3150, 375
+OK_TOPS = (2265, 2955, 3615, 4275, 4920, 5580, 6240, 6885, 7515, 8145)
+OK_HEIGHTS = (585,) + (570,) * 9
+MARKER_LEFTS = (3840, 4320, 4815, 5280)
+MARKER_TOPS = (2355, 3090, 3750, 4395, 5040, 5700, 6360, 7005, 7635, 8265)
+MARKER_SIZE = (330, 345)
+LEGEND_RED = (60, 8940, 210, 240)
+LEGEND_GREEN = (1935, 8940, 210, 240)
+TRAY_LEFTS = (75, 675, 1290)
+TRAY_TOPS = (405, 1050, 1695)
+TRAY_SIZE = (525, 585)
+WELCOME_TITLE_LABEL = (45, 60, 5505, 540)
+REPAIR_BUTTON = (360, 150, 3765, 330)
+
+MAIN_BACKGROUND = (255, 192, 192)
+BOARD_BACKGROUND = (128, 0, 0)
+WELCOME_BACKGROUND = (255, 192, 255)
+WELCOME_TITLE_BACKGROUND = (255, 128, 128)
+GREEN = (0, 192, 0)
+RED = (255, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def px(twips):
+    return int(round(twips / TWIPS))
+
+
+def rect_px(rect):
+    left, top, width, height = rect
+    return px(left), px(top), px(width), px(height)
+
+
+def centre_px(rect):
+    left, top, width, height = rect
+    return px(left + width / 2), px(top + height / 2)
+
+
+def cell_rect(row, index):
+    top = 105 if (row, index) == (0, 0) else CELL_TOPS[row]
+    return (BOARD[0] + CELL_LEFTS[index], BOARD[1] + top) + CELL_SIZE
+
+
+def ok_rect(row):
+    return (OK_LEFT, OK_TOPS[row], OK_WIDTH, OK_HEIGHTS[row])
+
+
+def marker_rect(row, index):
+    return (MARKER_LEFTS[index], MARKER_TOPS[row]) + MARKER_SIZE
+
+
+def secret_tile_rect(index):
+    return (SECRET_BOX[0] + SECRET_TILE_LEFTS[index], SECRET_BOX[1] + SECRET_TILE_TOP) + SECRET_TILE_SIZE
+
+
+def tray_rect(digit):
+    i = digit - 1
+    return (TRAY_LEFTS[i % 3], TRAY_TOPS[i // 3]) + TRAY_SIZE
+
+
+# --- Failures and waiting ---------------------------------------------------------------------
+
+
+class JourneyFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise JourneyFailed(message)
+
+
+def wait_for(what, probe, timeout=15.0, interval=0.05):
+    """Polls probe() until it returns something true, and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise JourneyFailed(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def log(message):
+    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+
+
+# --- Pictures ---------------------------------------------------------------------------------
+
+
+class Shot:
+    """An RGB screenshot of the whole screen."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def region(self, x, y, w, h):
+        rows = []
+        for yy in range(y, y + h):
+            i = (yy * self.width + x) * 3
+            rows.append(self.data[i:i + w * 3])
+        return rows
+
+    def mean(self, x, y, w, h):
+        total = [0, 0, 0]
+        for row in self.region(x, y, w, h):
+            for c in range(3):
+                total[c] += sum(row[c::3])
+        n = w * h
+        return tuple(t / n for t in total)
+
+    def save(self, path, box=None):
+        x, y, w, h = box if box else (0, 0, self.width, self.height)
+        x, y = max(0, x), max(0, y)
+        w, h = min(w, self.width - x), min(h, self.height - y)
+        raw = b"".join(b"\x00" + bytes(row) for row in self.region(x, y, w, h))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n")
+            out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)))
+            out.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            out.write(chunk(b"IEND", b""))
+
+
+def parse_ppm(blob):
+    # P6 header: magic, width, height, maxval, each followed by whitespace; no comments from import.
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while blob[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not blob[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(blob[start:pos])
+    pos += 1
+    check(fields[0] == b"P6" and fields[3] == b"255", "unexpected screenshot format")
+    width, height = int(fields[1]), int(fields[2])
+    data = blob[pos:pos + width * height * 3]
+    check(len(data) == width * height * 3, "short screenshot")
+    return Shot(width, height, data)
+
+
+def close_to(colour, expected, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def dark_pixels(shot, box):
+    count = 0
+    for row in shot.region(*box):
+        count += sum(1 for i in range(0, len(row), 3) if sum(row[i:i + 3]) < 300)
+    return count
+
+
+def region_distance(a, b):
+    """Mean absolute difference per channel of two equally sized regions (lists of rows)."""
+    total = 0
+    count = 0
+    for ra, rb in zip(a, b):
+        total += sum(abs(p - q) for p, q in zip(ra, rb))
+        count += len(ra)
+    return total / max(count, 1)
+
+
+# --- The X session ----------------------------------------------------------------------------
+
+
+class XSession:
+    """Xvfb on a free display with openbox, and helpers to look at and drive its windows."""
+
+    def __init__(self, workdir, env):
+        self.workdir = workdir
+        self.env = dict(env)
+        self.xvfb = None
+        self.wm = None
+        self.display = None
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "xvfb.log"), "wb"), start_new_session=True)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 30
+        while not number.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            check(remaining > 0 and self.xvfb.poll() is None, "Xvfb did not start")
+            ready, _, _ = select.select([read_end], [], [], remaining)
+            if ready:
+                piece = os.read(read_end, 16)
+                check(piece, "Xvfb closed its display pipe")
+                number += piece
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+        log(f"Xvfb on display {self.display}")
+
+        self.wm = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "openbox.log"), "wb"), start_new_session=True)
+        wait_for("the window manager",
+                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                 check_rc=False))
+
+    def stop(self):
+        for proc in (self.wm, self.xvfb):
+            stop_process(proc)
+
+    def run(self, args, check_rc=True, timeout=15):
+        try:
+            done = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise JourneyFailed(f"{args[0]} did not answer within {timeout} s: {args}")
+        if check_rc and done.returncode != 0:
+            raise JourneyFailed(f"{' '.join(args)} failed: {done.stderr.decode(errors='replace')}")
+        return done.stdout.decode(errors="replace")
+
+    # Windows
+
+    def windows(self):
+        """Visible top-level windows of the two programs, as (id, title) pairs."""
+        found = []
+        for wid in self.run(["xdotool", "search", "--onlyvisible", "--class", "Quorvane"],
+                            check_rc=False).split():
+            name = self.run(["xdotool", "getwindowname", wid], check_rc=False)
+            title = name[:-1] if name.endswith("\n") else name
+            found.append((wid, title))
+        return found
+
+    def window(self, title):
+        for wid, name in self.windows():
+            if name == title:
+                return wid
+        return None
+
+    def geometry(self, wid):
+        """Client area of a window on the screen: x, y, width, height; None once it is gone."""
+        info = self.run(["xwininfo", "-id", wid], check_rc=False)
+        values = {}
+        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                           ("w", "Width"), ("h", "Height"), ("state", "Map State")):
+            m = re.search(r"^\s*" + re.escape(label) + r":\s*(\S+)", info, re.M)
+            if not m:
+                return None
+            values[key] = m.group(1)
+        if values["state"] != "IsViewable":
+            return None
+        return int(values["x"]), int(values["y"]), int(values["w"]), int(values["h"])
+
+    def frame_extents(self, wid):
+        out = self.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], check_rc=False)
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+
+    def wait_shot(self, what, predicate, timeout=10):
+        """Takes screenshots until one satisfies predicate, and returns that one."""
+        return wait_for(what, lambda: (lambda shot: shot if predicate(shot) else None)(self.shot()),
+                        timeout)
+
+    def wait_window(self, title, timeout=20):
+        return wait_for(f"the window {title!r}", lambda: self.window(title), timeout)
+
+    def wait_gone(self, wid, what, timeout=10):
+        wait_for(f"{what} to go away", lambda: self.geometry(wid) is None, timeout)
+
+    # Input
+
+    def click(self, x, y, repeat=1):
+        args = ["xdotool", "mousemove", "--sync", str(x), str(y), "click"]
+        if repeat > 1:
+            args += ["--repeat", str(repeat), "--delay", "60"]
+        self.run(args + ["1"])
+        # Out of the way, so that no tooltip or hover effect covers what is read next.
+        self.run(["xdotool", "mousemove", "--sync", "2", str(SCREEN[1] - 2)])
+
+    def key(self, name):
+        self.run(["xdotool", "key", name])
+
+    def active_window(self):
+        return self.run(["xdotool", "getactivewindow"], check_rc=False).strip()
+
+    def activate(self, wid):
+        self.run(["xdotool", "windowactivate", "--sync", wid], timeout=10)
+
+    # Screenshots
+
+    def shot(self):
+        blob = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, timeout=30).stdout
+        return parse_ppm(blob)
+
+
+def stop_process(proc, grace=5):
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(grace)
+
+
+# --- The game's windows as a player sees them -------------------------------------------------
+
+
+class ClientArea:
+    """A window's client area with its own origin; positions are given in twips."""
+
+    def __init__(self, origin):
+        self.ox, self.oy = origin
+
+    def point(self, rect):
+        cx, cy = centre_px(rect)
+        return self.ox + cx, self.oy + cy
+
+    def box(self, rect):
+        x, y, w, h = rect_px(rect)
+        return self.ox + x, self.oy + y, w, h
+
+    def painted(self, shot):
+        """Whether the main window's own colour shows left of the secret box."""
+        return close_to(shot.pixel(self.ox + 2, self.oy + 100), MAIN_BACKGROUND, 8)
+
+
+def main_area(session, wid):
+    geo = session.geometry(wid)
+    check(geo is not None, "the main window is not on the screen")
+    x, y, w, h = geo
+    cw, ch = px(MAIN_CLIENT[0]), px(MAIN_CLIENT[1])
+    check(w == cw and h >= ch, f"main window client is {w}x{h}, expected {cw} wide and "
+          f"{ch} high below the menu bar")
+    # The menu bar takes the top of the client; the designed area lies below it.
+    return ClientArea((x, y + h - ch))
+
+
+class DigitReader:
+    """Recognises the digit pictures in cells by comparing them with the tray's nine squares."""
+
+    INSET = 3  # stay clear of the boxes' borders
+
+    def __init__(self, shot, tray):
+        self.refs = {}
+        for digit in range(1, 10):
+            x, y, w, h = tray.box(tray_rect(digit))
+            self.refs[digit] = shot.region(x + self.INSET, y + self.INSET,
+                                           w - 2 * self.INSET, h - 2 * self.INSET)
+        for a, b in itertools.combinations(range(1, 10), 2):
+            check(region_distance(self.refs[a], self.refs[b]) > 2,
+                  f"the tray shows the same picture for {a} and {b}")
+
+    def read(self, shot, box):
+        """The digit shown in a picture box, or None when it shows none of the nine."""
+        x, y, w, h = box
+        w, h = w - 2 * self.INSET, h - 2 * self.INSET
+        best = {}
+        # Allow one pixel of difference between the tray's and the board's rounding.
+        for dx, dy in itertools.product((0, -1, 1), repeat=2):
+            region = shot.region(x + self.INSET + dx, y + self.INSET + dy, w, h)
+            for digit, ref in self.refs.items():
+                d = region_distance(region, ref)
+                if digit not in best or d < best[digit]:
+                    best[digit] = d
+            if min(best.values()) < 1.0:
+                break
+        ranked = sorted(best.items(), key=lambda kv: kv[1])
+        (digit, d1), (_, d2) = ranked[0], ranked[1]
+        return digit if d1 < 8 and d1 < d2 / 2 else None
+
+
+def marker_colour(shot, area, row, index):
+    x, y, w, h = area.box(marker_rect(row, index))
+    colour = shot.mean(x + w // 2 - 1, y + h // 2 - 1, 3, 3)
+    if close_to(colour, GREEN):
+        return "G"
+    if close_to(colour, RED):
+        return "R"
+    if min(colour) > 200:
+        return "-"
+    raise JourneyFailed(f"row {row + 1} marker {index + 1} has an unexpected colour {colour}")
+
+
+def read_markers(shot, area, row):
+    markers = "".join(marker_colour(shot, area, row, i) for i in range(4))
+    check(re.fullmatch(r"[GR]*-*", markers) is not None,
+          f"row {row + 1}: markers {markers} are not packed from the left")
+    return markers
+
+
+# --- Solver: what a player deduces from the markers -------------------------------------------
+
+ALL_CODES = list(itertools.permutations(range(1, 10), 4))
+
+
+def answer(secret, guess):
+    """(greens, reds) for a guess of four different digits."""
+    greens = sum(a == b for a, b in zip(secret, guess))
+    return greens, len(set(secret) & set(guess)) - greens
+
+
+def next_guess(candidates, first):
+    if first:
+        return (1, 2, 3, 4)
+    if len(candidates) > 600:
+        return candidates[0]
+    # The consistent code whose worst answer leaves the fewest codes.
+    best = None
+    for guess in candidates:
+        worst = max(collections.Counter(answer(s, guess) for s in candidates).values())
+        if best is None or worst < best[0]:
+            best = (worst, guess)
+    return best[1]
+
+
+# --- Journeys ---------------------------------------------------------------------------------
+
+
+class Journey:
+    def __init__(self, name, bindir, outdir):
+        self.name = name
+        self.bindir = bindir
+        self.shots_dir = os.path.join(outdir, name)
+        self.outdir = outdir
+        self.procs = []
+        self.shot_count = 0
+        self.home = tempfile.mkdtemp(prefix=f"quorvane-{name}-")
+        self.docs = os.path.join(self.home, "Documents")
+        shutil.rmtree(self.shots_dir, ignore_errors=True)
+        os.makedirs(self.shots_dir)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION"))}
+        env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_SCALE_FACTOR": "1",
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        })
+        for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
+            os.makedirs(env[var], mode=0o700, exist_ok=True)
+        self.session = XSession(self.shots_dir, env)
+
+    # Programs
+
+    def program(self, name):
+        return os.path.join(self.bindir, name)
+
+    def launch(self, name, cwd=None):
+        logfile = open(os.path.join(self.shots_dir, f"{name}-{len(self.procs)}.log"), "wb")
+        proc = subprocess.Popen([self.program(name)], env=self.session.env, cwd=cwd or self.home,
+                                stdout=logfile, stderr=subprocess.STDOUT, start_new_session=True)
+        self.procs.append(proc)
+        log(f"started {name} (pid {proc.pid})")
+        return proc
+
+    def games_of_this_home(self):
+        """Pids of running Quorvane processes with this journey's HOME, however started."""
+        exe = os.path.realpath(self.program("Quorvane"))
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                if os.path.realpath(f"/proc/{entry}/exe") != exe:
+                    continue
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environ = f.read().split(b"\0")
+                with open(f"/proc/{entry}/stat", "rb") as f:
+                    zombie = f.read().rsplit(b")", 1)[1].split()[0] == b"Z"
+            except OSError:
+                continue
+            if not zombie and b"HOME=" + self.home.encode() in environ:
+                pids.append(int(entry))
+        return pids
+
+    def wait_exit(self, proc, what, timeout=15):
+        try:
+            return proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise JourneyFailed(f"{what} did not end within {timeout} s")
+
+    # Files
+
+    def doc(self, name):
+        return os.path.join(self.docs, name)
+
+    def read_doc(self, name):
+        try:
+            with open(self.doc(name), "rb") as f:
+                return f.read().decode("latin-1")
+        except FileNotFoundError:
+            return None
+
+    def write_doc(self, name, text):
+        os.makedirs(self.docs, exist_ok=True)
+        with open(self.doc(name), "wb") as f:
+            f.write(text.encode("latin-1"))
+
+    # Screenshots
+
+    def keep(self, shot, label, box=None):
+        self.shot_count += 1
+        path = os.path.join(self.shots_dir, f"{self.shot_count:02d}-{label}.png")
+        shot.save(path, box)
+        return path
+
+    def window_box(self, wid):
+        """The window with its frame, for a picture of it."""
+        x, y, w, h = self.session.geometry(wid)
+        left, right, top, bottom = self.session.frame_extents(wid)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    # Running
+
+    def run(self):
+        log(f"journey {self.name}: HOME {self.home}, screenshots in {self.shots_dir}")
+        try:
+            self.session.start()
+            getattr(self, "journey_" + self.name)()
+            log(f"journey {self.name}: passed")
+            return True
+        except JourneyFailed as failure:
+            log(f"journey {self.name}: FAILED: {failure}")
+            self.keep_failure_shot()
+            return False
+        except Exception:
+            traceback.print_exc()
+            log(f"journey {self.name}: FAILED with an error")
+            self.keep_failure_shot()
+            return False
+        finally:
+            self.tear_down()
+
+    def keep_failure_shot(self):
+        try:
+            path = self.keep(self.session.shot(), "at-failure")
+            log(f"screen at the failure: {path}")
+            for wid, title in self.session.windows():
+                log(f"  window {wid}: {title!r} {self.session.geometry(wid)}")
+            for name in (MARKER_FILE, SCORE_FILE):
+                log(f"  {name}: {self.read_doc(name)!r}")
+        except Exception as error:  # the X server may be what failed
+            log(f"no screenshot at the failure: {error}")
+
+    def tear_down(self):
+        for pid in self.games_of_this_home():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass
+        for proc in self.procs:
+            stop_process(proc)
+        deadline = time.monotonic() + 5
+        while self.games_of_this_home() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        for pid in self.games_of_this_home():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        self.session.stop()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # Shared steps
+
+    def start_game_to_main_window(self):
+        """Starts the game and waits through the welcome window; returns (process, main id)."""
+        proc = self.launch("Quorvane")
+        main = self.session.wait_window(MAIN_TITLE, timeout=30)
+        return proc, main
+
+    def welcome_window(self):
+        for wid, title in self.session.windows():
+            geo = self.session.geometry(wid)
+            # It has no caption (the toolkit may still name it after the program); it is
+            # told apart by its size.
+            if (title not in KNOWN_TITLES and geo
+                    and geo[2:] == (px(WELCOME_CLIENT[0]), px(WELCOME_CLIENT[1]))):
+                return wid
+        return None
+
+    def exit_game(self, proc, main):
+        area = main_area(self.session, main)
+        self.session.click(*area.point(EXIT))
+        rc = self.wait_exit(proc, "the game after Exit")
+        check(rc == 0, f"the game ended with status {rc} after Exit")
+        check(not self.session.windows(), "a window of the game stayed after Exit")
+
+    # Journey 1: welcome window, hand-over, first look at the main window, Exit.
+
+    def journey_start(self):
+        session = self.session
+        proc = self.launch("Quorvane")
+        t_launch = time.monotonic()
+        welcome = wait_for("the welcome window", self.welcome_window, timeout=30)
+        check(session.window(MAIN_TITLE) is None, "the main window is shown with the welcome window")
+        shot = session.shot()
+        self.keep(shot, "welcome")
+        x, y, w, h = session.geometry(welcome)
+        log(f"welcome window: {w}x{h} at {x},{y}")
+        centre_x, centre_y = x + w // 2, y + h // 2
+        check(abs(centre_x - SCREEN[0] // 2) <= 30 and abs(centre_y - SCREEN[1] // 2) <= 40,
+              f"the welcome window is not centred: centre at {centre_x},{centre_y}")
+        welcome_area = ClientArea((x, y))
+        check(close_to(shot.pixel(x + 2, y + h - 3), WELCOME_BACKGROUND, 8),
+              f"welcome window background is {shot.pixel(x + 2, y + h - 3)}")
+        lx, ly, _, _ = welcome_area.box(WELCOME_TITLE_LABEL)
+        check(close_to(shot.pixel(lx + 4, ly + 4), WELCOME_TITLE_BACKGROUND, 8),
+              f"welcome title stripe is {shot.pixel(lx + 4, ly + 4)}")
+        # The files exist from the welcome window on.
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"open marker during the run is {self.read_doc(MARKER_FILE)!r}")
+        check(self.read_doc(SCORE_FILE) == "0", f"new score file holds {self.read_doc(SCORE_FILE)!r}")
+
+        main = session.wait_window(MAIN_TITLE, timeout=30)
+        after = time.monotonic() - t_launch
+        log(f"main window shown {after:.2f} s after the start")
+        # The welcome window's own time is 2.5 s (a coarse timer may fire 5 % early).
+        check(after >= 2.3, f"the main window came {after:.2f} s after the start")
+        session.wait_gone(welcome, "the welcome window after the hand-over", timeout=5)
+        check(self.welcome_window() is None, "a welcome window is still shown")
+
+        area = main_area(session, main)
+        shot = session.wait_shot("the main window to be painted", area.painted)
+        self.keep(shot, "main-window-start", self.window_box(main))
+        bx, by, bw, bh = area.box(BOARD)
+        check(close_to(shot.pixel(bx + 2, by + bh // 2), BOARD_BACKGROUND, 8),
+              f"board background is {shot.pixel(bx + 2, by + bh // 2)}")
+        for rect, colour, name in ((LEGEND_RED, RED, "red"), (LEGEND_GREEN, GREEN, "green")):
+            lx, ly, lw, lh = area.box(rect)
+            got = shot.mean(lx + lw // 2 - 1, ly + lh // 2 - 1, 3, 3)
+            check(close_to(got, colour, 20), f"the {name} legend marker is {got}")
+        for row in range(10):
+            check(read_markers(shot, area, row) == "----", f"row {row + 1} has markers before a game")
+        check(self.read_doc(SCORE_FILE) == "0", "the score file changed at start-up")
+        # The score label shows the score read from the file (0); its text is not read here,
+        # only that it has some.
+        lx, ly, lw, lh = area.box(SCORE_LABEL)
+        check(dark_pixels(shot, (lx + 3, ly + 3, lw - 6, lh - 6)) > 20, "the score label is empty")
+
+        self.exit_game(proc, main)
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
+        check(self.read_doc(SCORE_FILE) == "0", "Exit without a game changed the score file")
+
+    # Journey 2: a game played to a win, digits from the keyboard and from the tray.
+
+    def journey_win(self):
+        session = self.session
+        readme_picture = os.path.join(self.outdir, "main-window.png")
+        if os.path.exists(readme_picture):
+            os.remove(readme_picture)
+        proc, main = self.start_game_to_main_window()
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+
+        session.click(*area.point(NEW_GAME))
+        t_new = time.monotonic()
+        tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
+        tx, ty, tw, th = session.geometry(tray_wid)
+        check((tw, th) == (px(TRAY_CLIENT[0]), px(TRAY_CLIENT[1])),
+              f"tray client is {tw}x{th}")
+        tray = ClientArea((tx, ty))
+        mx = area.ox - self.session.frame_extents(main)[0]
+        check(tx + tw <= mx + 2, f"the tray (right edge {tx + tw}) is not left of the main window "
+              f"(left edge {mx})")
+
+        def tray_pictures(shot):
+            x, y, w, h = tray.box(tray_rect(5))
+            return not close_to(shot.mean(x + 3, y + 3, w - 6, h - 6), WHITE, 3)
+
+        shot = session.wait_shot("the tray's digit pictures", tray_pictures)
+        reader = DigitReader(shot, tray)
+
+        def row_shows(row, digits):
+            return lambda shot: [reader.read(shot, area.box(cell_rect(row, i)))
+                                 for i in range(4)] == list(digits)
+
+        shot = session.wait_shot("row 1 to show 1 1 1 1 after New Game", row_shows(0, (1, 1, 1, 1)))
+        for i in range(4):
+            check(reader.read(shot, area.box(secret_tile_rect(i))) is None,
+                  "a secret tile shows a digit during the game")
+        self.keep(shot, "new-game")
+
+        candidates = ALL_CODES
+        won_row = None
+        for row in range(10):
+            guess = next_guess(candidates, first=(row == 0))
+            tray_cell = row % 4
+            log(f"row {row + 1}: guess {''.join(map(str, guess))} "
+                f"({len(candidates)} codes possible; cell {tray_cell + 1} from the tray)")
+            for i, digit in enumerate(guess):
+                session.click(*area.point(cell_rect(row, i)))
+                # The click brings the main window back from the tray; keys go where the focus is.
+                wait_for("the main window to be active", lambda: session.active_window() == main,
+                         timeout=10)
+                if i == tray_cell:
+                    session.click(*tray.point(tray_rect(digit)), repeat=2)
+                else:
+                    session.key(str(digit))
+                session.wait_shot(
+                    f"row {row + 1} cell {i + 1} to show {digit}",
+                    lambda shot, i=i, digit=digit:
+                        reader.read(shot, area.box(cell_rect(row, i))) == digit)
+
+            session.click(*area.point(ok_rect(row)))
+            if row < 9:
+                shot = session.wait_shot(f"row {row + 2} to open after Ok in row {row + 1}",
+                                         row_shows(row + 1, (1, 1, 1, 1)))
+            else:
+                shot = session.wait_shot(
+                    "the secret to be shown after row 10",
+                    lambda shot: reader.read(shot, area.box(secret_tile_rect(0))) is not None)
+            check([reader.read(shot, area.box(cell_rect(row, i))) for i in range(4)] == list(guess),
+                  f"row {row + 1} does not keep its digits after Ok")
+            markers = read_markers(shot, area, row)
+            greens, reds = markers.count("G"), markers.count("R")
+            log(f"row {row + 1}: markers {markers}")
+            if (greens, reds) == (4, 0):
+                won_row = row + 1
+                t_win = time.monotonic()
+                break
+            # A picture of the board in the middle of a game, markers and all.
+            self.keep(shot, f"row-{row + 1}", self.window_box(main))
+            shot.save(readme_picture, self.window_box(main))
+            candidates = [c for c in candidates if answer(c, guess) == (greens, reds)]
+            check(candidates, f"no code agrees with the markers up to row {row + 1}")
+        check(won_row is not None, "ten rows without finding the secret")
+        log(f"won in row {won_row}, {t_win - t_new:.1f} s after New Game")
+
+        # After the win: the tray closes, the secret shows, the score is stored.
+        session.wait_gone(tray_wid, "the tray after the win", timeout=10)
+        shot = session.wait_shot(
+            "the secret tiles to show the winning digits",
+            lambda shot: [reader.read(shot, area.box(secret_tile_rect(i)))
+                          for i in range(4)] == list(guess))
+        sx, sy, sw, sh = area.box(SECRET_BOX)
+        check(close_to(shot.pixel(sx + 2, sy + sh - 3), WHITE, 8),
+              f"the secret box is {shot.pixel(sx + 2, sy + sh - 3)} after the win, not white")
+        self.keep(shot, "won", self.window_box(main))
+
+        text = wait_for("the score file to be written",
+                        lambda: (lambda t: t if t not in (None, "", "0") else None)(
+                            self.read_doc(SCORE_FILE)), timeout=10)
+        elapsed = time.monotonic() - t_new
+        score = float(text)
+        bonus = 7 - won_row + 0.25
+        ticks = (bonus - score) / 0.001
+        log(f"score file holds {text!r}: {ticks:.3f} clock ticks after the bonus for row {won_row}")
+        check(score > 0, f"the score {score} after a win in row {won_row} is not positive")
+        check(abs(ticks - round(ticks)) < 1e-6,
+              f"score {text} is not 7 - {won_row} + 0.25 less a whole number of thousandths")
+        check(1 <= round(ticks) <= elapsed + 2,
+              f"score {text} implies {round(ticks)} clock ticks in {elapsed:.1f} s of play")
+
+        self.exit_game(proc, main)
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
+        check(self.read_doc(SCORE_FILE) == text,
+              f"Exit after a won game changed the score from {text!r} to {self.read_doc(SCORE_FILE)!r}")
+
+    # Journey 3: a stale marker refuses the start; the repair tool repairs it with one click.
+
+    def journey_repair(self):
+        session = self.session
+        self.write_doc(MARKER_FILE, "File open")
+        refused = self.launch("Quorvane")
+        box = session.wait_window(MESSAGE_TITLE, timeout=30)
+        shot = session.shot()
+        self.keep(shot, "refused")
+        check(session.window(MAIN_TITLE) is None, "the main window is shown with the refusal")
+        check(self.welcome_window() is None, "the welcome window is shown with the refusal")
+        session.activate(box)
+        session.key("Return")
+
+        def ended():
+            check(session.window(MAIN_TITLE) is None, "the main window appeared after a refusal")
+            return refused.poll() is not None
+        wait_for("the refused game to end", ended, timeout=15)
+        check(refused.returncode == 0, f"the refused game ended with status {refused.returncode}")
+        check(not session.windows(), "a window stayed after the refusal")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the refusal changed the marker to {self.read_doc(MARKER_FILE)!r}")
+
+        # The tool starts the game from its own folder, whatever the current directory.
+        repair = self.launch("QuorvaneRepair", cwd=self.home)
+        tool = session.wait_window(REPAIR_TITLE, timeout=30)
+        x, y, w, h = session.geometry(tool)
+        check((w, h) == (px(REPAIR_CLIENT[0]), px(REPAIR_CLIENT[1])),
+              f"repair window client is {w}x{h}")
+        self.keep(session.shot(), "repair-tool", self.window_box(tool))
+        check(not self.games_of_this_home(), "a game is running before the repair")
+        session.click(*ClientArea((x, y)).point(REPAIR_BUTTON))
+        t_click = time.monotonic()
+
+        seen = {"repairing": False, "closed": False}
+
+        def game_started():
+            pids = self.games_of_this_home()
+            seen["closed"] |= self.read_doc(MARKER_FILE) == "File closed"
+            if not pids and not seen["repairing"]:
+                seen["repairing"] = session.window(REPAIRING_TITLE) is not None
+            return pids
+        pids = wait_for("the repair tool to start the game", game_started, timeout=30,
+                        interval=0.02)
+        t_launch = time.monotonic()
+        log(f"game started {t_launch - t_click:.2f} s after the click (pid {pids[0]}); "
+            f"'Repairing' caption seen: {seen['repairing']}; 'File closed' seen: {seen['closed']}")
+        check(seen["repairing"], f"the caption {REPAIRING_TITLE!r} was not shown")
+
+        def tool_gone():
+            return session.geometry(tool) is None
+        wait_for("the repair tool to close", tool_gone, timeout=15, interval=0.02)
+        t_gone = time.monotonic()
+        lag = t_gone - t_launch
+        log(f"repair tool gone {lag:.2f} s after the game started")
+        check(0.5 <= lag <= 4.0, f"the repair tool went {lag:.2f} s after starting the game, "
+              "expected about a second")
+        rc = self.wait_exit(repair, "the repair tool", timeout=10)
+        check(rc == 0, f"the repair tool ended with status {rc}")
+
+        main = session.wait_window(MAIN_TITLE, timeout=30)
+        check(session.window(MESSAGE_TITLE) is None, "the repaired game showed a message box")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the repaired game runs with the marker {self.read_doc(MARKER_FILE)!r}")
+        area = main_area(session, main)
+        shot = session.wait_shot("the main window to be painted", area.painted)
+        self.keep(shot, "repaired-game", self.window_box(main))
+
+        game = self.games_of_this_home()
+        check(len(game) == 1, f"{len(game)} games run after the repair")
+        self.session.click(*area.point(EXIT))
+        wait_for("the repaired game to end after Exit", lambda: not self.games_of_this_home(),
+                 timeout=15)
+        check(not session.windows(), "a window stayed after Exit")
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
+
+
+JOURNEYS = ("start", "win", "repair")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", required=True, help="folder with Quorvane and QuorvaneRepair")
+    parser.add_argument("--out", required=True, help="folder for screenshots and logs")
+    parser.add_argument("journeys", nargs="*", metavar="journey",
+                        help=f"any of {', '.join(JOURNEYS)}; all when none is named")
+    args = parser.parse_args()
+    unknown = [name for name in args.journeys if name not in JOURNEYS]
+    if unknown:
+        parser.error(f"unknown journey: {', '.join(unknown)}")
+    journeys = args.journeys or list(JOURNEYS)
+
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
+               if shutil.which(tool) is None]
+    if missing:
+        print(f"missing tools: {', '.join(missing)}", file=sys.stderr)
+        return 1
+    for program in ("Quorvane", "QuorvaneRepair"):
+        if not os.access(os.path.join(args.bin, program), os.X_OK):
+            print(f"no {program} in {args.bin}", file=sys.stderr)
+            return 1
+
+    # A stop from the test driver (timeout) still tears down the X server and the programs.
+    def stop(signum, _frame):
+        raise SystemExit(f"stopped by signal {signum}")
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
+
+    outdir = os.path.abspath(args.out)
+    os.makedirs(outdir, exist_ok=True)
+    log(f"screenshots: {outdir}")
+    failed = [name for name in journeys
+              if not Journey(name, os.path.abspath(args.bin), outdir).run()]
+    log(f"screenshots: {outdir}")
+    if failed:
+        log(f"failed journeys: {', '.join(failed)}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
