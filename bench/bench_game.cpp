@@ -123,11 +123,15 @@ private slots:
         QFETCH(QString, guess);
         const Digits secret = digits(1, 2, 3, 4);
         const Digits row = digits(guess);
+        // One iteration is a thousand evaluations: its milliseconds read as microseconds each.
         volatile int sink = 0;
         QBENCHMARK
         {
-            const RowMarkers markers = quorvane::evaluateRow(secret, row);
-            sink = sink + int(markers[0]) + int(isWin(secret, row)) + int(hasRepeatedDigits(row));
+            for (int i = 0; i < 1000; ++i) {
+                const RowMarkers markers = quorvane::evaluateRow(secret, row);
+                sink =
+                    sink + int(markers[0]) + int(isWin(secret, row)) + int(hasRepeatedDigits(row));
+            }
         }
         Q_UNUSED(sink)
     }

@@ -6,6 +6,7 @@
 // from just before the program was started. Output, one fact a line:
 //   pid <pid>
 //   map <ms> <title>          every top-level window mapped, in order
+//   map_cpu_ms <ms>           CPU time (user and system) used when the first window was mapped
 //   rss_kib <KiB>             resident memory <hold> ms after the awaited window was mapped
 //   cpu_ms <ms>               CPU time (user and system) used by then
 //   exit <status>             after the program was asked to end (or "timeout")
@@ -229,6 +230,7 @@ int main(int argc, char *argv[])
     const auto timeout = start + std::chrono::milliseconds(options.timeoutMs);
     std::optional<Clock::time_point> holdUntil;
     bool reported = false;
+    bool firstMapped = false;
     bool stdinOpen = options.keep;
     for (;;) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
@@ -241,6 +243,10 @@ int main(int argc, char *argv[])
                         title = textProperty(connection, map->window, XCB_ATOM_WM_NAME,
                                              XCB_ATOM_STRING);
                     std::printf("map %lld %s\n", at, title.c_str());
+                    if (!firstMapped) {
+                        firstMapped = true;
+                        std::printf("map_cpu_ms %lld\n", cpuMs(pid).value_or(-1));
+                    }
                     std::fflush(stdout);
                     if (!holdUntil && (options.await.empty() || title == options.await))
                         holdUntil = Clock::now() + std::chrono::milliseconds(options.holdMs);

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""startup.py: the game's start-up time and memory against a bare Qt window.
+
+Rounds alternate the bare window and the game, each run in a fresh Xvfb with a fresh HOME.
+Start-up is the time from starting a program to the map of its first window (the game's
+welcome window), and the CPU time it used by then; memory is the resident size two seconds after the main window (the bare
+window's only window) was mapped. Both are measured by the same X watcher. Prints one line
+per figure: the ratio of the medians, game over bare window, with a bootstrap interval.
+
+    bench/startup.py --build build-bench [--rounds 15]
+"""
+
+import argparse
+import random
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from xsession import GAME_TITLE, BuildPaths, Session  # noqa: E402
+
+
+def measure(paths, program, await_title, hold_ms, args=()):
+    with Session() as session:
+        command = [str(paths.watch), "--hold", str(hold_ms), "--timeout", "30000"]
+        if await_title:
+            command += ["--await", await_title]
+        command += ["--", str(program), *args]
+        run = subprocess.run(command, env=session.env(), capture_output=True, text=True,
+                             timeout=60)
+    maps, rss, cpu = [], None, None
+    for line in run.stdout.splitlines():
+        word, _, rest = line.partition(" ")
+        if word == "map":
+            maps.append(int(rest.split(" ", 1)[0]))
+        elif word == "rss_kib":
+            rss = int(rest)
+        elif word == "map_cpu_ms":
+            cpu = int(rest)
+    if run.returncode != 0 or not maps or rss is None or cpu is None:
+        raise RuntimeError(f"{program}: no measurement\n{run.stdout}{run.stderr}")
+    return maps[0], cpu, rss
+
+
+def ratio_with_interval(game, base, resamples, rng):
+    ratio = statistics.median(game) / statistics.median(base)
+    rounds = len(game)
+    ratios = []
+    for _ in range(resamples):
+        picks = [rng.randrange(rounds) for _ in range(rounds)]
+        ratios.append(statistics.median(game[i] for i in picks) /
+                      statistics.median(base[i] for i in picks))
+    ratios.sort()
+    return ratio, ratios[int(0.025 * resamples)], ratios[int(0.975 * resamples) - 1]
+
+
+def main():
+    here = Path(__file__).resolve().parent
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=str(here.parent / "build"),
+                        help="build folder holding bin/Quorvane and bench/ (default: build)")
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--hold-ms", type=int, default=2000,
+                        help="wait after the main window shows before reading memory")
+    parser.add_argument("--game", help="another program in the game's place, to measure a variant")
+    parser.add_argument("--game-title", default=GAME_TITLE,
+                        help="title of that program's main window ('' for its first window)")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--raw", action="store_true", help="print every round's figures")
+    options = parser.parse_args()
+    if options.rounds < 3:
+        parser.error("at least 3 rounds")
+
+    paths = BuildPaths(options.build)
+    game = Path(options.game).resolve() if options.game else paths.game
+    paths.check(game, paths.baseline, paths.watch)
+
+    # One unmeasured run of each fills the file cache for both alike.
+    measure(paths, paths.baseline, None, 0)
+    measure(paths, game, options.game_title, 0)
+
+    start_game, start_base, cpu_game, cpu_base, rss_game, rss_base = [], [], [], [], [], []
+    for n in range(options.rounds):
+        ms, cpu, kib = measure(paths, paths.baseline, None, options.hold_ms)
+        start_base.append(ms)
+        cpu_base.append(cpu)
+        rss_base.append(kib)
+        ms, cpu, kib = measure(paths, game, options.game_title, options.hold_ms)
+        start_game.append(ms)
+        cpu_game.append(cpu)
+        rss_game.append(kib)
+        if options.raw:
+            print(f"round {n + 1}: start-up {start_game[-1]} ms / {start_base[-1]} ms, "
+                  f"CPU {cpu_game[-1]} ms / {cpu_base[-1]} ms, "
+                  f"memory {rss_game[-1]} KiB / {rss_base[-1]} KiB", flush=True)
+
+    rng = random.Random(options.seed)
+    for name, game_values, base_values, unit, target in (
+            ("start-up", start_game, start_base, "ms", 1.15),
+            # The same start seen as CPU time, in clock ticks of 10 ms: less moved by other
+            # work on the machine than the wall clock, but coarse.
+            ("start-up CPU", cpu_game, cpu_base, "ms", 1.15),
+            ("memory", rss_game, rss_base, "KiB", 1.25)):
+        ratio, low, high = ratio_with_interval(game_values, base_values, 2000, rng)
+        print(f"{name}: game/bare {ratio:.3f} (95% bootstrap {low:.3f}-{high:.3f}; "
+              f"target <= {target}), medians {statistics.median(game_values):g} {unit} / "
+              f"{statistics.median(base_values):g} {unit}, {options.rounds} rounds")
+
+
+if __name__ == "__main__":
+    main()
