@@ -5,8 +5,10 @@
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
+#include "loopbackserver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/score.h"
+#include "platform/network.h"
 #include "testhome.h"
 
 #include <QLabel>
@@ -220,6 +222,37 @@ private slots:
         QCOMPARE(game->messages.shown.first().text, QStringLiteral("Installed Files missing"));
         QVERIFY(!window->isVisible());
         QCOMPARE(scoreFile(), QByteArray("6")); // the game had started: four points lost
+    }
+
+    void newGameAsksTheConfiguredServer_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("server answers") << true;
+        QTest::newRow("server never answers") << false;
+    }
+    void newGameAsksTheConfiguredServer()
+    {
+        QFETCH(bool, answers);
+        const QString path =
+            QStringLiteral("/cgi-bin/games_telmorans/games_telmorans/numpic/backBingoPic.bmp");
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.answer(path, answers ? LoopbackHttpServer::Answer::ok("picture bytes")
+                                    : LoopbackHttpServer::Answer::silent());
+        NetworkFetcher fetcher(std::chrono::milliseconds(300));
+        game->services.http = &fetcher;
+        game->services.settings.server = server.url(QString());
+        open();
+        window->newGame();
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requests.first().target, path.toLatin1());
+        QCOMPARE(GameFixture::readFile(game->numpic(QStringLiteral("backBingoPic.bmp"))),
+                 answers ? QByteArray("picture bytes") : QByteArray("<missing>"));
+        // Whatever the server did, the game is on and nobody was told.
+        QVERIFY(window->state().gameInProgress);
+        QVERIFY(clock().isActive());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(game->messages.shown.isEmpty());
     }
 
     // --- Entering digits ---
