@@ -252,7 +252,7 @@ class XSession:
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "xvfb.log"), "wb"), start_new_session=True)
+            stderr=open(os.path.join(self.workdir, "xvfb.log"), "wb"), preexec_fn=_die_with_driver)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 30
@@ -271,7 +271,7 @@ class XSession:
 
         self.wm = subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "openbox.log"), "wb"), start_new_session=True)
+            stderr=open(os.path.join(self.workdir, "openbox.log"), "wb"), preexec_fn=_die_with_driver)
         wait_for("the window manager",
                  lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                                  check_rc=False))
@@ -345,7 +345,7 @@ class XSession:
             args += ["--repeat", str(repeat), "--delay", "60"]
         self.run(args + ["1"])
         # Out of the way, so that no tooltip or hover effect covers what is read next.
-        self.run(["xdotool", "mousemove", "--sync", "2", str(SCREEN[1] - 2)])
+        self.run(["xdotool", "mousemove", "2", str(SCREEN[1] - 2)])
 
     def key(self, name):
         self.run(["xdotool", "key", name])
@@ -362,6 +362,16 @@ class XSession:
         blob = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, timeout=30).stdout
         return parse_ppm(blob)
+
+
+def _die_with_driver():
+    """In a child before exec: be sent SIGTERM when this driver dies, even by SIGKILL."""
+    try:
+        import ctypes
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
 
 
 def stop_process(proc, grace=5):
@@ -526,7 +536,8 @@ class Journey:
     def launch(self, name, cwd=None):
         logfile = open(os.path.join(self.shots_dir, f"{name}-{len(self.procs)}.log"), "wb")
         proc = subprocess.Popen([self.program(name)], env=self.session.env, cwd=cwd or self.home,
-                                stdout=logfile, stderr=subprocess.STDOUT, start_new_session=True)
+                                stdout=logfile, stderr=subprocess.STDOUT,
+                                preexec_fn=_die_with_driver)
         self.procs.append(proc)
         log(f"started {name} (pid {proc.pid})")
         return proc
@@ -672,17 +683,17 @@ class Journey:
         t_launch = time.monotonic()
         welcome = wait_for("the welcome window", self.welcome_window, timeout=30)
         check(session.window(MAIN_TITLE) is None, "the main window is shown with the welcome window")
-        shot = session.shot()
-        self.keep(shot, "welcome")
         x, y, w, h = session.geometry(welcome)
         log(f"welcome window: {w}x{h} at {x},{y}")
         centre_x, centre_y = x + w // 2, y + h // 2
         check(abs(centre_x - SCREEN[0] // 2) <= 30 and abs(centre_y - SCREEN[1] // 2) <= 40,
               f"the welcome window is not centred: centre at {centre_x},{centre_y}")
-        welcome_area = ClientArea((x, y))
-        check(close_to(shot.pixel(x + 2, y + h - 3), WELCOME_BACKGROUND, 8),
-              f"welcome window background is {shot.pixel(x + 2, y + h - 3)}")
-        lx, ly, _, _ = welcome_area.box(WELCOME_TITLE_LABEL)
+        # Mapped is not yet painted; its own colour must show within its 2.5 s.
+        shot = session.wait_shot(
+            "the welcome window's colour",
+            lambda shot: close_to(shot.pixel(x + 2, y + h - 3), WELCOME_BACKGROUND, 8), timeout=5)
+        self.keep(shot, "welcome")
+        lx, ly, _, _ = ClientArea((x, y)).box(WELCOME_TITLE_LABEL)
         check(close_to(shot.pixel(lx + 4, ly + 4), WELCOME_TITLE_BACKGROUND, 8),
               f"welcome title stripe is {shot.pixel(lx + 4, ly + 4)}")
         # The files exist from the welcome window on.
@@ -763,6 +774,7 @@ class Journey:
         candidates = ALL_CODES
         won_row = None
         for row in range(10):
+            area = main_area(session, main)  # where the window is now
             guess = next_guess(candidates, first=(row == 0))
             tray_cell = row % 4
             log(f"row {row + 1}: guess {''.join(map(str, guess))} "
