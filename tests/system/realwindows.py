@@ -194,20 +194,10 @@ class Shot:
 
 
 def parse_ppm(blob):
-    # P6 header: magic, width, height, maxval, each followed by whitespace; no comments from import.
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while blob[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not blob[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(blob[start:pos])
-    pos += 1
-    check(fields[0] == b"P6" and fields[3] == b"255", "unexpected screenshot format")
-    width, height = int(fields[1]), int(fields[2])
-    data = blob[pos:pos + width * height * 3]
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", blob)
+    check(header is not None, "a screenshot is not an 8-bit PPM picture")
+    width, height = int(header.group(1)), int(header.group(2))
+    data = blob[header.end():header.end() + width * height * 3]
     check(len(data) == width * height * 3, "short screenshot")
     return Shot(width, height, data)
 
@@ -359,9 +349,14 @@ class XSession:
     # Screenshots
 
     def shot(self):
-        blob = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                              capture_output=True, timeout=30).stdout
-        return parse_ppm(blob)
+        try:
+            done = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
+                                  env=self.env, capture_output=True, timeout=30)
+        except subprocess.TimeoutExpired:
+            raise JourneyFailed("no screenshot within 30 s")
+        check(done.returncode == 0 and done.stdout,
+              f"no screenshot: {done.stderr.decode(errors='replace')}")
+        return parse_ppm(done.stdout)
 
 
 def _die_with_driver():
@@ -776,7 +771,8 @@ class Journey:
         for row in range(10):
             area = main_area(session, main)  # where the window is now
             guess = next_guess(candidates, first=(row == 0))
-            tray_cell = row % 4
+            # One digit of every row comes from the tray; never a 1, which the cell shows already.
+            tray_cell = row % 4 if guess[row % 4] != 1 else (row + 1) % 4
             log(f"row {row + 1}: guess {''.join(map(str, guess))} "
                 f"({len(candidates)} codes possible; cell {tray_cell + 1} from the tray)")
             for i, digit in enumerate(guess):
