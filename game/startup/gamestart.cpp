@@ -45,7 +45,7 @@ GameStart::Outcome GameStart::begin()
     m_welcome = new WelcomeWindow(m_services.settings.contactEmail, std::move(timer));
     m_welcome->setAttribute(Qt::WA_DeleteOnClose);
 
-    switch (checkAndOpenMarker(*m_services.files, m_services.paths)) {
+    switch (checkAndOpenMarkerExclusively(*m_services.files, m_services.paths)) {
     case StartCheck::Refused:
         m_welcome->close();
         m_services.messages->ask(

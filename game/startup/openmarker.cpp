@@ -1,6 +1,8 @@
 // openmarker.cpp: the open marker's start-up sequence.
 #include "startup/openmarker.h"
 
+#include <QLockFile>
+
 namespace quorvane {
 
 bool markerRefusesStart(const QByteArray &firstLine)
@@ -46,6 +48,17 @@ StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths)
     if (markerRefusesStart(*line))
         return StartCheck::Refused;
     return files.replace(path, marker::kOpen) ? StartCheck::Proceed : StartCheck::Failed;
+}
+
+StartCheck checkAndOpenMarkerExclusively(FileStore &files, const GamePaths &paths)
+{
+    if (paths.documents.isEmpty())
+        return StartCheck::Failed;
+    QLockFile lock(paths.documents + QStringLiteral("/.qvropnd.lock"));
+    // A start takes milliseconds; a lock held longer belongs to a process that died.
+    lock.setStaleLockTime(10000);
+    lock.tryLock(5000);
+    return checkAndOpenMarker(files, paths);
 }
 
 bool closeMarker(FileStore &files, const GamePaths &paths)

@@ -30,6 +30,12 @@ enum class StartCheck {
 // turn an empty marker into "a", read it again, then refuse or mark the game as open.
 StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths);
 
+// The same with a lock file held around it in the documents folder, so that two starts at the
+// same instant take turns: the second finds "File open" and is refused. When no lock can be
+// had (a folder without write access, say), the check runs all the same and fails or succeeds
+// on its own.
+StartCheck checkAndOpenMarkerExclusively(FileStore &files, const GamePaths &paths);
+
 // Records "File closed" in the existing marker. False when the marker is missing or could not
 // be written; it then stays as it was.
 bool closeMarker(FileStore &files, const GamePaths &paths);
