@@ -6,9 +6,9 @@
 // from just before the program was started. Output, one fact a line:
 //   pid <pid>
 //   map <ms> <title>          every top-level window mapped, in order
-//   map_cpu_ms <ms>           CPU time (user and system) used when the first window was mapped
+//   map_cpu_ms <ms>           CPU time of all its threads when the first window was mapped
 //   rss_kib <KiB>             resident memory <hold> ms after the awaited window was mapped
-//   cpu_ms <ms>               CPU time (user and system) used by then
+//   cpu_ms <ms>               CPU time of all its threads by then
 //   exit <status>             after the program was asked to end (or "timeout")
 #include <xcb/xcb.h>
 
@@ -18,11 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,23 +120,23 @@ std::optional<long> statusField(pid_t pid, const std::string &field)
     return std::nullopt;
 }
 
-// utime and stime, fields 14 and 15 of /proc/PID/stat, counted after the command's closing
-// parenthesis since the command itself may hold blanks.
-std::optional<long long> cpuMs(pid_t pid)
+// CPU time of all the process's threads in milliseconds, to the microsecond: the first field
+// of each thread's schedstat is its time on a CPU in nanoseconds, where /proc/PID/stat only
+// counts 10 ms ticks.
+std::optional<double> cpuMs(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos)
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error)
         return std::nullopt;
-    std::istringstream fields(text.substr(close + 2));
-    std::string skip;
-    for (int field = 3; field < 14; ++field)
-        fields >> skip;
-    long long user = 0, system = 0;
-    if (!(fields >> user >> system))
-        return std::nullopt;
-    return (user + system) * 1000 / sysconf(_SC_CLK_TCK);
+    long double total = 0;
+    for (const auto &task : tasks) {
+        std::ifstream file(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (file >> ns)
+            total += ns;
+    }
+    return double(total / 1e6L);
 }
 
 // Waits for the child's end without polling where the kernel offers a process descriptor.
@@ -245,7 +244,7 @@ int main(int argc, char *argv[])
                     std::printf("map %lld %s\n", at, title.c_str());
                     if (!firstMapped) {
                         firstMapped = true;
-                        std::printf("map_cpu_ms %lld\n", cpuMs(pid).value_or(-1));
+                        std::printf("map_cpu_ms %.3f\n", cpuMs(pid).value_or(-1));
                     }
                     std::fflush(stdout);
                     if (!holdUntil && (options.await.empty() || title == options.await))
@@ -261,7 +260,7 @@ int main(int argc, char *argv[])
         if (holdUntil && !reported && now >= *holdUntil) {
             const auto rss = statusField(pid, "VmRSS");
             const auto cpu = cpuMs(pid);
-            std::printf("rss_kib %ld\ncpu_ms %lld\n", rss.value_or(-1), cpu.value_or(-1));
+            std::printf("rss_kib %ld\ncpu_ms %.3f\n", rss.value_or(-1), cpu.value_or(-1));
             std::fflush(stdout);
             reported = true;
             if (!options.keep)

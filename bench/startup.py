@@ -37,7 +37,7 @@ def measure(paths, program, await_title, hold_ms, args=()):
         elif word == "rss_kib":
             rss = int(rest)
         elif word == "map_cpu_ms":
-            cpu = int(rest)
+            cpu = float(rest)
     if run.returncode != 0 or not maps or rss is None or cpu is None:
         raise RuntimeError(f"{program}: no measurement\n{run.stdout}{run.stderr}")
     return maps[0], cpu, rss
@@ -92,20 +92,20 @@ def main():
         rss_game.append(kib)
         if options.raw:
             print(f"round {n + 1}: start-up {start_game[-1]} ms / {start_base[-1]} ms, "
-                  f"CPU {cpu_game[-1]} ms / {cpu_base[-1]} ms, "
+                  f"CPU {cpu_game[-1]:.1f} ms / {cpu_base[-1]:.1f} ms, "
                   f"memory {rss_game[-1]} KiB / {rss_base[-1]} KiB", flush=True)
 
     rng = random.Random(options.seed)
     for name, game_values, base_values, unit, target in (
             ("start-up", start_game, start_base, "ms", 1.15),
-            # The same start seen as CPU time, in clock ticks of 10 ms: less moved by other
-            # work on the machine than the wall clock, but coarse.
+            # The same start seen as CPU time (all threads, from schedstat): less moved by
+            # other work on the machine than the wall clock.
             ("start-up CPU", cpu_game, cpu_base, "ms", 1.15),
             ("memory", rss_game, rss_base, "KiB", 1.25)):
         ratio, low, high = ratio_with_interval(game_values, base_values, 2000, rng)
         print(f"{name}: game/bare {ratio:.3f} (95% bootstrap {low:.3f}-{high:.3f}; "
-              f"target <= {target}), medians {statistics.median(game_values):g} {unit} / "
-              f"{statistics.median(base_values):g} {unit}, {options.rounds} rounds")
+              f"target <= {target}), medians {statistics.median(game_values):.6g} {unit} / "
+              f"{statistics.median(base_values):.6g} {unit}, {options.rounds} rounds")
 
 
 if __name__ == "__main__":
