@@ -1,4 +1,7 @@
 # Warnings are on everywhere and kept at zero.
+# The sanitizer and fuzzing instrumentation is global, so it is set up here, before any target.
+include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
+
 function(quorvane_warnings target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4)
@@ -8,9 +11,4 @@ function(quorvane_warnings target)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
                                                QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
-  if(QUORVANE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
 endfunction()
