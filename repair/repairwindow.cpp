@@ -2,13 +2,13 @@
 #include "repairwindow.h"
 
 #include "artwork.h"
+#include "layouts/layoutfonts.h"
 #include "startup/openmarker.h"
 #include "ui_repairwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -24,40 +24,8 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr double kSlideHome = 390.0;
 constexpr double kSlideFar = 3000.0;
 
-// Designer stores whole point sizes only; a layout keeps the fractional one here.
-const char *const kFractionalSize = "fontPointSizeF";
-
 const QString kWaitingCaption = QStringLiteral(" TELMORANS : Repair The Quorvane");
 const QString kRepairingCaption = QStringLiteral(" TELMORANS : Repairing The Quorvane");
-
-void substituteMissingFace()
-{
-    const QString face = QStringLiteral("MS Sans Serif");
-    if (!QFontDatabase::hasFamily(face))
-        QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
-}
-
-void applyFractionalSizes(QWidget *root)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : std::as_const(widgets)) {
-        const QVariant size = widget->property(kFractionalSize);
-        if (!size.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPointSizeF(size.toDouble());
-        widget->setFont(font);
-    }
-}
-
-QIcon gameIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(artwork::gameIcon(size)));
-    return icon;
-}
 
 bool isPlayerInput(QEvent::Type type)
 {
@@ -97,15 +65,14 @@ RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePath
     : QWidget(parent), ui(std::make_unique<Ui::RepairWindow>()), tmr(this), m_files(files),
       m_launcher(launcher), m_paths(std::move(paths)), m_slideDuration(slideDuration)
 {
-    substituteMissingFace();
     ui->setupUi(this);
-    applyFractionalSizes(this);
+    applyLayoutFonts(this);
 
     // A tool window keeps the tool off the taskbar; the hints leave only the close button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
-    setWindowIcon(gameIcon());
+    setWindowIcon(artwork::windowIcon());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // The frame is unknown until the window manager has mapped the window, so the client
         // area is what gets centred.

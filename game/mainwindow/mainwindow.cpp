@@ -71,10 +71,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(artwork::gameIcon(size)));
-    setWindowIcon(icon);
+    setWindowIcon(artwork::windowIcon());
 
     QWidget *root = centralWidget();
     // The window's own colour and the win picture are painted here, under every control.

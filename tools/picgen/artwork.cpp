@@ -1,6 +1,8 @@
 // artwork.cpp: the digit tiles, the hidden tile, the win picture, the icon and a GIF writer.
 #include "artwork.h"
 
+#include <QPixmap>
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -720,6 +722,14 @@ bool writeGif(const QImage &image, const QString &path)
         return false;
     file.write(gif);
     return file.commit();
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(gameIcon(size)));
+    return icon;
 }
 
 } // namespace quorvane::artwork

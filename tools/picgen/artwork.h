@@ -1,6 +1,7 @@
 // artwork.h: the game's own pictures, drawn with QPainter.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -31,6 +32,9 @@ QImage winPicture(int scale = 1);
 // The game's icon, size x size pixels (8 to 1024) with a transparent surround; a null image
 // for other sizes.
 QImage gameIcon(int size);
+
+// The icon for a window's title bar and task switcher, drawn at the sizes desktops ask for.
+QIcon windowIcon();
 
 // Writes an 8-bit GIF (Qt reads GIF but has no writer). Images with more than 256 colours
 // are reduced by median cut; alpha is ignored. Returns false when the image is null or too
