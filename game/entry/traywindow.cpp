@@ -44,14 +44,21 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
         connect(square, &PictureBox::doubleClicked, this, [this, i] { emit digitChosen(i + 1); });
     }
 
-    if (mainWindow) {
-        const QPoint main = mainWindow->frameGeometry().topLeft();
-        // Not clamped to the screen: near the left edge the tray stands partly off it.
-        move(main.x() - kOuterWidth, main.y() + kDrop);
-    }
+    m_mainWindow = mainWindow;
 }
 
 TrayWindow::~TrayWindow() = default;
+
+void TrayWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || !m_mainWindow)
+        return;
+    m_placed = true;
+    const QPoint main = m_mainWindow->frameGeometry().topLeft();
+    // Not clamped to the screen: near the left edge the tray stands partly off it.
+    move(main.x() - kOuterWidth, main.y() + kDrop);
+}
 
 void TrayWindow::select(int index)
 {

@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -26,8 +27,9 @@ class TrayWindow : public QWidget
 public:
     static constexpr int kSquares = 9;
 
-    // Loads the nine pictures and places the tray left of the main window, its right edge on
-    // the main window's left edge. The tray has no owner: `mainWindow` is only measured.
+    // Loads the nine pictures. When first shown, the tray places itself left of the main window,
+    // its right edge on the main window's left edge: only then is the main window's frame
+    // known. The tray has no owner: `mainWindow` is only measured.
     TrayWindow(const GamePaths &paths, QWidget *mainWindow);
     ~TrayWindow() override;
 
@@ -37,12 +39,17 @@ public:
 signals:
     void digitChosen(int digit);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void select(int index);
 
     std::unique_ptr<Ui::TrayWindow> ui;
     std::array<PictureBox *, kSquares> m_squares{};
     ShapeWidget *m_frame = nullptr;
+    QPointer<QWidget> m_mainWindow;
+    bool m_placed = false;
 };
 
 } // namespace quorvane

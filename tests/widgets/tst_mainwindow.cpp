@@ -349,14 +349,18 @@ private slots:
         QCOMPARE(window->state().focusedCell, qint16(2));
     }
 
-    void trayIsPlacedWhereTheMainWindowIsWhenCreated()
+    void trayStandsBesideTheMainWindowWhenShown()
     {
         open();
-        const QPoint first = window->frameGeometry().topLeft();
-        QCOMPARE(window->tray()->pos(), first + QPoint(-133, 160));
-        window->move(first + QPoint(50, 20));
-        window->newGame(); // the tray made at the first show does not follow
-        QCOMPARE(window->tray()->pos(), first + QPoint(-133, 160));
+        window->move(window->pos() + QPoint(50, 20));
+        window->newGame();
+        const QPoint beside = window->frameGeometry().topLeft() + QPoint(-133, 160);
+        QCOMPARE(window->tray()->pos(), beside);
+        // Shown, it does not follow the main window.
+        window->move(window->pos() + QPoint(30, 30));
+        window->showMinimized();
+        window->showNormal();
+        QCOMPARE(window->tray()->pos(), beside);
         window->giveUp();     // closes the tray; the next New Game makes and places a new one
         window->move(10, 30); // near the left edge: not clamped to the screen
         window->newGame();
