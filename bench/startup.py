@@ -66,6 +66,10 @@ def main():
     parser.add_argument("--game", help="another program in the game's place, to measure a variant")
     parser.add_argument("--game-title", default=GAME_TITLE,
                         help="title of that program's main window ('' for its first window)")
+    parser.add_argument("--baseline", help="another program in the bare window's place, e.g. the "
+                        "current game against a variant")
+    parser.add_argument("--baseline-title", default="",
+                        help="title of that program's main window ('' for its first window)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--raw", action="store_true", help="print every round's figures")
     options = parser.parse_args()
@@ -74,15 +78,16 @@ def main():
 
     paths = BuildPaths(options.build)
     game = Path(options.game).resolve() if options.game else paths.game
-    paths.check(game, paths.baseline, paths.watch)
+    base = Path(options.baseline).resolve() if options.baseline else paths.baseline
+    paths.check(game, base, paths.watch)
 
     # One unmeasured run of each fills the file cache for both alike.
-    measure(paths, paths.baseline, None, 0)
+    measure(paths, base, options.baseline_title, 0)
     measure(paths, game, options.game_title, 0)
 
     start_game, start_base, cpu_game, cpu_base, rss_game, rss_base = [], [], [], [], [], []
     for n in range(options.rounds):
-        ms, cpu, kib = measure(paths, paths.baseline, None, options.hold_ms)
+        ms, cpu, kib = measure(paths, base, options.baseline_title, options.hold_ms)
         start_base.append(ms)
         cpu_base.append(cpu)
         rss_base.append(kib)
