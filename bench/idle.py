@@ -18,6 +18,7 @@ import sys
 import time
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from xsession import GAME_TITLE, BuildPaths, Session, cpu_ticks, wakeups  # noqa: E402
 

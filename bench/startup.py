@@ -17,6 +17,7 @@ import subprocess
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from xsession import GAME_TITLE, BuildPaths, Session  # noqa: E402
 
