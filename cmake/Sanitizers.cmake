@@ -20,6 +20,9 @@ if(QUORVANE_SANITIZE OR QUORVANE_FUZZ)
   add_link_options(${_quorvane_sanitizers})
   # Bounds checks in the standard containers, which ASan cannot see inside one allocation.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  # For the few tests that measure the process's memory: ASan holds freed memory in its
+  # quarantine and adds its own, so resident size says nothing there (LeakSanitizer does).
+  add_compile_definitions(QUORVANE_ASAN)
   if(QUORVANE_FUZZ)
     # Coverage for the code under test; only the fuzz targets link libFuzzer's main.
     add_compile_options(-fsanitize=fuzzer-no-link)
