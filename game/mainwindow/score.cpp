@@ -43,6 +43,12 @@ QByteArray scoreFileText(double score, const QLocale &locale)
     QString text;
     if (!std::isfinite(score) || std::abs(score) >= 1e15) {
         text = c.toString(score, 'g', 15); // no ordinary score; the exponent is fine here
+        // Near the top of the double range fifteen digits can round past it; then the file
+        // takes the digits that read back.
+        bool readsBack = false;
+        const double back = c.toDouble(text, &readsBack);
+        if (std::isfinite(score) && !(readsBack && std::isfinite(back)))
+            text = c.toString(score, 'g', 17);
     } else {
         // The score moves in thousandths, but many additions leave binary noise in the last
         // digits: 0.0999999999999999 after 150 ticks, or 3e-17 where it should be 0. The
