@@ -210,12 +210,6 @@ private slots:
         QRegion changedArea(
             lineBefore.translated(timeLine->parentWidget()->mapTo(window.get(), QPoint())));
         for (QWidget *widget : std::as_const(changed)) {
-            // LineWidget::place() gives a 3-pixel pen a 5-pixel strip, whose last row lies on
-            // the score label: where the line's end passes over the label (here when it snaps
-            // back across the window) the label paints a second time for that row.
-            if (widget == scoreLabel)
-                QEXPECT_FAIL("line snaps back", "the time line's strip overlaps the score label",
-                             Continue);
             QVERIFY2(spy.paints.value(widget).count == 1,
                      qPrintable(QStringLiteral("%1 painted %2 times")
                                     .arg(widget->objectName())

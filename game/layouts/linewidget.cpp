@@ -50,7 +50,7 @@ void LineWidget::setLineWidth(int pixels)
 // point therefore repaints only the strip that changed.
 void LineWidget::place()
 {
-    const int half = (m_width + 1) / 2;
+    const int half = m_width / 2;
     const int left = std::min(m_x1, m_x2) / kTwipsPerPixel - half;
     const int top = std::min(m_y1, m_y2) / kTwipsPerPixel - half;
     const int right = (std::max(m_x1, m_x2) + kTwipsPerPixel - 1) / kTwipsPerPixel + half;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace quorvane {
 
@@ -19,7 +20,13 @@ void PictureBox::setBackColor(const QColor &colour)
     if (colour == m_backColor)
         return;
     m_backColor = colour;
-    update();
+    // Picture boxes inside paint their own colour; the blinking secret box leaves them be.
+    QRegion uncovered(rect());
+    for (const PictureBox *child : findChildren<PictureBox *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            uncovered -= child->geometry();
+    }
+    update(uncovered);
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
