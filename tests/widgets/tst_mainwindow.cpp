@@ -207,14 +207,32 @@ private slots:
     void newGameWithMissingPicture_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("hidden tile") << QStringLiteral("pnoGus.bmp");
-        QTest::newRow("digit 1") << QStringLiteral("pno1.bmp");
+        QTest::addColumn<QByteArray>("content"); // "<missing>": no file
+        // A BMP header that claims 100000 x 100000 pixels of 24 bits.
+        QByteArray enormous("BM", 2);
+        const auto put32 = [&enormous](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                enormous.append(char((v >> (8 * i)) & 0xFF));
+        };
+        put32(54), put32(0), put32(54), put32(40), put32(100000), put32(100000);
+        enormous.append("\x01\x00\x18\x00", 4);
+        put32(0), put32(0), put32(0), put32(0), put32(0), put32(0);
+        QTest::newRow("hidden tile missing")
+            << QStringLiteral("pnoGus.bmp") << QByteArray("<missing>");
+        QTest::newRow("digit 1 missing") << QStringLiteral("pno1.bmp") << QByteArray("<missing>");
+        QTest::newRow("hidden tile empty") << QStringLiteral("pnoGus.bmp") << QByteArray();
+        QTest::newRow("digit 1 truncated")
+            << QStringLiteral("pno1.bmp") << QByteArray("BM\x36\x10");
+        QTest::newRow("hidden tile enormous") << QStringLiteral("pnoGus.bmp") << enormous;
     }
     void newGameWithMissingPicture()
     {
         QFETCH(QString, file);
+        QFETCH(QByteArray, content);
         open("10");
         QVERIFY(QFile::remove(game->numpic(file)));
+        if (content != "<missing>")
+            GameFixture::writeFile(game->numpic(file), content);
         window->newGame();
         QCOMPARE(game->messages.shown.size(), 1);
         QCOMPARE(game->messages.shown.first().icon, MessageBoxes::Icon::Critical);
@@ -630,6 +648,20 @@ private slots:
         window->close();
         QCOMPARE(scoreFile(), QByteArray("-3.752"));
         QVERIFY(!window->tray());
+    }
+
+    void documentsFolderDeletedDuringAGame()
+    {
+        open("0");
+        window->newGame();
+        QVERIFY(QDir(game->documents()).removeRecursively());
+        window->giveUp(); // the score cannot be written: the game goes on all the same
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : -4.000"));
+        window->newGame();
+        QVERIFY(window->state().gameInProgress);
+        QVERIFY(window->close());
+        QVERIFY(!QFileInfo::exists(game->documents()));
+        QVERIFY(game->messages.shown.isEmpty());
     }
 
     void closeWithoutAGameWritesNothing()
