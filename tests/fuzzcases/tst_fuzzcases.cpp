@@ -6,6 +6,7 @@
 #include <QDirIterator>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
