@@ -68,7 +68,8 @@ private slots:
     void replacesTheTargetWithTheWholeBody()
     {
         writeOldTarget();
-        const QByteArray body("line one\r\n\0\xff binary\nend", 25);
+        static const char raw[] = "line one\r\n\0\xff binary\nend";
+        const QByteArray body(raw, sizeof raw - 1);
         m_server->answer(QStringLiteral("/file"), Answer::ok(body));
 
         NetworkFetcher fetcher;

@@ -91,7 +91,11 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qint64 growth = residentKb() - memoryAfterWarmUp;
+#ifndef QUORVANE_ASAN // AddressSanitizer holds freed memory back; its leak check stands in
         QVERIFY2(growth < 4096, qPrintable(QStringLiteral("grew by %1 kB").arg(growth)));
+#else
+        Q_UNUSED(growth);
+#endif
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("ScorLbl"))->text(),
                  scoreLabelText(expected));
         const auto stored = parseScoreText(GameFixture::readFile(game.services.paths.scoreFile()));
