@@ -273,6 +273,36 @@ private slots:
         QVERIFY(game->messages.shown.isEmpty());
     }
 
+    void functionKeysWorkWhateverHasTheFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus"); // a control's name, or "" for the window
+        QTest::addColumn<QString>("title");
+        const QString help = QStringLiteral("TELMORANS");
+        const QString update = QStringLiteral("TELMORANS : Internet connection required");
+        QTest::newRow("F1, window") << int(Qt::Key_F1) << QString() << help;
+        QTest::newRow("F1, cell") << int(Qt::Key_F1) << QStringLiteral("gussd_1_2") << help;
+        QTest::newRow("F2, cell") << int(Qt::Key_F2) << QStringLiteral("gussd_1_0") << update;
+        QTest::newRow("F2, button") << int(Qt::Key_F2) << QStringLiteral("shwrslt") << update;
+    }
+    void functionKeysWorkWhateverHasTheFocus()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QString, title);
+        game->connectivity.online = false; // F2 then answers at once, without a server
+        open();
+        window->newGame();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget *target = focus.isEmpty() ? window.get() : window->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown.first().title, title);
+        QVERIFY(window->state().gameInProgress); // the game is untouched
+    }
+
     // --- Entering digits ---
 
     void digitKeys_data()
