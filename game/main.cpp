@@ -2,7 +2,7 @@
 // on its welcome window.
 #include "platform/desktop.h"
 #include "platform/filestore.h"
-#include "platform/network.h"
+#include "platform/networkmodule.h"
 #include "platform/services.h"
 #include "startup/gamestart.h"
 
@@ -20,16 +20,17 @@ int main(int argc, char *argv[])
 
     quorvane::DiskFileStore files;
     quorvane::QtMessageBoxes messages;
-    quorvane::NetworkFetcher http;
     quorvane::DesktopOpener opener;
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
     services.settings = quorvane::GameSettings::load();
-    quorvane::SystemConnectivity connectivity(services.settings.server);
+    // Qt Network is loaded from the program's folder the first time the game goes online.
+    quorvane::NetworkModule network(QCoreApplication::applicationDirPath(),
+                                    services.settings.server);
     services.files = &files;
     services.messages = &messages;
-    services.http = &http;
-    services.connectivity = &connectivity;
+    services.http = &network;
+    services.connectivity = &network;
     services.opener = &opener;
 
     quorvane::GameStart start(services);

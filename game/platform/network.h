@@ -1,4 +1,6 @@
-// network.h: the one HTTP client of the game, and whether the machine is connected.
+// network.h: what the game asks of the network (one HTTP client, whether the machine is
+// connected) and which URLs it may ask for. The client itself is in networkclient.h, loaded
+// on first use (networkmodule.h) so that the game starts without Qt Network.
 #pragma once
 
 #include <QString>
@@ -40,40 +42,11 @@ bool isAllowedRedirect(const QUrl &original, const QUrl &target);
 // configured or the server's URL is not allowed.
 QUrl serverUrl(const QUrl &server, const QString &path);
 
-// The real client over QNetworkAccessManager.
-class NetworkFetcher : public HttpFetcher
-{
-public:
-    // How many redirects one fetch follows.
-    static constexpr int kMaxRedirects = 3;
-
-    NetworkFetcher() = default;
-    // Never waits longer than timeoutCap, whatever a caller's limits say (tests use a short one).
-    explicit NetworkFetcher(std::chrono::milliseconds timeoutCap) : m_timeoutCap(timeoutCap) {}
-
-    bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) override;
-
-private:
-    std::chrono::milliseconds m_timeoutCap{0};
-};
-
 class Connectivity
 {
 public:
     virtual ~Connectivity() = default;
     virtual bool isOnline() = 0;
-};
-
-// QNetworkInformation where a backend loads; otherwise an interface that is up, running, not
-// loopback and has an address. A configured server on a loopback host counts as reachable.
-class SystemConnectivity : public Connectivity
-{
-public:
-    explicit SystemConnectivity(QUrl server = {}) : m_server(std::move(server)) {}
-    bool isOnline() override;
-
-private:
-    QUrl m_server;
 };
 
 } // namespace quorvane

@@ -17,7 +17,8 @@ done
 grep -qE '^ Version: 2\.1\.2' <<<"$info" || fail "wrong version"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./opt/quorvane/Quorvane ./opt/quorvane/QuorvaneRepair ./opt/quorvane/HlpQuorvane.pdf \
+for f in ./opt/quorvane/Quorvane ./opt/quorvane/QuorvaneRepair ./opt/quorvane/libquorvane_network.so \
+         ./opt/quorvane/HlpQuorvane.pdf \
          ./opt/quorvane/numpic/pno1.bmp ./usr/share/applications/org.telmorans.Quorvane.desktop \
          ./usr/share/applications/org.telmorans.QuorvaneRepair.desktop \
          ./usr/share/metainfo/org.telmorans.Quorvane.metainfo.xml \

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for f in opt/quorvane/Quorvane opt/quorvane/QuorvaneRepair; do
   [ -x "$root/$f" ] || fail "$f is missing or not executable"
 done
-for f in opt/quorvane/HlpQuorvane.pdf opt/quorvane/numpic/pnoGus.bmp opt/quorvane/numpic/backBingoPic.gif \
+for f in opt/quorvane/libquorvane_network.so opt/quorvane/HlpQuorvane.pdf opt/quorvane/numpic/pnoGus.bmp opt/quorvane/numpic/backBingoPic.gif \
          usr/share/applications/org.telmorans.Quorvane.desktop \
          usr/share/applications/org.telmorans.QuorvaneRepair.desktop \
          usr/share/metainfo/org.telmorans.Quorvane.metainfo.xml \
@@ -32,7 +32,18 @@ grep -qx 'Exec=/opt/quorvane/QuorvaneRepair' "$root/usr/share/applications/org.t
 grep -qx 'Name=Quorvane Repair' "$root/usr/share/applications/org.telmorans.QuorvaneRepair.desktop" ||
   fail "the repair tool is not called Quorvane Repair in the menu"
 # Nothing points back into the build tree.
-if readelf -d "$root/opt/quorvane/Quorvane" | grep -qE 'R(UN)?PATH'; then
-  fail "the installed game keeps a build RPATH"
-fi
+for f in Quorvane QuorvaneRepair libquorvane_network.so; do
+  if readelf -d "$root/opt/quorvane/$f" | grep -qE 'R(UN)?PATH'; then
+    fail "the installed $f keeps a build RPATH"
+  fi
+done
+# Qt Network comes with the network module, loaded when the game first goes online; the
+# programs start without it.
+for f in Quorvane QuorvaneRepair; do
+  if readelf -d "$root/opt/quorvane/$f" | grep -q 'NEEDED.*Qt6Network'; then
+    fail "$f needs Qt Network at start-up"
+  fi
+done
+readelf -d "$root/opt/quorvane/libquorvane_network.so" | grep -q 'NEEDED.*Qt6Network' ||
+  fail "the network module does not bring Qt Network"
 echo "1 passed, 0 failed"

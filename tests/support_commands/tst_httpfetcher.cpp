@@ -2,10 +2,12 @@
 #include "loopbackserver.h"
 #include "testhome.h"
 
-#include "platform/network.h"
+#include "platform/networkclient.h"
+#include "platform/networkmodule.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -247,6 +249,65 @@ private slots:
         QCOMPARE(QFileInfo::exists(target()), trusted);
         if (trusted)
             QCOMPARE(contentOf(target()), QByteArray("secret"));
+    }
+    // The game's own client, loaded from the program's folder when it is first needed.
+    void moduleLoadsTheClientOnFirstUse()
+    {
+        writeOldTarget();
+        m_server->answer(QStringLiteral("/file"), Answer::ok("from the module"));
+        NetworkModule network(QStringLiteral(QUORVANE_NETWORK_MODULE_DIR),
+                              m_server->url(QStringLiteral("/")));
+        QVERIFY(network.isOnline()); // a server on this machine counts as reachable
+        QVERIFY(
+            network.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {5000ms, 4096}));
+        QCOMPARE(contentOf(target()), QByteArray("from the module"));
+    }
+
+    // Without a usable module the network is out of reach: offline, nothing asked of the
+    // server, nothing written, and one warning for the maintainer.
+    void moduleThatCannotLoadIsOffline_data()
+    {
+        QTest::addColumn<QString>("folder");     // "@" is an empty folder of the test's own
+        QTest::addColumn<QByteArray>("written"); // put there under the module's file name
+        QTest::newRow("no module") << QStringLiteral("@") << QByteArray();
+        QTest::newRow("not a library") << QStringLiteral("@") << QByteArray("#!/bin/sh\n");
+        QTest::newRow("built for another interface")
+            << QStringLiteral(QUORVANE_STALE_MODULE_DIR) << QByteArray();
+        // The real module is there, but a relative folder would let the current directory
+        // choose the code that runs.
+        QTest::newRow("relative folder")
+            << QDir::current().relativeFilePath(QStringLiteral(QUORVANE_NETWORK_MODULE_DIR))
+            << QByteArray();
+    }
+    void moduleThatCannotLoadIsOffline()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, written);
+        QTemporaryDir empty;
+        if (folder == QLatin1String("@")) {
+            folder = empty.path();
+#ifdef Q_OS_WIN
+            const QString fileName = QStringLiteral("quorvane_network.dll");
+#else
+            const QString fileName = QStringLiteral("libquorvane_network.so");
+#endif
+            QFile file(empty.filePath(fileName));
+            if (!written.isEmpty()) {
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(written);
+            }
+        }
+        writeOldTarget();
+        m_server->answer(QStringLiteral("/file"), Answer::ok("body"));
+
+        NetworkModule network(folder, m_server->url(QStringLiteral("/")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("network module")));
+        QVERIFY(!network.isOnline());
+        QVERIFY(
+            !network.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {5000ms, 4096}));
+        QVERIFY(!network.load());
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(contentOf(target()), QByteArray(kOldContent));
     }
 };
 

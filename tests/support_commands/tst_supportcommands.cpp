@@ -4,6 +4,7 @@
 #include "loopbackserver.h"
 #include "testhome.h"
 
+#include "platform/networkclient.h"
 #include "platform/paths.h"
 #include "startup/supportcommands.h"
 #include "startup/updatecheck.h"

@@ -4,6 +4,8 @@
 #include "platform/network.h"
 #include "startup/updatecheck.h"
 
+#include <QHostAddress>
+
 using namespace quorvane;
 
 class SupportRulesTest : public QObject
@@ -57,6 +59,48 @@ private slots:
         QFETCH(QByteArray, remote);
         QFETCH(bool, newer);
         QCOMPARE(quorvane::isNewerVersion(remote, QStringLiteral("212")), newer);
+    }
+
+    // Every spelling of a loopback address QUrl accepts, and the near misses; the answer is
+    // also checked against Qt Network's own reading of the address.
+    void isLoopbackHost_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopback");
+        const auto row = [](const char *url, bool loopback) {
+            QTest::newRow(url) << QString::fromLatin1(url) << loopback;
+        };
+        row("http://127.0.0.1/", true);
+        row("http://127.255.255.254:8080/", true);
+        row("http://127.1/", true);
+        row("http://0x7f.0.0.1/", true);
+        row("http://2130706433/", true);
+        row("http://0177.0.0.1/", true);
+        row("http://127.000.000.001/", true);
+        row("http://[::1]/", true);
+        row("http://[0:0:0:0:0:0:0:1]/", true);
+        row("http://[::ffff:127.0.0.1]/", true);
+        row("http://[::ffff:7f00:1]/", true);
+        row("http://128.0.0.1/", false);
+        row("http://126.255.255.255/", false);
+        row("http://1.127.0.0.1/", false);
+        row("http://127.0.0.1./", false);
+        row("http://127.0.0.1.example.org/", false);
+        row("http://localhost/", false);
+        row("http://[::127.0.0.1]/", false);
+        row("http://[::2]/", false);
+        row("http://[fe80::1%25lo]/", false);
+        row("http://[::ffff:128.0.0.1]/", false);
+        row("http:///x", false);
+        row("", false);
+    }
+    void isLoopbackHost()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, loopback);
+        QCOMPARE(quorvane::isLoopbackHost(QUrl(url)), loopback);
+        QHostAddress address;
+        QCOMPARE(address.setAddress(QUrl(url).host()) && address.isLoopback(), loopback);
     }
 
     void isAllowedUrl_data()

@@ -8,7 +8,7 @@
 #include "loopbackserver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/score.h"
-#include "platform/network.h"
+#include "platform/networkclient.h"
 #include "testhome.h"
 
 #include <QLabel>
