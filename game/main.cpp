@@ -1,5 +1,6 @@
 // main.cpp: Quorvane, a number-deduction game. Builds the real services and starts the game
 // on its welcome window.
+#include "layouts/deferredicons.h"
 #include "platform/desktop.h"
 #include "platform/filestore.h"
 #include "platform/networkmodule.h"
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new quorvane::DeferredIconStyle);
     QApplication::setOrganizationName(QStringLiteral("TELMORANS"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

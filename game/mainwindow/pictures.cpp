@@ -11,11 +11,8 @@ namespace {
 // Pictures of the installation are small; a file claiming more is not one of ours.
 constexpr int kMaxPictureSide = 4096;
 
-std::optional<QImage> readImage(const QString &path)
+std::optional<QImage> readWith(QImageReader &reader)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
         return std::nullopt;
@@ -23,6 +20,23 @@ std::optional<QImage> readImage(const QString &path)
     if (image.isNull())
         return std::nullopt;
     return image;
+}
+
+std::optional<QImage> readImage(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    // First as the name says: a reader that guesses from the content loads every image
+    // plugin there is to ask each one, which costs the start-up time and memory of libraries
+    // the game's BMP and GIF files never need.
+    QImageReader byName(path, info.suffix().toLatin1());
+    byName.setAutoDetectImageFormat(false);
+    if (auto image = readWith(byName))
+        return image;
+    // A picture whose name does not tell its format still loads.
+    QImageReader byContent(path);
+    return readWith(byContent);
 }
 
 } // namespace
