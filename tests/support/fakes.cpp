@@ -27,11 +27,6 @@ bool FlakyFileStore::matches(const QSet<QString> &set, const QString &path)
     return set.contains(path) || set.contains(QString());
 }
 
-bool FlakyFileStore::exists(const QString &path) const
-{
-    return DiskFileStore::exists(path);
-}
-
 std::optional<QByteArray> FlakyFileStore::readFirstLine(const QString &path) const
 {
     calls << QStringLiteral("read ") + path;
@@ -69,11 +64,11 @@ bool FakeFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits
 
 float FixedUniform::next()
 {
-    if (m_values.isEmpty())
-        return 0.0f;
-    const float value = m_values.at(std::min(m_next, m_values.size() - 1));
-    ++m_next;
-    return value;
+    // A test that asks for more values than it gave would otherwise see a draw that never ends.
+    if (m_next >= m_values.size())
+        qFatal("FixedUniform: asked for value %lld of %lld", qlonglong(m_next + 1),
+               qlonglong(m_values.size()));
+    return m_values.at(m_next++);
 }
 
 } // namespace quorvane::test

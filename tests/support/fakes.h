@@ -44,7 +44,6 @@ public:
 class FlakyFileStore : public DiskFileStore
 {
 public:
-    bool exists(const QString &path) const override;
     std::optional<QByteArray> readFirstLine(const QString &path) const override;
     bool create(const QString &path, const QByteArray &content) override;
     bool replace(const QString &path, const QByteArray &content) override;
