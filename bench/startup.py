@@ -71,6 +71,9 @@ def main():
                         "current game against a variant")
     parser.add_argument("--baseline-title", default="",
                         help="title of that program's main window ('' for its first window)")
+    parser.add_argument("--baseline-arg", action="append", default=[],
+                        help="an argument for the baseline, e.g. 374x153 for a bare window of the "
+                        "welcome window's size (repeatable)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--raw", action="store_true", help="print every round's figures")
     options = parser.parse_args()
@@ -83,12 +86,13 @@ def main():
     paths.check(game, base, paths.watch)
 
     # One unmeasured run of each fills the file cache for both alike.
-    measure(paths, base, options.baseline_title, 0)
+    measure(paths, base, options.baseline_title, 0, options.baseline_arg)
     measure(paths, game, options.game_title, 0)
 
     start_game, start_base, cpu_game, cpu_base, rss_game, rss_base = [], [], [], [], [], []
     for n in range(options.rounds):
-        ms, cpu, kib = measure(paths, base, options.baseline_title, options.hold_ms)
+        ms, cpu, kib = measure(paths, base, options.baseline_title, options.hold_ms,
+                              options.baseline_arg)
         start_base.append(ms)
         cpu_base.append(cpu)
         rss_base.append(kib)

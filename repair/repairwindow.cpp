@@ -1,8 +1,8 @@
 // repairwindow.cpp: the repair tool's window: reset the open marker, start the game, go away.
 #include "repairwindow.h"
 
-#include "artwork.h"
 #include "layouts/layoutfonts.h"
+#include "layouts/windowicon.h"
 #include "startup/openmarker.h"
 #include "ui_repairwindow.h"
 
@@ -72,7 +72,7 @@ RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePath
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
-    setWindowIcon(artwork::windowIcon());
+    setWindowIcon(windowIcon());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // The frame is unknown until the window manager has mapped the window, so the client
         // area is what gets centred.

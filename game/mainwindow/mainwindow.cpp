@@ -3,7 +3,6 @@
 
 #include "ui_mainwindow.h"
 
-#include "artwork.h"
 #include "entry/keymap.h"
 #include "entry/traywindow.h"
 #include "evaluation/rowresult.h"
@@ -11,6 +10,7 @@
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
+#include "layouts/windowicon.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/pictures.h"
 #include "mainwindow/score.h"
@@ -71,7 +71,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowIcon(artwork::windowIcon());
+    setWindowIcon(windowIcon());
 
     QWidget *root = centralWidget();
     // The window's own colour and the win picture are painted here, under every control.

@@ -3,8 +3,8 @@
 
 #include "ui_noticewindow.h"
 
-#include "artwork.h"
 #include "layouts/layoutfonts.h"
+#include "layouts/windowicon.h"
 #include "platform/screen.h"
 
 #include <QPushButton>
@@ -19,7 +19,7 @@ NoticeWindow::NoticeWindow() : ui(std::make_unique<Ui::NoticeWindow>())
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(artwork::windowIcon());
+    setWindowIcon(windowIcon());
     auto *ok = findChild<QPushButton *>(QStringLiteral("runsetp"));
     Q_ASSERT(ok);
     ok->setDefault(true);

@@ -1,5 +1,6 @@
 // tst_pictures.cpp: the pictures and icons the build draws, and the GIF writer.
 #include "artwork.h"
+#include "layouts/windowicon.h"
 #include "testhome.h"
 
 #include <QFile>
@@ -245,6 +246,7 @@ private slots:
     void builtFiles();
     void builtFilesMatchDrawing_data();
     void builtFilesMatchDrawing();
+    void builtInWindowIconMatchesDrawing();
     void highResolutionIsRedrawn_data();
     void highResolutionIsRedrawn();
     void digitTileContrast_data();
@@ -328,6 +330,24 @@ void TestPictures::builtFilesMatchDrawing()
     QCOMPARE(differingPixels(built.convertToFormat(QImage::Format_ARGB32),
                              drawn.convertToFormat(QImage::Format_ARGB32)),
              0);
+}
+
+// The window icon's pixels built into the programs are the icon's drawing, at every size and
+// at no other.
+void TestPictures::builtInWindowIconMatchesDrawing()
+{
+    const QIcon icon = quorvane::windowIcon();
+    QList<QSize> expected;
+    for (int size : kWindowIconSizes)
+        expected << QSize(size, size);
+    QCOMPARE(icon.availableSizes(), expected);
+    for (int size : kWindowIconSizes) {
+        const QImage built = icon.pixmap(size).toImage();
+        QCOMPARE(built.size(), QSize(size, size));
+        QCOMPARE(differingPixels(built.convertToFormat(QImage::Format_ARGB32),
+                                 gameIcon(size).convertToFormat(QImage::Format_ARGB32)),
+                 0);
+    }
 }
 
 void TestPictures::highResolutionIsRedrawn_data()

@@ -724,12 +724,4 @@ bool writeGif(const QImage &image, const QString &path)
     return file.commit();
 }
 
-QIcon windowIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(gameIcon(size)));
-    return icon;
-}
-
 } // namespace quorvane::artwork

@@ -33,8 +33,9 @@ QImage winPicture(int scale = 1);
 // for other sizes.
 QImage gameIcon(int size);
 
-// The icon for a window's title bar and task switcher, drawn at the sizes desktops ask for.
-QIcon windowIcon();
+// The sizes of the icon the programs give their windows, for the title bar and the task
+// switcher; its pixels are built into them (see the "windowicon" mode of quorvane_picgen).
+inline constexpr std::array<int, 5> kWindowIconSizes{16, 24, 32, 48, 64};
 
 // Writes an 8-bit GIF (Qt reads GIF but has no writer). Images with more than 256 colours
 // are reduced by median cut; alpha is ignored. Returns false when the image is null or too
