@@ -72,7 +72,7 @@ RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePath
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
-    setWindowIcon(windowIcon());
+    setWindowIcon(builtInWindowIcon());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // The frame is unknown until the window manager has mapped the window, so the client
         // area is what gets centred.

@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-QIcon windowIcon()
+QIcon builtInWindowIcon()
 {
     QIcon icon;
     for (int i = 0; i < windowicon::kSizeCount; ++i) {

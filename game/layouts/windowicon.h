@@ -6,7 +6,7 @@
 namespace quorvane {
 
 // The game's icon at the sizes desktops ask for a title bar and a task switcher.
-QIcon windowIcon();
+QIcon builtInWindowIcon();
 
 namespace windowicon {
 

@@ -71,7 +71,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowIcon(windowIcon());
+    setWindowIcon(builtInWindowIcon());
 
     QWidget *root = centralWidget();
     // The window's own colour and the win picture are painted here, under every control.

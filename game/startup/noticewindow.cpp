@@ -19,7 +19,7 @@ NoticeWindow::NoticeWindow() : ui(std::make_unique<Ui::NoticeWindow>())
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(windowIcon());
+    setWindowIcon(builtInWindowIcon());
     auto *ok = findChild<QPushButton *>(QStringLiteral("runsetp"));
     Q_ASSERT(ok);
     ok->setDefault(true);

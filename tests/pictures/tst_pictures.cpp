@@ -336,7 +336,7 @@ void TestPictures::builtFilesMatchDrawing()
 // at no other.
 void TestPictures::builtInWindowIconMatchesDrawing()
 {
-    const QIcon icon = quorvane::windowIcon();
+    const QIcon icon = quorvane::builtInWindowIcon();
     QList<QSize> expected;
     for (int size : kWindowIconSizes)
         expected << QSize(size, size);

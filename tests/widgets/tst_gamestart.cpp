@@ -178,6 +178,7 @@ private slots:
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->windowTitle(),
                  QStringLiteral(" TELMORANS : Required to Run this program as Administrator"));
+        QVERIFY(!notice->windowIcon().isNull());
         // Enter closes it: OK holds the focus.
         QVERIFY(QTest::qWaitForWindowActive(notice));
         QTest::keyClick(notice->focusWidget(), Qt::Key_Space);

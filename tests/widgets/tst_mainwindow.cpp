@@ -126,6 +126,7 @@ private slots:
                                               "TELMORANS"));
             QCOMPARE(window->state().score, 0.0);
         }
+        QVERIFY(!window->windowIcon().isNull());
         // The first show starts no clock and shows no tray.
         QVERIFY(!clock().isActive());
         QVERIFY(window->tray() && !window->tray()->isVisible());
