@@ -65,6 +65,22 @@ QColor ShapeWidget::effectiveBackColor() const
 void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QColor border = effectiveBorderColor();
+    const int w = std::max(m_borderWidth, 0);
+    if (m_shape == Shape::Rectangle && border.alpha() == 255 && width() > 2 * w &&
+        height() > 2 * w) {
+        // The same pixels as the pen below would draw, as filled bands: stroking a mitred
+        // rectangle takes angle arithmetic (and the maths library's tables) for four corners.
+        if (m_opaque)
+            painter.fillRect(rect(), effectiveBackColor());
+        if (w > 0) {
+            painter.fillRect(0, 0, width(), w, border);
+            painter.fillRect(0, height() - w, width(), w, border);
+            painter.fillRect(0, w, w, height() - 2 * w, border);
+            painter.fillRect(width() - w, w, w, height() - 2 * w, border);
+        }
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, m_shape == Shape::Circle);
     // The border lies inside the shape's rectangle.
     const qreal inset = m_borderWidth / 2.0;
@@ -75,7 +91,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
         square = QRect((width() - side) / 2, (height() - side) / 2, side, side);
     }
     const QRectF area = QRectF(square).adjusted(inset, inset, -inset, -inset);
-    QPen pen(effectiveBorderColor(), m_borderWidth);
+    QPen pen(border, m_borderWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(m_borderWidth > 0 ? pen : QPen(Qt::NoPen));
     painter.setBrush(m_opaque ? QBrush(effectiveBackColor()) : QBrush(Qt::NoBrush));
