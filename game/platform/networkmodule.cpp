@@ -2,6 +2,7 @@
 #include "platform/networkmodule.h"
 
 #include <QDir>
+#include <QLibrary>
 #include <QLoggingCategory>
 
 namespace quorvane {

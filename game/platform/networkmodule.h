@@ -5,7 +5,6 @@
 
 #include "platform/network.h"
 
-#include <QLibrary>
 #include <QString>
 #include <QUrl>
 

@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 for f in opt/quorvane/Quorvane opt/quorvane/QuorvaneRepair; do
   [ -x "$root/$f" ] || fail "$f is missing or not executable"
 done
-for f in opt/quorvane/libquorvane_network.so opt/quorvane/HlpQuorvane.pdf opt/quorvane/numpic/pnoGus.bmp opt/quorvane/numpic/backBingoPic.gif \
+for f in opt/quorvane/libquorvane_network.so opt/quorvane/HlpQuorvane.pdf \
+         opt/quorvane/numpic/pnoGus.bmp opt/quorvane/numpic/backBingoPic.gif \
          usr/share/applications/org.telmorans.Quorvane.desktop \
          usr/share/applications/org.telmorans.QuorvaneRepair.desktop \
          usr/share/metainfo/org.telmorans.Quorvane.metainfo.xml \
