@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>

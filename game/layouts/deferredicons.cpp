@@ -2,7 +2,6 @@
 #include "layouts/deferredicons.h"
 
 #include <QIconEngine>
-#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>

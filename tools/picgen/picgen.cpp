@@ -62,8 +62,10 @@ bool writeWindowIconSource(const QString &path)
                       "namespace quorvane::windowicon {\n\nnamespace {\n";
     for (int size : kWindowIconSizes) {
         const QImage image = gameIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
+        if (image.isNull()) {
+            QTextStream(stderr) << "quorvane_picgen: cannot draw the " << size << " px icon\n";
             return false;
+        }
         text += "const quint32 pixels" + QByteArray::number(size) + "[] = {";
         for (int y = 0; y < image.height(); ++y) {
             const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
