@@ -1,6 +1,7 @@
 // repairwindow.cpp: the repair tool's window: reset the open marker, start the game, go away.
 #include "repairwindow.h"
 
+#include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/windowicon.h"
 #include "startup/openmarker.h"
@@ -65,6 +66,7 @@ RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePath
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
+    applyClassicColours(this);
 
     // A tool window keeps the tool off the taskbar; the hints leave only the close button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -3,6 +3,7 @@
 
 #include "ui_traywindow.h"
 
+#include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
@@ -26,6 +27,7 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
+    applyClassicColours(this);
     // A small tool window: no taskbar button, no maximise button, fixed size.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);

@@ -6,6 +6,7 @@
 #include "entry/keymap.h"
 #include "entry/traywindow.h"
 #include "evaluation/rowresult.h"
+#include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
+    applyClassicColours(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 
 #include "ui_noticewindow.h"
 
+#include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/windowicon.h"
 #include "platform/screen.h"
@@ -15,6 +16,7 @@ NoticeWindow::NoticeWindow() : ui(std::make_unique<Ui::NoticeWindow>())
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
+    applyClassicColours(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());

@@ -3,6 +3,7 @@
 
 #include "ui_welcomewindow.h"
 
+#include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "platform/screen.h"
 
@@ -15,6 +16,7 @@ WelcomeWindow::WelcomeWindow(const QString &contactEmail, std::unique_ptr<Ticker
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
+    applyClassicColours(this);
     // No caption and no title-bar buttons, no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(size());

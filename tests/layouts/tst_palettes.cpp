@@ -1,0 +1,255 @@
+// tst_palettes.cpp: every game window under the desktop palettes players have: the layouts'
+// own colours stay, the system colours they leave open keep their light values, and every
+// text reads at a contrast of at least 4.5:1 against what lies behind it.
+#include "entry/traywindow.h"
+#include "gamefixture.h"
+#include "layouts/classiccolours.h"
+#include "layouts/shapewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "repairwindow.h"
+#include "startup/noticewindow.h"
+#include "startup/welcomewindow.h"
+#include "testhome.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop as a dark Fusion or dark Adwaita theme gives it.
+QPalette darkPalette()
+{
+    QPalette p(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x48, 0x48, 0x48),
+               QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xec),
+               Qt::white, QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7f, 0x7f, 0x7f));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7f, 0x7f, 0x7f));
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    return p;
+}
+
+// A high-contrast desktop: white text on black, yellow and green for the rest.
+QPalette highContrastPalette()
+{
+    QPalette p(Qt::white, Qt::black, Qt::white, Qt::white, QColor(0x80, 0x80, 0x80), Qt::white,
+               Qt::yellow, Qt::black, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x3f, 0xf2, 0x3f));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x3f, 0xf2, 0x3f));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x3f, 0xf2, 0x3f));
+    p.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    return p;
+}
+
+// The colour that covers most of an area: what lies behind a text.
+QColor commonestColour(const QImage &image, const QRect &area)
+{
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+// Some pixel of the area is drawn in the ink: at least three times nearer to it than to the
+// background, as the anti-aliased strokes of a small text are.
+bool drawnIn(const QImage &image, const QRect &area, QColor ink, QColor background)
+{
+    const auto distance = [](QRgb p, QColor c) {
+        return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) +
+               std::abs(qBlue(p) - c.blue());
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (3 * distance(p, ink) < distance(p, background))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestPalettes : public QObject
+{
+    Q_OBJECT
+
+    GameFixture game;
+    FakeLauncher launcher;
+    QPalette desktop;
+
+    std::unique_ptr<QWidget> open(const QString &which)
+    {
+        std::unique_ptr<QWidget> window;
+        if (which == QLatin1String("main")) {
+            GameFixture::writeFile(game.services.paths.scoreFile(), "12.5");
+            auto main = std::make_unique<MainWindow>(game.services);
+            main->load();
+            window = std::move(main);
+        } else if (which == QLatin1String("tray")) {
+            window = std::make_unique<TrayWindow>(game.services.paths, nullptr);
+        } else if (which == QLatin1String("welcome")) {
+            window = std::make_unique<WelcomeWindow>(QStringLiteral("maker@quorvane.example"),
+                                                     std::make_unique<ManualTicker>());
+        } else if (which == QLatin1String("notice")) {
+            auto notice = std::make_unique<NoticeWindow>();
+            notice->setAttribute(Qt::WA_DeleteOnClose, false);
+            window = std::move(notice);
+        } else if (which == QLatin1String("repair")) {
+            window = std::make_unique<RepairWindow>(game.files, launcher, game.services.paths);
+        }
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void init() { desktop = QApplication::palette(); }
+    void cleanup() { QApplication::setPalette(desktop); }
+
+    void textsReadOnEveryPalette_data();
+    void textsReadOnEveryPalette();
+    void emptyMarkersStayWhite_data();
+    void emptyMarkersStayWhite();
+    void desktopChangeWhileShown();
+};
+
+void TestPalettes::textsReadOnEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("window");
+    const QList<std::pair<const char *, QPalette>> palettes{
+        {"default", QApplication::palette()},
+        {"dark", darkPalette()},
+        {"high contrast", highContrastPalette()}};
+    for (const auto &[name, palette] : palettes)
+        for (const char *window : {"main", "tray", "welcome", "notice", "repair"})
+            QTest::addRow("%s, %s", name, window) << palette << QString::fromLatin1(window);
+}
+
+void TestPalettes::textsReadOnEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QString, window);
+    QApplication::setPalette(palette);
+    const auto shown = open(window);
+    QVERIFY(shown);
+    const QImage image = shown->grab().toImage();
+
+    int checked = 0;
+    for (QWidget *widget : shown->findChildren<QWidget *>()) {
+        QString text;
+        QRect inside = widget->contentsRect();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            text = button->text();
+            // Inside the bevel: its outline is no background of the caption.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        if (text.trimmed().isEmpty() || !widget->isVisibleTo(shown.get()))
+            continue;
+        const QRect area = inside.translated(widget->mapTo(shown.get(), QPoint())) & image.rect();
+        if (area.isEmpty())
+            continue;
+        const QColor ink = widget->palette().color(widget->foregroundRole());
+        const QColor behind = commonestColour(image, area);
+        const QString where = widget->objectName() + QStringLiteral(" \"") + text + u'"';
+        QVERIFY2(contrast(ink, behind) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                .arg(where, ink.name(), behind.name())
+                                .arg(contrast(ink, behind), 0, 'f', 2)));
+        QVERIFY2(drawnIn(image, area, ink, behind),
+                 qPrintable(where + QStringLiteral(": no text in ") + ink.name()));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
+void TestPalettes::emptyMarkersStayWhite_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << QApplication::palette();
+    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("high contrast") << highContrastPalette();
+}
+
+// The empty markers of the board and the legend's circle beside "None ok" show the window
+// background: white, never the desktop's dark field, which would read as a third kind of tip.
+void TestPalettes::emptyMarkersStayWhite()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    const auto shown = open(QStringLiteral("main"));
+    QVERIFY(shown);
+    auto *main = static_cast<MainWindow *>(shown.get());
+    const QImage image = main->grab().toImage();
+    const auto fill = [&](const ShapeWidget *marker) {
+        return image.pixelColor(marker->mapTo(main, marker->rect().center()));
+    };
+    const auto *legend = main->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_4"));
+    QVERIFY(legend);
+    QCOMPARE(fill(legend), QColor(Qt::white));
+    for (int r = 0; r < MainWindow::kRows; ++r) {
+        for (int i = 0; i < MainWindow::kCells; ++i) {
+            QCOMPARE(fill(main->marker(r, i)), QColor(Qt::white));
+            // The inactive-caption border keeps its light grey too.
+            QCOMPARE(main->marker(r, i)->effectiveBorderColor(),
+                     classicPalette().color(QPalette::Mid));
+        }
+    }
+}
+
+// A desktop that switches to a dark theme while the game runs changes nothing in its windows.
+void TestPalettes::desktopChangeWhileShown()
+{
+    const auto shown = open(QStringLiteral("main"));
+    QVERIFY(shown);
+    const QImage before = shown->grab().toImage();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    const auto *title = shown->findChild<QLabel *>(QStringLiteral("strtgustmrlbl"));
+    QVERIFY(title);
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(shown->grab().toImage(), before);
+}
+
+QUORVANE_TEST_MAIN(TestPalettes)
+#include "tst_palettes.moc"
