@@ -9,16 +9,25 @@
 #include "layouts/shapewidget.h"
 #include "mainwindow/pictures.h"
 
+#include <QWindow>
+
 namespace quorvane {
 
 namespace {
 
-// The tray's outer frame is 1995 twips wide, and it stands 2400 twips below the main window's
-// top edge.
-constexpr int kOuterWidth = 1995 / 15;
+// The tray's outer frame stands 2400 twips below the main window's top edge.
 constexpr int kDrop = 2400 / 15;
 // The selection frame stands 45 twips out from the chosen square.
 constexpr int kFrameMargin = 45 / 15;
+
+// How thick a window's frame is on each side; none before the window manager framed it.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
 
 } // namespace
 
@@ -57,9 +66,38 @@ void TrayWindow::showEvent(QShowEvent *event)
     if (m_placed || !m_mainWindow)
         return;
     m_placed = true;
-    const QPoint main = m_mainWindow->frameGeometry().topLeft();
-    // Not clamped to the screen: near the left edge the tray stands partly off it.
-    move(main.x() - kOuterWidth, main.y() + kDrop);
+    place();
+    // The window manager frames the tray only when it maps it; once it shows inside its frame
+    // the frame can be measured and put where it belongs.
+    if (QWindow *window = windowHandle()) {
+        m_placing = true;
+        window->installEventFilter(this);
+    }
+}
+
+bool TrayWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_placing && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_placing = false;
+        watched->removeEventFilter(this);
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The outer frame goes to the main window's left, its right edge on the main window's left
+// edge, its top 2400 twips below the main window's top. Not clamped to the screen: near the
+// left edge the tray stands partly off it.
+void TrayWindow::place()
+{
+    const QRect main = m_mainWindow->frameGeometry();
+    // Before the window manager has framed the tray, its frame is taken to be the main
+    // window's, and move() places the client area; once framed, move() places the frame.
+    const bool framed = frameGeometry() != geometry();
+    const QMargins frame = frameOf(framed ? static_cast<const QWidget *>(this) : m_mainWindow);
+    const QPoint outer(main.left() - (frame.left() + width() + frame.right()), main.top() + kDrop);
+    move(framed ? outer : outer + QPoint(frame.left(), frame.top()));
 }
 
 void TrayWindow::select(int index)

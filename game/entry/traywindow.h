@@ -40,16 +40,19 @@ signals:
     void digitChosen(int digit);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void select(int index);
+    void place();
 
     std::unique_ptr<Ui::TrayWindow> ui;
     std::array<PictureBox *, kSquares> m_squares{};
     ShapeWidget *m_frame = nullptr;
     QPointer<QWidget> m_mainWindow;
     bool m_placed = false;
+    bool m_placing = false; // placed before the window manager framed it
 };
 
 } // namespace quorvane

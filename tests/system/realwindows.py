@@ -745,9 +745,21 @@ class Journey:
         check((tw, th) == (px(TRAY_CLIENT[0]), px(TRAY_CLIENT[1])),
               f"tray client is {tw}x{th}")
         tray = ClientArea((tx, ty))
-        mx = area.ox - self.session.frame_extents(main)[0]
-        check(tx + tw <= mx + 2, f"the tray (right edge {tx + tw}) is not left of the main window "
-              f"(left edge {mx})")
+
+        # The tray's outer frame: its right edge on the main window's outer left edge, its top
+        # 2400 twips below the main window's outer top, whatever frames the window manager draws.
+        def outer(wid):
+            x, y, w, h = session.geometry(wid)
+            left, right, top, bottom = session.frame_extents(wid)
+            return x - left, y - top, w + left + right, h + top + bottom
+
+        def tray_in_place():
+            fx, fy, fw, _ = outer(tray_wid)
+            mx, my, _, _ = outer(main)
+            return fx + fw == mx and fy == my + px(2400)
+        wait_for("the tray's frame beside the main window's", tray_in_place, timeout=10)
+        tx, ty, tw, th = session.geometry(tray_wid)
+        tray = ClientArea((tx, ty))
 
         def tray_pictures(shot):
             x, y, w, h = tray.box(tray_rect(5))
