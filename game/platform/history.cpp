@@ -1,0 +1,381 @@
+// history.cpp: the history of ended games over SQLite's C library.
+#include "platform/history.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace quorvane {
+
+Q_LOGGING_CATEGORY(lcHistory, "quorvane.history")
+
+namespace {
+
+// The history's own name ("") and the endings SQLite gives the files it may leave beside it.
+// A journal that belongs to a file must travel with it: it may hold the only way back to a
+// consistent file.
+QStringList fileEndings()
+{
+    return {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+}
+
+bool isTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The outcome as stored: words rather than numbers, so that the file reads on its own and a
+// later version can add outcomes without renumbering.
+constexpr struct
+{
+    GameOutcome outcome;
+    const char *word;
+} kOutcomeWords[] = {{GameOutcome::Won, "won"},
+                     {GameOutcome::UsedUp, "usedup"},
+                     {GameOutcome::GaveUp, "gaveup"},
+                     {GameOutcome::Quit, "quit"}};
+
+constexpr char kCreateSchema[] = "CREATE TABLE games ("
+                                 " id INTEGER PRIMARY KEY,"
+                                 " started_utc_ms INTEGER NOT NULL,"
+                                 " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+                                 " rows_used INTEGER NOT NULL CHECK (rows_used BETWEEN 0 AND 10),"
+                                 " outcome TEXT NOT NULL"
+                                 "  CHECK (outcome IN ('won', 'usedup', 'gaveup', 'quit')),"
+                                 " score_change REAL NOT NULL,"
+                                 " score_after REAL NOT NULL);"
+                                 "PRAGMA user_version = 1;";
+static_assert(SqliteGameHistory::kSchemaVersion == 1, "kCreateSchema writes version 1");
+
+struct CloseDatabase
+{
+    void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+
+struct FinalizeStatement
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+QByteArray nativeName(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8(); // SQLite's Windows layer takes UTF-8
+#else
+    return QFile::encodeName(path); // passed on to open() as it is
+#endif
+}
+
+// Says why a call failed: SQLite's own words, or, where SQLite saw nothing wrong, that the
+// file holds something other than a history this version can use.
+void warn(sqlite3 *db, const char *what, const QString &path)
+{
+    const int code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
+    const bool sqliteFailed = code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE;
+    qCWarning(lcHistory, "%s %ls: %s", what, qUtf16Printable(path),
+              !db            ? "out of memory"
+              : sqliteFailed ? sqlite3_errmsg(db)
+                             : "not a game history, or one of a later version");
+}
+
+// Opens an existing file, or creates it when `create` is set. A file the process may only
+// read is opened read-only by SQLite itself, so that reading still works.
+Database open(const QString &path, bool create, int busyTimeoutMs)
+{
+    sqlite3 *raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int result = sqlite3_open_v2(nativeName(path).constData(), &raw, flags, nullptr);
+    Database db(raw);
+    if (result != SQLITE_OK) {
+        warn(raw, "cannot open the game history", path);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    return db;
+}
+
+bool exec(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement prepare(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+        return nullptr;
+    return Statement(raw);
+}
+
+std::optional<qint64> singleInteger(sqlite3 *db, const char *sql)
+{
+    const Statement statement = prepare(db, sql);
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+// The schema version of the open file: 0 for a file that holds nothing at all yet (SQLite
+// takes an empty file for an empty database), nullopt for a file that is not a database, that
+// holds something other than a history, or that cannot be read.
+std::optional<qint64> schemaVersion(sqlite3 *db)
+{
+    const std::optional<qint64> version = singleInteger(db, "PRAGMA user_version");
+    if (!version)
+        return std::nullopt;
+    if (*version == 0) {
+        const std::optional<qint64> objects =
+            singleInteger(db, "SELECT count(*) FROM sqlite_schema");
+        if (!objects || *objects != 0)
+            return std::nullopt;
+    }
+    return version;
+}
+
+// Rolls back whatever is still open, e.g. after a failed COMMIT that SQLite did not undo
+// itself.
+void endTransaction(sqlite3 *db)
+{
+    if (!sqlite3_get_autocommit(db))
+        exec(db, "ROLLBACK");
+}
+
+bool isWellFormed(const GameRecord &game)
+{
+    const bool rowsFit = game.outcome == GameOutcome::Won
+                             ? game.rowsUsed >= 1 && game.rowsUsed <= kBoardRows
+                             : game.rowsUsed >= 0 && game.rowsUsed <= kBoardRows;
+    return game.started.isValid() && game.seconds >= 0 && rowsFit &&
+           std::isfinite(game.scoreChange) && std::isfinite(game.scoreAfter);
+}
+
+const char *wordFor(GameOutcome outcome)
+{
+    for (const auto &entry : kOutcomeWords) {
+        if (entry.outcome == outcome)
+            return entry.word;
+    }
+    return nullptr;
+}
+
+std::optional<GameOutcome> outcomeFor(const unsigned char *text)
+{
+    if (!text)
+        return std::nullopt;
+    for (const auto &entry : kOutcomeWords) {
+        if (qstrcmp(reinterpret_cast<const char *>(text), entry.word) == 0)
+            return entry.outcome;
+    }
+    return std::nullopt;
+}
+
+bool isNumber(sqlite3_stmt *statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// One row of the games table, or nullopt when it holds something no game could have.
+std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
+{
+    for (int column : {0, 1, 2}) {
+        if (sqlite3_column_type(row, column) != SQLITE_INTEGER)
+            return std::nullopt;
+    }
+    if (!isNumber(row, 4) || !isNumber(row, 5))
+        return std::nullopt;
+    const std::optional<GameOutcome> outcome = outcomeFor(sqlite3_column_text(row, 3));
+    const qint64 rows = sqlite3_column_int64(row, 2);
+    if (!outcome || rows < 0 || rows > kBoardRows)
+        return std::nullopt;
+    GameRecord game;
+    game.started = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(row, 0), Qt::UTC);
+    game.seconds = sqlite3_column_int64(row, 1);
+    game.rowsUsed = static_cast<int>(rows);
+    game.outcome = *outcome;
+    game.scoreChange = sqlite3_column_double(row, 4);
+    game.scoreAfter = sqlite3_column_double(row, 5);
+    if (!isWellFormed(game))
+        return std::nullopt;
+    return game;
+}
+
+bool insert(sqlite3 *db, const GameRecord &game)
+{
+    const Statement statement =
+        prepare(db, "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
+                    " score_change, score_after) VALUES (?, ?, ?, ?, ?, ?)");
+    if (!statement)
+        return false;
+    sqlite3_stmt *st = statement.get();
+    sqlite3_bind_int64(st, 1, game.started.toMSecsSinceEpoch());
+    sqlite3_bind_int64(st, 2, game.seconds);
+    sqlite3_bind_int(st, 3, game.rowsUsed);
+    sqlite3_bind_text(st, 4, wordFor(game.outcome), -1, SQLITE_STATIC);
+    sqlite3_bind_double(st, 5, game.scoreChange);
+    sqlite3_bind_double(st, 6, game.scoreAfter);
+    return sqlite3_step(st) == SQLITE_DONE;
+}
+
+} // namespace
+
+SqliteGameHistory::SqliteGameHistory() = default;
+
+SqliteGameHistory::SqliteGameHistory(const QString &file, int busyTimeoutMs)
+    : m_file(file), m_busyTimeoutMs(busyTimeoutMs)
+{}
+
+QString SqliteGameHistory::defaultFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("/history.sqlite");
+}
+
+QString SqliteGameHistory::file() const
+{
+    if (m_file.isEmpty())
+        m_file = defaultFile();
+    return m_file;
+}
+
+bool SqliteGameHistory::record(const GameRecord &game)
+{
+    const QString path = file();
+    // An empty name would make SQLite open a private temporary database and "succeed".
+    if (path.isEmpty() || !isWellFormed(game))
+        return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qCWarning(lcHistory, "cannot create the folder of %ls", qUtf16Printable(path));
+        return false;
+    }
+    const Database db = open(path, true, m_busyTimeoutMs);
+    if (!db)
+        return false;
+    // IMMEDIATE takes the write lock first, so that a locked file fails here, after the busy
+    // timeout, rather than half-way through.
+    if (!exec(db.get(), "PRAGMA synchronous = FULL") || !exec(db.get(), "BEGIN IMMEDIATE")) {
+        warn(db.get(), "cannot write the game history", path);
+        return false;
+    }
+    const std::optional<qint64> version = schemaVersion(db.get());
+    const bool written = version && *version <= kSchemaVersion &&
+                         (*version != 0 || exec(db.get(), kCreateSchema)) &&
+                         insert(db.get(), game) && exec(db.get(), "COMMIT");
+    if (!written) {
+        warn(db.get(), "cannot write the game history", path);
+        endTransaction(db.get());
+    }
+    return written;
+}
+
+std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
+{
+    const QString path = file();
+    if (path.isEmpty())
+        return std::nullopt;
+    if (!isTaken(path))
+        return QList<GameRecord>();
+    // Opened for writing where the file allows it: a journal left by a process killed during
+    // a write is rolled back on the first read, which a read-only connection could not do.
+    const Database db = open(path, false, m_busyTimeoutMs);
+    if (!db)
+        return std::nullopt;
+    // One read transaction, so that the version and the rows come from the same state.
+    if (!exec(db.get(), "BEGIN")) {
+        warn(db.get(), "cannot read the game history", path);
+        return std::nullopt;
+    }
+    std::optional<QList<GameRecord>> games;
+    const std::optional<qint64> version = schemaVersion(db.get());
+    if (version && *version == 0) {
+        games.emplace();
+    } else if (version && *version <= kSchemaVersion) {
+        const Statement statement =
+            prepare(db.get(), "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
+                              " score_after FROM games ORDER BY id");
+        if (statement) {
+            games.emplace();
+            int step;
+            while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+                const std::optional<GameRecord> game = gameFromRow(statement.get());
+                if (!game) {
+                    step = SQLITE_CORRUPT;
+                    break;
+                }
+                games->append(*game);
+            }
+            if (step != SQLITE_DONE)
+                games.reset();
+        }
+    }
+    if (!games)
+        warn(db.get(), "cannot read the game history", path);
+    endTransaction(db.get());
+    return games;
+}
+
+bool SqliteGameHistory::startNew()
+{
+    const QString path = file();
+    if (path.isEmpty())
+        return false;
+    QStringList present;
+    for (const QString &ending : fileEndings()) {
+        if (isTaken(path + ending))
+            present.append(ending);
+    }
+    if (present.isEmpty())
+        return true;
+
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QFileInfo info(path);
+    const QString stem =
+        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + stamp;
+    const QString suffix =
+        info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    // A free name for the history and every companion, so that no rename replaces a file.
+    QString target;
+    for (int n = 1; n < 1000 && target.isEmpty(); ++n) {
+        const QString candidate =
+            stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + suffix;
+        const QStringList endings = fileEndings();
+        if (std::none_of(endings.cbegin(), endings.cend(),
+                         [&](const QString &ending) { return isTaken(candidate + ending); }))
+            target = candidate;
+    }
+    if (target.isEmpty())
+        return false;
+
+    // The history first, then its journals. Should a journal stay behind, the history goes back
+    // to it: a file parted from its journal might never be made whole again.
+    QDir dir;
+    QStringList moved;
+    for (const QString &ending : present) {
+        if (!dir.rename(path + ending, target + ending)) {
+            qCWarning(lcHistory, "cannot move %ls aside", qUtf16Printable(path + ending));
+            for (const QString &back : moved)
+                dir.rename(target + back, path + back);
+            return false;
+        }
+        moved.append(ending);
+    }
+    qCInfo(lcHistory, "the game history was moved to %ls", qUtf16Printable(target));
+    return true;
+}
+
+} // namespace quorvane

@@ -1,0 +1,71 @@
+// history.h: the history of ended games, kept in an SQLite database.
+#pragma once
+
+#include "state/gamerecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quorvane {
+
+// Every ended game, oldest first. The history is an extra: no failure here may touch the
+// score file or stop the game, so every call reports failure by its result and never throws.
+// Tests and windows that only show the history substitute their own.
+class GameHistory
+{
+public:
+    virtual ~GameHistory() = default;
+
+    // Adds one game. False when it could not be stored; the history is then as it was.
+    virtual bool record(const GameRecord &game) = 0;
+
+    // Every game recorded, oldest first; an empty list when nothing has been recorded yet.
+    // nullopt when the history exists but cannot be read.
+    virtual std::optional<QList<GameRecord>> readAll() = 0;
+
+    // Sets the present history aside, so that the next record starts an empty one. Nothing
+    // is deleted. False when it could not be moved; it then stays where it was.
+    virtual bool startNew() = 0;
+};
+
+// The history in one SQLite file. Nothing is opened before the first call, and each call
+// opens the file, does its work and closes it again: no handle or lock outlives a call, and
+// start-up never touches the database.
+class SqliteGameHistory : public GameHistory
+{
+public:
+    // How long a call waits for another process that holds the file locked before it fails.
+    // The game waits on its one thread, so this stays short.
+    static constexpr int kDefaultBusyTimeoutMs = 1000;
+
+    // The schema this code reads and writes. A file of a later version is left alone.
+    static constexpr int kSchemaVersion = 1;
+
+    // The history in the application data folder, "history.sqlite". The folder is looked up
+    // on first use.
+    SqliteGameHistory();
+    // The history in the given file (tests and tools).
+    explicit SqliteGameHistory(const QString &file, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+
+    bool record(const GameRecord &game) override;
+    std::optional<QList<GameRecord>> readAll() override;
+
+    // Renames the file, and the journal files SQLite may have left beside it, by the date
+    // and time: "history.sqlite" becomes "history-2025-03-14-153009.sqlite" (with "-2", "-3"
+    // ... when that name is taken). True when there was nothing to move.
+    bool startNew() override;
+
+    // The file the history lives in.
+    QString file() const;
+
+    // The application data folder's history file.
+    static QString defaultFile();
+
+private:
+    mutable QString m_file;
+    int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
+};
+
+} // namespace quorvane

@@ -1,0 +1,29 @@
+// gamerecord.h: one ended game, as the history keeps it.
+#pragma once
+
+#include <QDateTime>
+#include <QtGlobal>
+
+namespace quorvane {
+
+// Rows on the board: a game submits 0 to 10 of them.
+inline constexpr int kBoardRows = 10;
+
+// How a game ended. Quit is a game closed while it ran, by the player or by the end of the
+// desktop session.
+enum class GameOutcome { Won, UsedUp, GaveUp, Quit };
+
+// Plain data, written once when a game ends and never changed afterwards.
+struct GameRecord
+{
+    QDateTime started;  // when New Game was pressed, in UTC
+    qint64 seconds = 0; // the seconds the game's clock counted (pauses excluded)
+    int rowsUsed = 0;   // rows submitted, 0 to kBoardRows; for a win, the winning row
+    GameOutcome outcome = GameOutcome::Quit;
+    double scoreChange = 0.0; // the score after the game minus the score before it
+    double scoreAfter = 0.0;  // the score as the score file holds it after the game
+
+    friend bool operator==(const GameRecord &, const GameRecord &) = default;
+};
+
+} // namespace quorvane

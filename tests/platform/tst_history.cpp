@@ -1,0 +1,636 @@
+// tst_history.cpp: the game history on real SQLite files: what goes in comes out, and a
+// damaged, read-only, locked or full history fails cleanly, can be set aside, and survives a
+// kill in the middle of a write.
+#include "loopgames.h"
+#include "platform/history.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+using namespace quorvane;
+using quorvane::test::loopGame;
+
+Q_DECLARE_METATYPE(GameRecord)
+
+namespace {
+
+constexpr int kShortBusyTimeoutMs = 50;
+
+QList<GameRecord> sampleGames()
+{
+    const auto at = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); };
+    return {
+        {at(1'710'428'400'123), 95, 4, GameOutcome::Won, 3.155, 3.155},
+        {at(1'710'428'600'999), 600, 10, GameOutcome::UsedUp, -0.351, 2.804},
+        {at(1'710'429'000'000), 1, 0, GameOutcome::GaveUp, -3.751, -0.947},
+        {at(1'710'432'000'001), 7 * 3600 + 5, 6, GameOutcome::Quit, -29.0, -29.947},
+        {at(1'710'500'000'000), 12, 1, GameOutcome::Won, 6.237, -23.71},
+    };
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The test's own connection to a history file, beside the one under test.
+class RawDatabase
+{
+public:
+    explicit RawDatabase(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    ~RawDatabase() { sqlite3_close_v2(m_db); }
+    RawDatabase(const RawDatabase &) = delete;
+    RawDatabase &operator=(const RawDatabase &) = delete;
+
+    bool exec(const QString &sql)
+    {
+        char *message = nullptr;
+        const int result = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+        if (result != SQLITE_OK)
+            qWarning("%s: %s", qPrintable(sql), message ? message : sqlite3_errstr(result));
+        sqlite3_free(message);
+        return result == SQLITE_OK;
+    }
+
+    // The first column of the first row, as text; "" when there is none.
+    QString value(const QString &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        QString result;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            result = QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// Root passes every permission check, so a read-only file would not be read-only to a test
+// run as root. For its lifetime this takes away, from the calling thread, the capabilities
+// that override file permissions, and gives them back at the end. SQLite and Qt's file calls
+// run on that thread.
+class PermissionsApply
+{
+public:
+    PermissionsApply()
+    {
+#ifdef Q_OS_LINUX
+        if (geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = syscall(SYS_capset, &header, reduced) == 0;
+#endif
+    }
+    ~PermissionsApply()
+    {
+#ifdef Q_OS_LINUX
+        if (!m_dropped)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        syscall(SYS_capset, &header, m_saved);
+#endif
+    }
+    PermissionsApply(const PermissionsApply &) = delete;
+    PermissionsApply &operator=(const PermissionsApply &) = delete;
+
+    // False when the process overrides permissions and that could not be switched off.
+    bool effective() const
+    {
+#ifdef Q_OS_LINUX
+        return geteuid() != 0 || m_dropped;
+#else
+        return true;
+#endif
+    }
+
+private:
+#ifdef Q_OS_LINUX
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+#endif
+};
+
+// A disk that fills up: a file layer over SQLite's own that refuses, with SQLITE_FULL, every
+// write that would grow the files beyond a budget of bytes. Installed as SQLite's default, so
+// that the history under test uses it without knowing.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(qint64 budget)
+    {
+        s_budget = budget;
+        s_refusals = 0;
+        s_base = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_base;
+        s_vfs.iVersion = 1;
+        s_vfs.szOsFile = int(sizeof(File)) + s_base->szOsFile;
+        s_vfs.zName = "quorvane-small-disk";
+        s_vfs.xOpen = &open;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~SmallDisk()
+    {
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_base, 1);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    static int refusals() { return s_refusals; }
+
+private:
+    struct File
+    {
+        sqlite3_file base;
+        sqlite3_file *real;
+    };
+    static sqlite3_file *real(sqlite3_file *file) { return reinterpret_cast<File *>(file)->real; }
+
+    static int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        auto *own = reinterpret_cast<File *>(file);
+        own->real = reinterpret_cast<sqlite3_file *>(own + 1);
+        const int result = s_base->xOpen(s_base, name, own->real, flags, outFlags);
+        own->base.pMethods = own->real->pMethods ? &s_methods : nullptr;
+        return result;
+    }
+
+    static int write(sqlite3_file *file, const void *data, int amount, sqlite3_int64 offset)
+    {
+        sqlite3_int64 size = 0;
+        if (real(file)->pMethods->xFileSize(real(file), &size) != SQLITE_OK)
+            return SQLITE_IOERR_WRITE;
+        const qint64 growth = std::max<qint64>(0, offset + amount - size);
+        if (growth > s_budget) {
+            ++s_refusals;
+            return SQLITE_FULL;
+        }
+        s_budget -= growth;
+        return real(file)->pMethods->xWrite(real(file), data, amount, offset);
+    }
+
+    static const sqlite3_io_methods s_methods;
+    static inline sqlite3_vfs *s_base = nullptr;
+    static inline sqlite3_vfs s_vfs{};
+    static inline qint64 s_budget = 0;
+    static inline int s_refusals = 0;
+};
+
+const sqlite3_io_methods SmallDisk::s_methods = {
+    1,
+    [](sqlite3_file *f) {
+        const int result = real(f)->pMethods->xClose(real(f));
+        f->pMethods = nullptr;
+        return result;
+    },
+    [](sqlite3_file *f, void *b, int n, sqlite3_int64 o) {
+        return real(f)->pMethods->xRead(real(f), b, n, o);
+    },
+    &SmallDisk::write,
+    [](sqlite3_file *f, sqlite3_int64 s) { return real(f)->pMethods->xTruncate(real(f), s); },
+    [](sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+    [](sqlite3_file *f, sqlite3_int64 *s) { return real(f)->pMethods->xFileSize(real(f), s); },
+    [](sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); },
+    [](sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); },
+    [](sqlite3_file *f, int *r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); },
+    [](sqlite3_file *f, int op, void *a) {
+        return real(f)->pMethods->xFileControl(real(f), op, a);
+    },
+    [](sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); },
+    [](sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+    nullptr, // the shared memory of WAL and memory mapping: version 1 has neither
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void roundTrip();
+    void defaultFileInApplicationData();
+    void malformedGameIsRefused_data();
+    void malformedGameIsRefused();
+
+    void unreadableFile_data();
+    void unreadableFile();
+    void readOnly_data();
+    void readOnly();
+    void lockedByAnotherConnection_data();
+    void lockedByAnotherConnection();
+    void diskFull_data();
+    void diskFull();
+
+    void startNewKeepsEveryHistory();
+    void startNewWithNothingToMove();
+
+    void killedWriterLeavesCommittedGames();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString historyFile() const { return path(QStringLiteral("history.sqlite")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestHistory::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestHistory::roundTrip()
+{
+    // The folder is made on the first record; reading before that creates nothing.
+    const QString file = path(QStringLiteral("data/TELMORANS/history.sqlite"));
+    SqliteGameHistory history(file);
+    QCOMPARE(history.readAll(), QList<GameRecord>());
+    QCOMPARE(entries(m_dir->path()), QStringList());
+
+    const QList<GameRecord> games = sampleGames();
+    for (const GameRecord &game : games)
+        QVERIFY(history.record(game));
+    const auto read = SqliteGameHistory(file).readAll();
+    QVERIFY(read);
+    QCOMPARE(*read, games);
+    for (const GameRecord &game : *read)
+        QCOMPARE(game.started.timeSpec(), Qt::UTC);
+
+    RawDatabase raw(file);
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")),
+             QString::number(SqliteGameHistory::kSchemaVersion));
+    // No journal is left beside the file once a call has returned.
+    QCOMPARE(entries(QFileInfo(file).path()), QStringList(QStringLiteral("history.sqlite")));
+}
+
+void TestHistory::defaultFileInApplicationData()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("TELMORANS"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    const QString data = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    QVERIFY(!data.isEmpty());
+
+    SqliteGameHistory history;
+    QCOMPARE(history.file(), data + QStringLiteral("/TELMORANS/Quorvane/history.sqlite"));
+    QVERIFY(!QFileInfo::exists(data + QStringLiteral("/TELMORANS")));
+    QVERIFY(history.record(sampleGames().first()));
+    QVERIFY(QFileInfo(history.file()).isFile());
+    QCOMPARE(history.readAll()->size(), 1);
+}
+
+void TestHistory::malformedGameIsRefused_data()
+{
+    QTest::addColumn<GameRecord>("game");
+    const GameRecord good = sampleGames().first();
+    const auto changed = [&](auto change) {
+        GameRecord game = good;
+        change(game);
+        return game;
+    };
+    QTest::newRow("no start time") << changed([](GameRecord &g) { g.started = QDateTime(); });
+    QTest::newRow("negative length") << changed([](GameRecord &g) { g.seconds = -1; });
+    QTest::newRow("eleven rows") << changed([](GameRecord &g) { g.rowsUsed = 11; });
+    QTest::newRow("a win in no row") << changed([](GameRecord &g) { g.rowsUsed = 0; });
+    QTest::newRow("score change not a number")
+        << changed([](GameRecord &g) { g.scoreChange = std::nan(""); });
+    QTest::newRow("infinite score")
+        << changed([](GameRecord &g) { g.scoreAfter = std::numeric_limits<double>::infinity(); });
+}
+
+// A game that could not have been played would make the whole history unreadable later.
+void TestHistory::malformedGameIsRefused()
+{
+    QFETCH(GameRecord, game);
+    SqliteGameHistory history(historyFile());
+    QVERIFY(history.record(sampleGames().first()));
+    QVERIFY(!history.record(game));
+    QCOMPARE(history.readAll(), QList<GameRecord>({sampleGames().first()}));
+}
+
+void TestHistory::unreadableFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // the file's content, if not made by SQL
+    QTest::addColumn<QString>("sql");      // run on the file, after the first game if any
+    QTest::addColumn<bool>("firstGame");   // a game recorded before the SQL runs
+    QTest::addColumn<bool>("recordable");  // the history still takes new games
+
+    QByteArray text;
+    for (int i = 0; i < 300; ++i)
+        text += "12.250\n";
+    QTest::newRow("a text file") << text << QString() << false << false;
+    QTest::newRow("another program's database")
+        << QByteArray() << QStringLiteral("CREATE TABLE notes (text TEXT)") << false << false;
+    QTest::newRow("a later version's history")
+        << QByteArray()
+        << QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY); PRAGMA user_version = 2")
+        << false << false;
+    QTest::newRow("a game no version wrote")
+        << QByteArray()
+        << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
+                          "UPDATE games SET outcome = 'draw'")
+        << true << true;
+    QTest::newRow("a length that is text")
+        << QByteArray() << QStringLiteral("UPDATE games SET seconds = 'long'") << true << true;
+}
+
+// Nothing that cannot be read is changed, and what can still take games takes them.
+void TestHistory::unreadableFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, sql);
+    QFETCH(bool, firstGame);
+    QFETCH(bool, recordable);
+
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    if (firstGame)
+        QVERIFY(history.record(sampleGames().first()));
+    if (!sql.isEmpty()) {
+        RawDatabase raw(historyFile());
+        QVERIFY(raw.exec(sql));
+    } else {
+        QVERIFY(putFile(historyFile(), bytes));
+    }
+    const QByteArray before = fileBytes(historyFile());
+
+    QCOMPARE(history.readAll(), std::nullopt);
+    QCOMPARE(history.record(sampleGames().last()), recordable);
+    QCOMPARE(history.readAll(), std::nullopt);
+    if (!recordable)
+        QCOMPARE(fileBytes(historyFile()), before);
+    QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
+}
+
+void TestHistory::readOnly_data()
+{
+    QTest::addColumn<bool>("earlierGames");
+    QTest::addColumn<bool>("folderReadOnly"); // else the file itself is read-only
+    QTest::addColumn<bool>("canStartNew");
+
+    QTest::newRow("read-only file") << true << false << true;
+    QTest::newRow("read-only folder") << true << true << false;
+    QTest::newRow("read-only folder, no history yet") << false << true << true;
+}
+
+// A history that cannot be written still reads; the write fails and leaves nothing behind.
+void TestHistory::readOnly()
+{
+    QFETCH(bool, earlierGames);
+    QFETCH(bool, folderReadOnly);
+    QFETCH(bool, canStartNew);
+
+    const QString folder = path(QStringLiteral("data"));
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    QVERIFY(QDir().mkpath(folder));
+    const QList<GameRecord> earlier = earlierGames ? sampleGames() : QList<GameRecord>();
+    SqliteGameHistory history(file, kShortBusyTimeoutMs);
+    for (const GameRecord &game : earlier)
+        QVERIFY(history.record(game));
+    const QByteArray before = fileBytes(file);
+    const QStringList files = entries(folder);
+
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup;
+    const QString locked = folderReadOnly ? folder : file;
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(locked, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    });
+    QVERIFY(QFile::setPermissions(locked, folderReadOnly ? readOnly | QFileDevice::ExeOwner |
+                                                               QFileDevice::ExeUser
+                                                         : readOnly));
+    {
+        PermissionsApply permissions;
+        if (!permissions.effective())
+            QSKIP("this process passes every permission check");
+        QVERIFY(!history.record(loopGame(1)));
+        QCOMPARE(history.readAll(), earlier);
+        QCOMPARE(entries(folder), files);
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(history.startNew(), canStartNew);
+    }
+    if (!canStartNew)
+        QCOMPARE(fileBytes(file), before);
+}
+
+void TestHistory::lockedByAnotherConnection_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("readable");
+
+    // The other writer has begun: readers go on, writers wait.
+    QTest::newRow("reserved") << QStringLiteral("BEGIN IMMEDIATE") << true;
+    // The other writer is committing: no one else may even read.
+    QTest::newRow("exclusive") << QStringLiteral("BEGIN EXCLUSIVE") << false;
+}
+
+// Waits the busy timeout, fails, and works again once the other connection lets go.
+void TestHistory::lockedByAnotherConnection()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, readable);
+
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    QList<GameRecord> games = sampleGames();
+    for (const GameRecord &game : games)
+        QVERIFY(history.record(game));
+
+    RawDatabase other(historyFile());
+    QVERIFY(other.exec(lock));
+    QVERIFY(!history.record(loopGame(1)));
+    QCOMPARE(history.readAll(), readable ? std::optional(games) : std::nullopt);
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+
+    QVERIFY(history.record(loopGame(1)));
+    games.append(loopGame(1));
+    QCOMPARE(history.readAll(), games);
+}
+
+void TestHistory::diskFull_data()
+{
+    QTest::addColumn<int>("earlierGames");
+    QTest::addColumn<int>("budget"); // bytes the files may still grow by
+
+    QTest::newRow("full before the first game") << 0 << 0;
+    QTest::newRow("full with games in the history") << 5 << 0;
+    QTest::newRow("filling up game by game") << 5 << 40000;
+}
+
+// Games are refused once the disk is full, the ones before stay whole and readable, and
+// recording goes on once there is room again.
+void TestHistory::diskFull()
+{
+    QFETCH(int, earlierGames);
+    QFETCH(int, budget);
+
+    SqliteGameHistory history(historyFile());
+    QList<GameRecord> stored;
+    for (int n = 0; n < earlierGames; ++n) {
+        QVERIFY(history.record(loopGame(n)));
+        stored.append(loopGame(n));
+    }
+    {
+        SmallDisk disk(budget);
+        bool refused = false;
+        for (int n = earlierGames; n < 1000 && !refused; ++n) {
+            refused = !history.record(loopGame(n));
+            if (!refused)
+                stored.append(loopGame(n));
+        }
+        QVERIFY(refused);
+        QVERIFY(SmallDisk::refusals() > 0);
+        QCOMPARE(history.readAll(), stored);
+        if (QFileInfo(historyFile()).size() > 0)
+            QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
+                     QStringLiteral("ok"));
+    }
+    const GameRecord next = loopGame(5000);
+    QVERIFY(history.record(next));
+    stored.append(next);
+    QCOMPARE(history.readAll(), stored);
+}
+
+// The history that is set aside keeps its content and its journal under a dated name, and
+// setting aside again never replaces one set aside before.
+void TestHistory::startNewKeepsEveryHistory()
+{
+    SqliteGameHistory history(historyFile());
+    const QByteArray first = "not a history";
+    const QByteArray firstJournal = "its journal";
+    const QByteArray second = "not a history either";
+    QVERIFY(putFile(historyFile(), first));
+    QVERIFY(putFile(historyFile() + QStringLiteral("-journal"), firstJournal));
+
+    const QDate dayBefore = QDate::currentDate();
+    QVERIFY(history.startNew());
+    QVERIFY(putFile(historyFile(), second));
+    QVERIFY(history.startNew());
+    const QDate dayAfter = QDate::currentDate();
+
+    const QRegularExpression dated(
+        QStringLiteral(R"(^history-(\d{4}-\d\d-\d\d)-\d{6}(-\d+)?\.sqlite(-journal)?$)"));
+    QHash<QByteArray, QString> byContent;
+    QString firstName;
+    for (const QString &name : entries(m_dir->path())) {
+        const QRegularExpressionMatch match = dated.match(name);
+        QVERIFY2(match.hasMatch(), qPrintable(name));
+        const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+        QVERIFY2(date == dayBefore || date == dayAfter, qPrintable(name));
+        byContent.insert(fileBytes(path(name)), name);
+    }
+    QCOMPARE(byContent.size(), 3);
+    QVERIFY(byContent.contains(first) && byContent.contains(firstJournal) &&
+            byContent.contains(second));
+    QCOMPARE(byContent[firstJournal], byContent[first] + QStringLiteral("-journal"));
+
+    QCOMPARE(history.readAll(), QList<GameRecord>());
+    QVERIFY(history.record(loopGame(1)));
+    QCOMPARE(history.readAll(), QList<GameRecord>({loopGame(1)}));
+    QCOMPARE(entries(m_dir->path()).size(), 4);
+}
+
+void TestHistory::startNewWithNothingToMove()
+{
+    SqliteGameHistory history(historyFile());
+    QVERIFY(history.startNew());
+    QCOMPARE(entries(m_dir->path()), QStringList());
+}
+
+// A child records games as fast as it can and reports each one committed; it is killed at
+// varying moments, often in the middle of a write. Every reported game must be there and the
+// file must stay whole.
+void TestHistory::killedWriterLeavesCommittedGames()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("QProcess::kill is a hard kill on Unix only");
+#endif
+    const QString helper = QString::fromLocal8Bit(QUORVANE_HISTORY_LOOP);
+    qint64 committed = 0; // games reported by the children so far
+    for (int round = 0; round < 60; ++round) {
+        QProcess child;
+        child.start(helper, {historyFile()});
+        QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+
+        // Kill after one to five more reports: the kill then lands at a moment of the next
+        // write that varies with the scheduling of the two processes.
+        const qint64 wanted = committed + 1 + round % 5;
+        QByteArray pending;
+        while (committed < wanted) {
+            if (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(10000), "the child reports no game");
+            while (child.canReadLine()) {
+                bool ok = false;
+                const qint64 n = child.readLine().trimmed().toLongLong(&ok);
+                QVERIFY(ok);
+                QCOMPARE(n, committed);
+                committed = n + 1;
+            }
+        }
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
+                 QStringLiteral("ok"));
+        const auto games = SqliteGameHistory(historyFile()).readAll();
+        QVERIFY(games);
+        // The child may have committed one game more than it lived to report.
+        QVERIFY2(games->size() == committed || games->size() == committed + 1,
+                 qPrintable(QStringLiteral("round %1: %2 games, %3 reported")
+                                .arg(round)
+                                .arg(games->size())
+                                .arg(committed)));
+        for (qsizetype n = 0; n < games->size(); ++n)
+            QCOMPARE(games->at(n), loopGame(n));
+        committed = games->size();
+    }
+}
+
+QUORVANE_GUILESS_TEST_MAIN(TestHistory)
+#include "tst_history.moc"
