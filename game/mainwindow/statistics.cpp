@@ -1,0 +1,68 @@
+// statistics.cpp: the figures of the statistics window.
+#include "mainwindow/statistics.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+Statistics computeStatistics(const QList<GameRecord> &games)
+{
+    Statistics figures;
+    figures.played = static_cast<int>(games.size());
+    qint64 winningRows = 0;
+    int streak = 0;
+    for (const GameRecord &game : games) {
+        figures.scoreAfterEachGame.append(game.scoreAfter);
+        // A win outside the board's rows cannot come from the game; it counts as a game
+        // played, not as a win, so that every figure of the wins stays within the board.
+        if (game.outcome != GameOutcome::Won || game.rowsUsed < 1 || game.rowsUsed > kBoardRows) {
+            streak = 0;
+            continue;
+        }
+        ++figures.won;
+        ++figures.winsByRow[game.rowsUsed - 1];
+        winningRows += game.rowsUsed;
+        figures.bestWinningRow =
+            std::min(figures.bestWinningRow.value_or(kBoardRows), game.rowsUsed);
+        figures.fastestWinSeconds =
+            std::min(figures.fastestWinSeconds.value_or(game.seconds), game.seconds);
+        ++streak;
+        figures.longestStreak = std::max(figures.longestStreak, streak);
+    }
+    figures.currentStreak = streak;
+    if (figures.played > 0)
+        figures.winRate = double(figures.won) / figures.played;
+    if (figures.won > 0)
+        figures.averageWinningRow = double(winningRows) / figures.won;
+    return figures;
+}
+
+QString durationText(qint64 seconds, const QLocale &locale)
+{
+    const qint64 whole = std::max<qint64>(seconds, 0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(locale.toString(whole / 3600))
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale)
+{
+    const QString none = QStringLiteral("none");
+    StatisticsTexts texts;
+    texts.played = locale.toString(figures.played);
+    texts.won = locale.toString(figures.won);
+    texts.winRate = figures.winRate
+                        ? locale.toString(*figures.winRate * 100.0, 'f', 1) + QLatin1Char('%')
+                        : none;
+    texts.averageRow =
+        figures.averageWinningRow ? locale.toString(*figures.averageWinningRow, 'f', 1) : none;
+    texts.bestRow = figures.bestWinningRow ? locale.toString(*figures.bestWinningRow) : none;
+    texts.fastestWin =
+        figures.fastestWinSeconds ? durationText(*figures.fastestWinSeconds, locale) : none;
+    texts.currentStreak = locale.toString(figures.currentStreak);
+    texts.longestStreak = locale.toString(figures.longestStreak);
+    return texts;
+}
+
+} // namespace quorvane

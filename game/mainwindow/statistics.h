@@ -1,0 +1,57 @@
+// statistics.h: the figures of the statistics window, computed from the history of games.
+#pragma once
+
+#include "state/gamerecord.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace quorvane {
+
+struct Statistics
+{
+    int played = 0;
+    int won = 0;
+    // Wins over games played, 0 to 1; nullopt before the first game.
+    std::optional<double> winRate;
+    // Figures of the wins alone; nullopt while there is none.
+    std::optional<double> averageWinningRow;
+    std::optional<int> bestWinningRow;
+    std::optional<qint64> fastestWinSeconds;
+    // Wins in a row: those at the end of the history, and the most there ever were.
+    int currentStreak = 0;
+    int longestStreak = 0;
+    // Element k counts the wins in board row k + 1.
+    std::array<int, kBoardRows> winsByRow{};
+    // The score after each game, oldest first.
+    QList<double> scoreAfterEachGame;
+};
+
+// The figures of a history given oldest game first. Anything that is not a win (a used-up
+// board, giving up, quitting) ends a winning streak.
+Statistics computeStatistics(const QList<GameRecord> &games);
+
+// The figures as the window shows them, in the user's number settings. A figure of the wins
+// alone reads "none" while there is no win.
+struct StatisticsTexts
+{
+    QString played;
+    QString won;
+    QString winRate;       // "62.5%"
+    QString averageRow;    // "3.4"
+    QString bestRow;       // "2"
+    QString fastestWin;    // "0:01:05", hours, minutes and seconds
+    QString currentStreak; // "3"
+    QString longestStreak;
+};
+
+StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale = QLocale());
+
+// Seconds as "H:MM:SS", the hours as many digits as they need.
+QString durationText(qint64 seconds, const QLocale &locale = QLocale());
+
+} // namespace quorvane

@@ -1,0 +1,171 @@
+// tst_statistics.cpp: the statistics window's figures from fixture histories.
+#include "mainwindow/statistics.h"
+#include "testhome.h"
+
+using namespace quorvane;
+
+namespace {
+
+// A history written as words, oldest game first: "W3/60" a win in row 3 after 60 seconds,
+// "U" a used-up board, "G" given up, "Q" quit; a loss may carry its seconds too ("G/5"). The
+// score after game i is i / 4, so that the order of the scores shows.
+QList<GameRecord> history(const QString &words)
+{
+    QList<GameRecord> games;
+    const QStringList parts = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : parts) {
+        GameRecord game;
+        game.started =
+            QDateTime(QDate(2025, 3, 14), QTime(12, 0), Qt::UTC).addSecs(600 * games.size());
+        const QStringList fields = word.mid(1).split(QLatin1Char('/'));
+        switch (word.front().toLatin1()) {
+        case 'W':
+            game.outcome = GameOutcome::Won;
+            game.rowsUsed = fields.value(0).toInt();
+            break;
+        case 'U':
+            game.outcome = GameOutcome::UsedUp;
+            game.rowsUsed = kBoardRows;
+            break;
+        case 'G':
+            game.outcome = GameOutcome::GaveUp;
+            game.rowsUsed = 2;
+            break;
+        default:
+            game.outcome = GameOutcome::Quit;
+            game.rowsUsed = 1;
+        }
+        game.seconds = fields.value(1).toLongLong();
+        game.scoreAfter = games.size() / 4.0;
+        games.append(game);
+    }
+    return games;
+}
+
+QList<int> rows(std::initializer_list<int> wins)
+{
+    QList<int> all(wins);
+    all.resize(kBoardRows);
+    return all;
+}
+
+} // namespace
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void figures_data();
+    void figures();
+    void textsFollowNumberSettings();
+    void duration_data();
+    void duration();
+};
+
+void TestStatistics::figures_data()
+{
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<int>("played");
+    QTest::addColumn<int>("won");
+    QTest::addColumn<QString>("winRate");
+    QTest::addColumn<QString>("averageRow");
+    QTest::addColumn<QString>("bestRow");
+    QTest::addColumn<QString>("fastestWin");
+    QTest::addColumn<int>("currentStreak");
+    QTest::addColumn<int>("longestStreak");
+    QTest::addColumn<QList<int>>("winsByRow");
+
+    const QString none = QStringLiteral("none");
+    QTest::newRow("empty history")
+        << QString() << 0 << 0 << none << none << none << none << 0 << 0 << rows({});
+    QTest::newRow("only losses") << QStringLiteral("U/600 G/12 Q/3 U/590") << 4 << 0
+                                 << QStringLiteral("0.0%") << none << none << none << 0 << 0
+                                 << rows({});
+    QTest::newRow("a single win") << QStringLiteral("W7/125") << 1 << 1 << QStringLiteral("100.0%")
+                                  << QStringLiteral("7.0") << QStringLiteral("7")
+                                  << QStringLiteral("0:02:05") << 1 << 1
+                                  << rows({0, 0, 0, 0, 0, 0, 1});
+    QTest::newRow("a long streak broken, a shorter one running")
+        << QStringLiteral("W2/40 W3/50 W1/90 G W4/30 W4/35") << 6 << 5 << QStringLiteral("83.3%")
+        << QStringLiteral("2.8") << QStringLiteral("1") << QStringLiteral("0:00:30") << 2 << 3
+        << rows({1, 1, 1, 2});
+    QTest::newRow("the last game quit")
+        << QStringLiteral("W5/60 W5/61 Q") << 3 << 2 << QStringLiteral("66.7%")
+        << QStringLiteral("5.0") << QStringLiteral("5") << QStringLiteral("0:01:00") << 0 << 2
+        << rows({0, 0, 0, 0, 2});
+    QTest::newRow("every kind of loss ends a streak")
+        << QStringLiteral("W1/10 U W1/10 G W1/10 Q W1/10") << 7 << 4 << QStringLiteral("57.1%")
+        << QStringLiteral("1.0") << QStringLiteral("1") << QStringLiteral("0:00:10") << 1 << 1
+        << rows({4});
+    QTest::newRow("quick losses are no fastest win")
+        << QStringLiteral("G/3 W10/4000 Q/1 W2/5000") << 4 << 2 << QStringLiteral("50.0%")
+        << QStringLiteral("6.0") << QStringLiteral("2") << QStringLiteral("1:06:40") << 1 << 1
+        << rows({0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
+    QTest::newRow("the average rounded")
+        << QStringLiteral("W1/9 W2/9 W2/9") << 3 << 3 << QStringLiteral("100.0%")
+        << QStringLiteral("1.7") << QStringLiteral("1") << QStringLiteral("0:00:09") << 3 << 3
+        << rows({1, 2});
+    QTest::newRow("a win outside the board is no win")
+        << QStringLiteral("W0/10 W11/10 W2/20") << 3 << 1 << QStringLiteral("33.3%")
+        << QStringLiteral("2.0") << QStringLiteral("2") << QStringLiteral("0:00:20") << 1 << 1
+        << rows({0, 1});
+}
+
+void TestStatistics::figures()
+{
+    QFETCH(QString, games);
+    const QList<GameRecord> records = history(games);
+    const Statistics figures = computeStatistics(records);
+    const StatisticsTexts texts = statisticsTexts(figures, QLocale::c());
+
+    QTEST(figures.played, "played");
+    QTEST(figures.won, "won");
+    QTEST(texts.winRate, "winRate");
+    QTEST(texts.averageRow, "averageRow");
+    QTEST(texts.bestRow, "bestRow");
+    QTEST(texts.fastestWin, "fastestWin");
+    QTEST(figures.currentStreak, "currentStreak");
+    QTEST(figures.longestStreak, "longestStreak");
+    QTEST(QList<int>(figures.winsByRow.cbegin(), figures.winsByRow.cend()), "winsByRow");
+    QCOMPARE(texts.played, QString::number(figures.played));
+    QCOMPARE(texts.currentStreak, QString::number(figures.currentStreak));
+    QCOMPARE(texts.longestStreak, QString::number(figures.longestStreak));
+
+    QList<double> scores;
+    for (const GameRecord &game : records)
+        scores.append(game.scoreAfter);
+    QCOMPARE(figures.scoreAfterEachGame, scores);
+}
+
+void TestStatistics::textsFollowNumberSettings()
+{
+    const StatisticsTexts texts =
+        statisticsTexts(computeStatistics(history(QStringLiteral("W1/10 W2/3725 G"))),
+                        QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(texts.winRate, QStringLiteral("66,7%"));
+    QCOMPARE(texts.averageRow, QStringLiteral("1,5"));
+    QCOMPARE(texts.fastestWin, QStringLiteral("0:00:10"));
+}
+
+void TestStatistics::duration_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << qint64(0) << QStringLiteral("0:00:00");
+    QTest::newRow("under a minute") << qint64(59) << QStringLiteral("0:00:59");
+    QTest::newRow("a minute") << qint64(60) << QStringLiteral("0:01:00");
+    QTest::newRow("under an hour") << qint64(3599) << QStringLiteral("0:59:59");
+    QTest::newRow("an hour") << qint64(3600) << QStringLiteral("1:00:00");
+    QTest::newRow("ten hours and more") << qint64(36061) << QStringLiteral("10:01:01");
+    QTest::newRow("negative") << qint64(-5) << QStringLiteral("0:00:00");
+}
+
+void TestStatistics::duration()
+{
+    QFETCH(qint64, seconds);
+    QTEST(durationText(seconds, QLocale::c()), "text");
+}
+
+QUORVANE_GUILESS_TEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
