@@ -2,6 +2,7 @@
 // on its welcome window.
 #include "layouts/deferredicons.h"
 #include "platform/desktop.h"
+#include "platform/displayplatform.h"
 #include "platform/filestore.h"
 #include "platform/networkmodule.h"
 #include "platform/services.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(new quorvane::DeferredIconStyle);
     QApplication::setOrganizationName(QStringLiteral("TELMORANS"));
