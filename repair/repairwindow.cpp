@@ -4,6 +4,7 @@
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/windowicon.h"
+#include "platform/screen.h"
 #include "startup/openmarker.h"
 #include "ui_repairwindow.h"
 
@@ -73,7 +74,8 @@ RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePath
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setWindowIcon(builtInWindowIcon());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && canPlaceWindows()) {
         // The frame is unknown until the window manager has mapped the window, so the client
         // area is what gets centred.
         QRect client = geometry();
