@@ -403,8 +403,15 @@ private slots:
         open();
         window->move(window->pos() + QPoint(50, 20));
         window->newGame();
-        const QPoint beside = window->frameGeometry().topLeft() + QPoint(-133, 160);
-        QCOMPARE(window->tray()->pos(), beside);
+        // The tray's outer frame: its right edge on the main window's left edge, its top 2400
+        // twips below the main window's top.
+        const auto besideMain = [this] {
+            const QRect tray = window->tray()->frameGeometry();
+            const QRect main = window->frameGeometry();
+            return tray.right() + 1 == main.left() && tray.top() == main.top() + 160;
+        };
+        QVERIFY(besideMain());
+        const QPoint beside = window->tray()->pos();
         // Shown, it does not follow the main window.
         window->move(window->pos() + QPoint(30, 30));
         window->showMinimized();
@@ -413,7 +420,7 @@ private slots:
         window->giveUp();     // closes the tray; the next New Game makes and places a new one
         window->move(10, 30); // near the left edge: not clamped to the screen
         window->newGame();
-        QCOMPARE(window->tray()->pos(), window->frameGeometry().topLeft() + QPoint(-133, 160));
+        QVERIFY(besideMain());
         QVERIFY(window->tray()->pos().x() < 0);
     }
 
