@@ -1,0 +1,533 @@
+#!/usr/bin/env python3
+"""Quorvane and QuorvaneRepair in a Wayland session, with and without an X server beside it.
+
+Each case starts its own Wayland compositor (weston with its headless back end, on a socket in
+a runtime folder of its own) and, where it needs one, its own X server (Xvfb), and runs the
+built programs as separate processes with a temporary HOME. Where a window went is seen from
+outside: on Wayland in the compositor's protocol log (the toplevels each client makes and their
+titles), on X through xdotool and xwininfo.
+
+Cases:
+  native    no X server: both programs run on Wayland itself, quietly; the game marks itself
+            open and SIGTERM closes it the ordinary way.
+  besidex   an X server beside the compositor: both programs run through X, the welcome window
+            is centred there, the platform chosen for the repair tool does not reach the game it
+            starts, and the player's own choice of platform wins.
+
+Usage: wayland.py --bin DIR --out DIR [case ...]
+Needs: weston (headless back end, weston-info), Xvfb, xdotool, xwininfo. Python standard library.
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+MAIN_TITLE = "TELMORANS - The Quorvane Game"
+REPAIR_TITLE = " TELMORANS : Repair The Quorvane"
+
+MARKER_FILE = "qvropnd.txt"
+SCORE_FILE = "qvrnScor.pdf"
+
+X_SCREEN = (1024, 768)
+# The welcome window's client area: 5610 by 2295 twips, 15 twips to the pixel.
+WELCOME_SIZE = (374, 153)
+
+WAYLAND_SOCKET = "quorvane-wayland"
+
+
+class CaseFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise CaseFailed(message)
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.05):
+    """Polls probe() until it returns something true, and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise CaseFailed(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def log(message):
+    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+
+
+def _die_with_driver():
+    """In a child before exec: be sent SIGTERM when this driver dies, even by SIGKILL."""
+    try:
+        import ctypes
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
+
+
+def stop_process(proc, grace=5):
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(grace)
+
+
+# --- The compositor ---------------------------------------------------------------------------
+
+
+class Weston:
+    """weston on its headless back end, logging every client's requests."""
+
+    TOPLEVEL = re.compile(
+        r"client (\S+) rq xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
+    TITLE = re.compile(r'client (\S+) rq xdg_toplevel@(\d+)\.set_title\("(.*)"\)$')
+    DESTROY = re.compile(r"client (\S+) rq xdg_toplevel@(\d+)\.destroy\(\)")
+
+    def __init__(self, workdir, home, runtime_dir):
+        self.workdir = workdir
+        self.home = home
+        self.runtime_dir = runtime_dir
+        self.log_path = os.path.join(workdir, "weston.log")
+        self.proc = None
+
+    def start(self):
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": self.runtime_dir,
+               "HOME": self.home}
+        self.proc = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={WAYLAND_SOCKET}",
+             "--idle-time=0", "--no-config", "--logger-scopes=log,proto",
+             f"--log={self.log_path}"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_driver)
+
+        def ready():
+            check(self.proc.poll() is None, f"weston ended with status {self.proc.returncode}")
+            done = subprocess.run(["weston-info"], env=dict(env, WAYLAND_DISPLAY=WAYLAND_SOCKET),
+                                  capture_output=True, timeout=10)
+            return done.returncode == 0 and b"xdg_wm_base" in done.stdout
+        wait_for("the Wayland compositor", ready)
+        log(f"weston on {self.runtime_dir}/{WAYLAND_SOCKET}")
+
+    def stop(self):
+        stop_process(self.proc)
+
+    def toplevels(self):
+        """Titles of the toplevel windows that clients hold now."""
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        live = {}
+        for line in lines:
+            m = self.TOPLEVEL.search(line)
+            if m:
+                live[m.groups()] = ""
+                continue
+            m = self.TITLE.search(line)
+            if m and m.groups()[:2] in live:
+                live[m.groups()[:2]] = m.group(3)
+                continue
+            m = self.DESTROY.search(line)
+            if m:
+                live.pop(m.groups(), None)
+        return list(live.values())
+
+
+# --- The X server -----------------------------------------------------------------------------
+
+
+class XServer:
+    """Xvfb on a free display, without a window manager: windows stand where they ask to."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.proc = None
+        self.display = None
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{X_SCREEN[0]}x{X_SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "xvfb.log"), "wb"), preexec_fn=_die_with_driver)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 30
+        while not number.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            check(remaining > 0 and self.proc.poll() is None, "Xvfb did not start")
+            ready, _, _ = select.select([read_end], [], [], remaining)
+            if ready:
+                piece = os.read(read_end, 16)
+                check(piece, "Xvfb closed its display pipe")
+                number += piece
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        log(f"Xvfb on display {self.display}")
+
+    def stop(self):
+        stop_process(self.proc)
+
+    def run(self, args):
+        done = subprocess.run(args, env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True, timeout=15)
+        return done.stdout.decode(errors="replace")
+
+    def windows(self):
+        """Visible windows of the two programs on this X server, as (id, title) pairs."""
+        found = []
+        for wid in self.run(["xdotool", "search", "--onlyvisible", "--class", "Quorvane"]).split():
+            found.append((wid, self.run(["xdotool", "getwindowname", wid]).rstrip("\n")))
+        return found
+
+    def window(self, title):
+        return next((wid for wid, name in self.windows() if name == title), None)
+
+    def geometry(self, wid):
+        """A window's client area on the screen: x, y, width, height; None once it is unmapped."""
+        info = self.run(["xwininfo", "-id", wid])
+        values = []
+        for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            m = re.search(r"^\s*" + re.escape(label) + r":\s*(-?\d+)", info, re.M)
+            if not m:
+                return None
+            values.append(int(m.group(1)))
+        if "IsViewable" not in info:
+            return None
+        return tuple(values)
+
+    def click(self, x, y):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+
+
+# --- Cases ------------------------------------------------------------------------------------
+
+
+class Case:
+    def __init__(self, name, bindir, outdir):
+        self.name = name
+        self.bindir = bindir
+        self.outdir = os.path.join(outdir, name)
+        shutil.rmtree(self.outdir, ignore_errors=True)
+        os.makedirs(self.outdir)
+        self.home = tempfile.mkdtemp(prefix=f"quorvane-wayland-{name}-")
+        self.docs = os.path.join(self.home, "Documents")
+        runtime = os.path.join(self.home, "runtime")
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION"))}
+        env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_STATE_HOME": os.path.join(self.home, ".local", "state"),
+            "XDG_RUNTIME_DIR": runtime,
+            "WAYLAND_DISPLAY": WAYLAND_SOCKET,
+            "QT_FORCE_STDERR_LOGGING": "1",
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        })
+        for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                    "XDG_RUNTIME_DIR"):
+            os.makedirs(env[var], mode=0o700, exist_ok=True)
+        self.env = env
+        self.procs = []
+        self.weston = Weston(self.outdir, self.home, runtime)
+        self.x = None
+
+    # Programs
+
+    def launch(self, name, args=(), env=None):
+        """Starts a program with its stderr kept apart; returns (process, stderr file path)."""
+        index = len(self.procs)
+        err_path = os.path.join(self.outdir, f"{name}-{index}.stderr")
+        proc = subprocess.Popen([os.path.join(self.bindir, name), *args], env=env or self.env,
+                                cwd=self.home, stdout=subprocess.DEVNULL,
+                                stderr=open(err_path, "wb"), preexec_fn=_die_with_driver)
+        self.procs.append(proc)
+        log(f"started {name} {' '.join(args)} (pid {proc.pid})")
+        return proc, err_path
+
+    def games_of_this_home(self):
+        """Pids of running Quorvane processes with this case's HOME, however started."""
+        exe = os.path.realpath(os.path.join(self.bindir, "Quorvane"))
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                if os.path.realpath(f"/proc/{entry}/exe") != exe:
+                    continue
+                with open(f"/proc/{entry}/stat", "rb") as f:
+                    zombie = f.read().rsplit(b")", 1)[1].split()[0] == b"Z"
+            except OSError:
+                continue
+            if not zombie and b"HOME=" + self.home.encode() in self.environ_of(int(entry)):
+                pids.append(int(entry))
+        return pids
+
+    @staticmethod
+    def environ_of(pid):
+        """The environment a process was started with."""
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                return f.read().split(b"\0")
+        except OSError:
+            return []
+
+    def end_with_sigterm(self, proc, what):
+        proc.send_signal(signal.SIGTERM)
+        try:
+            return proc.wait(15)
+        except subprocess.TimeoutExpired:
+            raise CaseFailed(f"{what} did not end within 15 s of SIGTERM")
+
+    def check_quiet(self, err_path, what):
+        with open(err_path, "rb") as f:
+            text = f.read().decode(errors="replace")
+        check(text == "", f"{what} wrote to stderr:\n{text}")
+
+    # Files
+
+    def read_doc(self, name):
+        try:
+            with open(os.path.join(self.docs, name), "rb") as f:
+                return f.read().decode("latin-1")
+        except FileNotFoundError:
+            return None
+
+    def write_doc(self, name, text):
+        os.makedirs(self.docs, exist_ok=True)
+        with open(os.path.join(self.docs, name), "wb") as f:
+            f.write(text.encode("latin-1"))
+
+    # Running
+
+    def run(self):
+        log(f"case {self.name}: HOME {self.home}, logs in {self.outdir}")
+        try:
+            self.weston.start()
+            getattr(self, "case_" + self.name)()
+            log(f"case {self.name}: passed")
+            return True
+        except CaseFailed as failure:
+            log(f"case {self.name}: FAILED: {failure}")
+            self.describe_failure()
+            return False
+        except Exception:
+            traceback.print_exc()
+            log(f"case {self.name}: FAILED with an error")
+            self.describe_failure()
+            return False
+        finally:
+            self.tear_down()
+
+    def describe_failure(self):
+        log(f"  Wayland toplevels: {self.weston.toplevels()}")
+        if self.x:
+            log(f"  X windows: {self.x.windows()}")
+        for name in (MARKER_FILE, SCORE_FILE):
+            log(f"  {name}: {self.read_doc(name)!r}")
+
+    def tear_down(self):
+        for pid in self.games_of_this_home():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass
+        for proc in self.procs:
+            stop_process(proc)
+        deadline = time.monotonic() + 5
+        while self.games_of_this_home() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        for pid in self.games_of_this_home():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        if self.x:
+            self.x.stop()
+        self.weston.stop()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # Shared steps
+
+    def wayland_window(self, title):
+        return title in self.weston.toplevels()
+
+    def start_x(self):
+        self.x = XServer(self.outdir)
+        self.x.start()
+        self.env["DISPLAY"] = self.x.display
+
+    # Case 1: no X server. Both programs run on Wayland itself and stay quiet.
+
+    def case_native(self):
+        game, game_err = self.launch("Quorvane")
+        wait_for('the marker to read "File open"',
+                 lambda: self.read_doc(MARKER_FILE) == "File open")
+        # The hand-over: the main window is a toplevel of the compositor's, and so is every
+        # window of the run, since no X server is there to take one.
+        wait_for("the main window on the compositor", lambda: self.wayland_window(MAIN_TITLE),
+                 timeout=30)
+        check(game.poll() is None, f"the game ended with status {game.returncode}")
+        rc = self.end_with_sigterm(game, "the game")
+        check(rc == 0, f"the game ended with status {rc} after SIGTERM")
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"the marker holds {self.read_doc(MARKER_FILE)!r} after SIGTERM")
+        check(self.read_doc(SCORE_FILE) == "0",
+              f"the score file holds {self.read_doc(SCORE_FILE)!r} after a run without a game")
+        wait_for("the main window to leave the compositor",
+                 lambda: not self.wayland_window(MAIN_TITLE), timeout=10)
+        self.check_quiet(game_err, "the game")
+
+        # The repair tool shows its window; SIGTERM ends it without a word, and the marker the
+        # player did not ask it to reset is left alone.
+        self.write_doc(MARKER_FILE, "File open")
+        tool, tool_err = self.launch("QuorvaneRepair")
+        wait_for("the repair tool's window on the compositor",
+                 lambda: self.wayland_window(REPAIR_TITLE), timeout=30)
+        # The tool has no handler of its own: SIGTERM ends it at once, whatever the status.
+        self.end_with_sigterm(tool, "the repair tool")
+        check(not self.games_of_this_home(), "the repair tool started the game unasked")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the repair tool changed the marker to {self.read_doc(MARKER_FILE)!r} unasked")
+        self.check_quiet(tool_err, "the repair tool")
+
+    # Case 2: an X server beside the compositor. The programs run through X unless the player
+    # chose otherwise.
+
+    def case_besidex(self):
+        self.start_x()
+
+        game, game_err = self.launch("Quorvane")
+        welcome = wait_for("the welcome window on X", self.welcome_window, timeout=30)
+        x, y, w, h = self.x.geometry(welcome)
+        centre = (x + w // 2, y + h // 2)
+        check(abs(centre[0] - X_SCREEN[0] // 2) <= 2 and abs(centre[1] - X_SCREEN[1] // 2) <= 2,
+              f"the welcome window is not centred on X: its centre is at {centre}")
+        wait_for("the main window on X", lambda: self.x.window(MAIN_TITLE), timeout=30)
+        check(not self.weston.toplevels(),
+              f"the game also showed windows on Wayland: {self.weston.toplevels()}")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the marker holds {self.read_doc(MARKER_FILE)!r} during the run")
+        rc = self.end_with_sigterm(game, "the game")
+        check(rc == 0, f"the game ended with status {rc} after SIGTERM")
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"the marker holds {self.read_doc(MARKER_FILE)!r} after SIGTERM")
+        self.check_quiet(game_err, "the game")
+
+        # The repair tool runs through X as well, and the game it starts chooses for itself:
+        # the tool's own choice is no setting of the player's to pass on.
+        self.write_doc(MARKER_FILE, "File open")
+        tool, tool_err = self.launch("QuorvaneRepair")
+        window = wait_for("the repair tool's window on X", lambda: self.x.window(REPAIR_TITLE),
+                          timeout=30)
+        check(not self.weston.toplevels(),
+              f"the repair tool also showed windows on Wayland: {self.weston.toplevels()}")
+        x, y, w, h = self.x.geometry(window)
+        # The button covers the middle of the window.
+        self.x.click(x + w // 2, y + h // 2)
+        pid = wait_for("the repair tool to start the game", self.games_of_this_home,
+                       timeout=30)[0]
+        inherited = [entry for entry in self.environ_of(pid)
+                     if entry.startswith(b"QT_QPA_PLATFORM=")]
+        check(not inherited, f"the game was started with {b', '.join(inherited).decode()}")
+        wait_for("the repaired game's main window on X", lambda: self.x.window(MAIN_TITLE),
+                 timeout=30)
+        check(not self.weston.toplevels(),
+              f"the repaired game showed windows on Wayland: {self.weston.toplevels()}")
+        wait_for("the repair tool to end", lambda: tool.poll() is not None, timeout=15)
+        check(tool.returncode == 0, f"the repair tool ended with status {tool.returncode}")
+        self.check_quiet(tool_err, "the repair tool")
+        os.kill(pid, signal.SIGTERM)
+        wait_for("the repaired game to end", lambda: not self.games_of_this_home(), timeout=15)
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"the marker holds {self.read_doc(MARKER_FILE)!r} after the repaired game ended")
+
+        # The player's own choice wins over X, by the variable or by either form of the option.
+        for how, args, extra in (
+                ("QT_QPA_PLATFORM=wayland", (), {"QT_QPA_PLATFORM": "wayland"}),
+                ("-platform wayland", ("-platform", "wayland"), {}),
+                ("-platform=wayland", ("-platform=wayland",), {})):
+            game, game_err = self.launch("Quorvane", args, dict(self.env, **extra))
+            wait_for(f"the main window on Wayland with {how}",
+                     lambda: self.wayland_window(MAIN_TITLE), timeout=30)
+            check(not self.x.windows(), f"with {how}, the game showed windows on X: "
+                  f"{self.x.windows()}")
+            rc = self.end_with_sigterm(game, "the game")
+            check(rc == 0, f"with {how}, the game ended with status {rc} after SIGTERM")
+            check(self.read_doc(MARKER_FILE) == "File closed",
+                  f"with {how}, the marker holds {self.read_doc(MARKER_FILE)!r} after SIGTERM")
+            wait_for("the main window to leave the compositor",
+                     lambda: not self.wayland_window(MAIN_TITLE), timeout=10)
+            self.check_quiet(game_err, f"the game with {how}")
+
+    def welcome_window(self):
+        for wid, title in self.x.windows():
+            geo = self.x.geometry(wid)
+            if title != MAIN_TITLE and geo and geo[2:] == WELCOME_SIZE:
+                return wid
+        return None
+
+
+CASES = ("native", "besidex")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", required=True, help="folder with Quorvane and QuorvaneRepair")
+    parser.add_argument("--out", required=True, help="folder for the programs' and servers' logs")
+    parser.add_argument("cases", nargs="*", metavar="case",
+                        help=f"any of {', '.join(CASES)}; all when none is named")
+    args = parser.parse_args()
+    unknown = [name for name in args.cases if name not in CASES]
+    if unknown:
+        parser.error(f"unknown case: {', '.join(unknown)}")
+
+    missing = [tool for tool in ("weston", "weston-info", "Xvfb", "xdotool", "xwininfo")
+               if shutil.which(tool) is None]
+    if missing:
+        print(f"missing tools: {', '.join(missing)}", file=sys.stderr)
+        return 1
+    for program in ("Quorvane", "QuorvaneRepair"):
+        if not os.access(os.path.join(args.bin, program), os.X_OK):
+            print(f"no {program} in {args.bin}", file=sys.stderr)
+            return 1
+
+    # A stop from the test driver (timeout) still tears down the servers and the programs.
+    def stop(signum, _frame):
+        raise SystemExit(f"stopped by signal {signum}")
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
+
+    outdir = os.path.abspath(args.out)
+    failed = [name for name in (args.cases or CASES)
+              if not Case(name, os.path.abspath(args.bin), outdir).run()]
+    if failed:
+        log(f"failed cases: {', '.join(failed)}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
