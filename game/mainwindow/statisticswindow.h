@@ -1,0 +1,47 @@
+// statisticswindow.h: the statistics window, the figures and charts of the game history.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class StatisticsWindow;
+}
+
+namespace quorvane {
+
+class GameHistory;
+
+// Shows the history as figures and two charts, "No games yet" for an empty history, or, when
+// the history cannot be read, says so and offers to start a new one. The history is read
+// each time the window is shown, and by refresh(); never at construction.
+class StatisticsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Page { Figures, Empty, Unreadable };
+
+    // The history must outlive the window.
+    explicit StatisticsWindow(GameHistory &history, QWidget *parent = nullptr);
+    ~StatisticsWindow() override;
+
+    // Reads the history again and shows what it holds, e.g. after a game ended while the
+    // window was open.
+    void refresh();
+
+    Page page() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void startNewHistory();
+
+    std::unique_ptr<Ui::StatisticsWindow> ui;
+    GameHistory &m_history;
+};
+
+} // namespace quorvane

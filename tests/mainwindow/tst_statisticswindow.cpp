@@ -1,0 +1,433 @@
+// tst_statisticswindow.cpp: the statistics window offscreen, over a temporary history: what
+// it says and draws for an empty, a short and an unreadable history, and how it is reached
+// from the keyboard and by a screen reader.
+#include "layouts/chartwidget.h"
+#include "mainwindow/statisticswindow.h"
+#include "platform/history.h"
+#include "testhome.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QPushButton>
+
+using namespace quorvane;
+
+namespace {
+
+const QString kTitle = QStringLiteral("The Quorvane - Statistics");
+
+GameRecord game(GameOutcome outcome, int rows, qint64 seconds, double scoreAfter)
+{
+    static qint64 started = 1'741'953'600'000;
+    started += 3'600'000;
+    return {
+        QDateTime::fromMSecsSinceEpoch(started, Qt::UTC), seconds, rows, outcome, 0.0, scoreAfter};
+}
+
+// Six games: wins in rows 3, 1, 2 and 2, a give-up and a used-up board between them.
+QList<GameRecord> shortHistory()
+{
+    return {game(GameOutcome::Won, 3, 60, 4.0),  game(GameOutcome::GaveUp, 2, 20, 0.5),
+            game(GameOutcome::Won, 1, 30, 6.5),  game(GameOutcome::UsedUp, 10, 400, 6.25),
+            game(GameOutcome::Won, 2, 45, 11.0), game(GameOutcome::Won, 2, 50, 15.5)};
+}
+
+// What a screen reader finds in the window: every visible element, in the window's order.
+QList<QAccessibleInterface *> visibleElements(QWidget *window)
+{
+    QList<QAccessibleInterface *> found;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *element = pending.takeFirst();
+        if (!element || element->state().invisible)
+            continue;
+        found.append(element);
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < element->childCount(); ++i)
+            children.append(element->child(i));
+        pending = children + pending;
+    }
+    return found;
+}
+
+QStringList visibleTexts(QWidget *window)
+{
+    QStringList texts;
+    for (QAccessibleInterface *element : visibleElements(window)) {
+        if (element->role() == QAccessible::StaticText)
+            texts.append(element->text(QAccessible::Name));
+    }
+    return texts;
+}
+
+template <class Widget>
+Widget *visibleElement(QWidget *window, QAccessible::Role role, const QString &name)
+{
+    for (QAccessibleInterface *element : visibleElements(window)) {
+        if (element->role() == role && element->text(QAccessible::Name) == name)
+            return qobject_cast<Widget *>(element->object());
+    }
+    return nullptr;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A history that can be read neither before nor after it is set aside.
+class StuckHistory : public GameHistory
+{
+public:
+    bool record(const GameRecord &) override { return false; }
+    std::optional<QList<GameRecord>> readAll() override { return std::nullopt; }
+    bool startNew() override
+    {
+        ++startNewCalls;
+        return false;
+    }
+    int startNewCalls = 0;
+};
+
+} // namespace
+
+class TestStatisticsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void emptyHistory();
+    void shortHistoryFigures();
+    void winsByRowBars();
+    void scoreLine();
+    void scoreLineOfAThousandGames();
+    void readsTheHistoryWhenShown();
+    void unreadableHistoryStartedAnew();
+    void startingAnewFails();
+    void keyboardAndNames_data();
+    void keyboardAndNames();
+    void lightUnderADarkPalette();
+
+private:
+    QString historyFile() const { return m_dir->filePath(QStringLiteral("history.sqlite")); }
+    void recordShortHistory();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SqliteGameHistory> m_history;
+};
+
+void TestStatisticsWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_history = std::make_unique<SqliteGameHistory>(historyFile());
+}
+
+void TestStatisticsWindow::recordShortHistory()
+{
+    for (const GameRecord &g : shortHistory())
+        QVERIFY(m_history->record(g));
+}
+
+void TestStatisticsWindow::emptyHistory()
+{
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), kTitle);
+    QCOMPARE(window.page(), StatisticsWindow::Page::Empty);
+    QCOMPARE(visibleTexts(&window), QStringList(QStringLiteral("No games yet")));
+    // Looking creates no history.
+    QCOMPARE(folderEntries(m_dir->path()), QStringList());
+}
+
+void TestStatisticsWindow::shortHistoryFigures()
+{
+    recordShortHistory();
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
+    QCOMPARE(
+        visibleTexts(&window),
+        QStringList({QStringLiteral("Games played"), QStringLiteral("6"),
+                     QStringLiteral("Games won"), QStringLiteral("4"), QStringLiteral("Win rate"),
+                     QStringLiteral("66.7%"), QStringLiteral("Average winning row"),
+                     QStringLiteral("2.0"), QStringLiteral("Best row"), QStringLiteral("1"),
+                     QStringLiteral("Fastest win"), QStringLiteral("0:00:30"),
+                     QStringLiteral("Current winning streak"), QStringLiteral("2"),
+                     QStringLiteral("Longest winning streak"), QStringLiteral("2"),
+                     QStringLiteral("Wins by row"), QStringLiteral("Score after each game")}));
+
+    auto *bars =
+        visibleElement<WinsByRowChart>(&window, QAccessible::Chart, QStringLiteral("Wins by row"));
+    auto *line = visibleElement<ScoreChart>(&window, QAccessible::Chart,
+                                            QStringLiteral("Score after each game"));
+    QVERIFY(bars && line);
+    QCOMPARE(bars->accessibleDescription(),
+             QStringLiteral("Row 1: 1 win, row 2: 2 wins, row 3: 1 win, row 4: none, row 5: "
+                            "none, row 6: none, row 7: none, row 8: none, row 9: none, row 10: "
+                            "none."));
+    QCOMPARE(line->accessibleDescription(),
+             QStringLiteral("The score after each of 6 games: 4.000 after the first, 15.500 "
+                            "after the last, lowest 0.500, highest 15.500."));
+}
+
+// One bar per row in its own slot, standing on the axis, as high as its wins against the
+// most; painted where it stands and nowhere above it.
+void TestStatisticsWindow::winsByRowBars()
+{
+    recordShortHistory();
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *chart =
+        visibleElement<WinsByRowChart>(&window, QAccessible::Chart, QStringLiteral("Wins by row"));
+    QVERIFY(chart);
+    const QList<int> wins{1, 2, 1, 0, 0, 0, 0, 0, 0, 0};
+    QCOMPARE(chart->wins(), wins);
+    const QRectF plot = chart->plotArea();
+    QVERIFY(plot.width() > 100 && plot.height() > 50);
+    QVERIFY(QRectF(chart->rect()).contains(plot));
+
+    const QImage image = chart->grab().toImage();
+    const double slot = plot.width() / wins.size();
+    for (int k = 0; k < wins.size(); ++k) {
+        const QRectF bar = chart->barRect(k);
+        QVERIFY2(qAbs(bar.center().x() - (plot.left() + (k + 0.5) * slot)) < 0.01,
+                 qPrintable(QString::number(k)));
+        QVERIFY(bar.width() > 0 && bar.width() < slot);
+        QCOMPARE(bar.bottom(), plot.bottom());
+        QVERIFY(qAbs(bar.height() - plot.height() * wins[k] / 2) < 0.01);
+
+        const int x = qRound(bar.center().x());
+        const QPoint inside(x, qRound(bar.bottom() - bar.height() / 2));
+        const QPoint above(x, qRound(plot.top() + (bar.top() - plot.top()) / 2));
+        if (wins[k] > 0)
+            QCOMPARE(image.pixelColor(inside), ChartWidget::kData);
+        if (wins[k] < 2)
+            QCOMPARE(image.pixelColor(above), ChartWidget::kBackground);
+    }
+}
+
+// A point for each game, evenly spread from the first to the last, the highest score on the
+// plot's top edge and the lowest on its bottom; the line is drawn through them.
+void TestStatisticsWindow::scoreLine()
+{
+    recordShortHistory();
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *chart = visibleElement<ScoreChart>(&window, QAccessible::Chart,
+                                             QStringLiteral("Score after each game"));
+    QVERIFY(chart);
+    const QRectF plot = chart->plotArea();
+    const QList<double> scores{4.0, 0.5, 6.5, 6.25, 11.0, 15.5};
+    QCOMPARE(chart->scores(), scores);
+
+    const QPolygonF points = chart->linePoints();
+    QCOMPARE(points.size(), scores.size());
+    const QImage image = chart->grab().toImage();
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF expected(plot.left() + plot.width() * i / 5,
+                               plot.bottom() - plot.height() * (scores[i] - 0.5) / 15.0);
+        QVERIFY2(QLineF(points[i], expected).length() < 0.01,
+                 qPrintable(QStringLiteral("point %1").arg(i)));
+        QVERIFY(image.pixelColor(points[i].toPoint()) != ChartWidget::kBackground);
+    }
+    QCOMPARE(points[5].y(), plot.top());
+    QCOMPARE(points[1].y(), plot.bottom());
+    // Far from the line, the plot stays empty.
+    QCOMPARE(image.pixelColor(QPointF(points[1].x(), plot.top() + 2).toPoint()),
+             ChartWidget::kBackground);
+}
+
+// A thousand games on a plot a few hundred pixels wide: fewer points than games, the line
+// still runs from the first game to the last and keeps its highest and lowest score.
+void TestStatisticsWindow::scoreLineOfAThousandGames()
+{
+    QList<double> scores;
+    for (int i = 0; i < 1000; ++i)
+        scores.append(std::sin(i / 37.0) * 50.0 + (i == 613 ? 300.0 : 0.0) -
+                      (i == 71 ? 250.0 : 0.0));
+    ScoreChart chart;
+    chart.resize(380, 150);
+    chart.setScores(scores);
+    const QRectF plot = chart.plotArea();
+    const QPolygonF points = chart.linePoints();
+
+    QVERIFY(points.size() < scores.size());
+    QVERIFY(points.size() <= 4 * qCeil(plot.width()));
+    QCOMPARE(points.first().x(), plot.left());
+    QCOMPARE(points.last().x(), plot.right());
+    qreal top = plot.bottom();
+    qreal bottom = plot.top();
+    for (int i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            QVERIFY(points[i].x() >= points[i - 1].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    QCOMPARE(top, plot.top());
+    QCOMPARE(bottom, plot.bottom());
+    QVERIFY(chart.accessibleDescription().contains(QStringLiteral("each of 1,000 games")) ||
+            chart.accessibleDescription().contains(QStringLiteral("each of 1000 games")));
+}
+
+void TestStatisticsWindow::readsTheHistoryWhenShown()
+{
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.page(), StatisticsWindow::Page::Empty);
+
+    QVERIFY(m_history->record(shortHistory().first()));
+    window.refresh();
+    QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
+    QCOMPARE(visibleTexts(&window).mid(0, 2),
+             QStringList({QStringLiteral("Games played"), QStringLiteral("1")}));
+
+    window.hide();
+    QVERIFY(m_history->record(shortHistory().last()));
+    window.show();
+    QCOMPARE(visibleTexts(&window).mid(0, 2),
+             QStringList({QStringLiteral("Games played"), QStringLiteral("2")}));
+}
+
+// The broken history is moved aside, not deleted, and the window starts over empty.
+void TestStatisticsWindow::unreadableHistoryStartedAnew()
+{
+    const QByteArray broken("this is no database, and it never was one");
+    {
+        QFile file(historyFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(broken), broken.size());
+    }
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.page(), StatisticsWindow::Page::Unreadable);
+    QCOMPARE(visibleTexts(&window),
+             QStringList(QStringLiteral("The game history cannot be read.")));
+    auto *startNew = visibleElement<QPushButton>(&window, QAccessible::Button,
+                                                 QStringLiteral("Start a new history"));
+    QVERIFY(startNew);
+    QCOMPARE(startNew->text(), QStringLiteral("Start a new history"));
+
+    QTest::mouseClick(startNew, Qt::LeftButton);
+    QCOMPARE(window.page(), StatisticsWindow::Page::Empty);
+    QCOMPARE(visibleTexts(&window), QStringList(QStringLiteral("No games yet")));
+    const QStringList files = folderEntries(m_dir->path());
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().startsWith(QStringLiteral("history-")), qPrintable(files.first()));
+    QCOMPARE(fileBytes(m_dir->filePath(files.first())), broken);
+}
+
+void TestStatisticsWindow::startingAnewFails()
+{
+    StuckHistory stuck;
+    StatisticsWindow window(stuck);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *startNew = visibleElement<QPushButton>(&window, QAccessible::Button,
+                                                 QStringLiteral("Start a new history"));
+    QVERIFY(startNew);
+    QTest::mouseClick(startNew, Qt::LeftButton);
+    QCOMPARE(stuck.startNewCalls, 1);
+    QCOMPARE(window.page(), StatisticsWindow::Page::Unreadable);
+    QVERIFY(startNew->isVisible());
+}
+
+void TestStatisticsWindow::keyboardAndNames_data()
+{
+    QTest::addColumn<QByteArray>("history"); // "short", "empty" or the content of a broken file
+    QTest::addColumn<QStringList>("focusNames");
+
+    QTest::newRow("figures") << QByteArray("short")
+                             << QStringList({QStringLiteral("Close"), QStringLiteral("Wins by row"),
+                                             QStringLiteral("Score after each game")});
+    QTest::newRow("no games") << QByteArray("empty") << QStringList(QStringLiteral("Close"));
+    QTest::newRow("unreadable") << QByteArray("not a database")
+                                << QStringList({QStringLiteral("Start a new history"),
+                                                QStringLiteral("Close")});
+}
+
+// Tab reaches every control of the page shown, each named for a screen reader, starting with
+// the one that has the focus; Escape closes the window.
+void TestStatisticsWindow::keyboardAndNames()
+{
+    QFETCH(QByteArray, history);
+    QFETCH(QStringList, focusNames);
+    if (history == "short") {
+        recordShortHistory();
+    } else if (history != "empty") {
+        QFile file(historyFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(history), history.size());
+    }
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QStringList reached;
+    for (int press = 0; press < 10; ++press) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QString name = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+        if (reached.contains(name))
+            break;
+        reached.append(name);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(reached, focusNames);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+// A dark desktop palette leaves the window light with black text, and the charts white.
+void TestStatisticsWindow::lightUnderADarkPalette()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(dark);
+
+    recordShortHistory();
+    StatisticsWindow window(*m_history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    int labels = 0;
+    for (QAccessibleInterface *element : visibleElements(&window)) {
+        auto *widget = qobject_cast<QWidget *>(element->object());
+        if (element->role() == QAccessible::StaticText && widget) {
+            QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(widget->palette().color(QPalette::Window), QColor(0xef, 0xef, 0xef));
+            ++labels;
+        }
+    }
+    QCOMPARE(labels, 18);
+    QCOMPARE(image.pixelColor(2, 2), QColor(0xef, 0xef, 0xef));
+    auto *chart = visibleElement<ScoreChart>(&window, QAccessible::Chart,
+                                             QStringLiteral("Score after each game"));
+    QVERIFY(chart);
+    QCOMPARE(chart->grab().toImage().pixelColor(1, 1), ChartWidget::kBackground);
+}
+
+QUORVANE_TEST_MAIN(TestStatisticsWindow)
+#include "tst_statisticswindow.moc"
