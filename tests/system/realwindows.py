@@ -9,7 +9,7 @@ read from screenshots, and the game's files in the documents folder.
 The secret of a game is not known from outside. The win journey finds it the way a player
 does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
 
-Usage: realwindows.py --bin DIR --out DIR [journey ...]   (journeys: start, win, repair)
+Usage: realwindows.py --bin DIR --out DIR [journey ...]   (journeys: start, win, repair, dark)
 Needs: Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick). Python standard library.
 """
 
@@ -51,6 +51,8 @@ TRAY_CLIENT = (1905, 2340)
 REPAIR_CLIENT = (4785, 645)
 
 NEW_GAME = (3420, 825, 1335, 525)
+GIVE_UP = (4920, 870, 945, 420)
+PAUSE = (4755, 8865, 315, 345)
 EXIT = (5145, 8865, 810, 330)
 SCORE_LABEL = (3555, 1650, 2460, 285)
 SECRET_BOX = (480, 690, 2670, 885)
@@ -528,9 +530,10 @@ class Journey:
     def program(self, name):
         return os.path.join(self.bindir, name)
 
-    def launch(self, name, cwd=None):
+    def launch(self, name, cwd=None, env=None):
         logfile = open(os.path.join(self.shots_dir, f"{name}-{len(self.procs)}.log"), "wb")
-        proc = subprocess.Popen([self.program(name)], env=self.session.env, cwd=cwd or self.home,
+        proc = subprocess.Popen([self.program(name)], env=dict(self.session.env, **(env or {})),
+                                cwd=cwd or self.home,
                                 stdout=logfile, stderr=subprocess.STDOUT,
                                 preexec_fn=_die_with_driver)
         self.procs.append(proc)
@@ -647,9 +650,9 @@ class Journey:
 
     # Shared steps
 
-    def start_game_to_main_window(self):
+    def start_game_to_main_window(self, env=None):
         """Starts the game and waits through the welcome window; returns (process, main id)."""
-        proc = self.launch("Quorvane")
+        proc = self.launch("Quorvane", env=env)
         main = self.session.wait_window(MAIN_TITLE, timeout=30)
         return proc, main
 
@@ -935,7 +938,58 @@ class Journey:
               f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
 
 
-JOURNEYS = ("start", "win", "repair")
+    # Journey 4: the game under a dark desktop theme looks as under the default palette, but for
+    # what may follow the desktop: the menu bar, the buttons and the score label.
+
+    def journey_dark(self):
+        session = self.session
+
+        def main_window_picture(env):
+            """The main window's client area below its menu bar, and the File menu's mean
+            brightness when open."""
+            proc, main = self.start_game_to_main_window(env)
+            area = main_area(session, main)
+            shot = session.wait_shot("the main window to be painted", area.painted)
+            picture = shot.region(area.ox, area.oy, px(MAIN_CLIENT[0]), px(MAIN_CLIENT[1]))
+            self.keep(shot, "main-window", self.window_box(main))
+            before = {wid for wid, _ in session.windows()}
+            x, y, _, _ = session.geometry(main)
+            session.click(x + 15, (y + area.oy) // 2)
+            popup = wait_for("the File menu to open", lambda: next(
+                (wid for wid, _ in session.windows() if wid not in before), None))
+            mx, my, mw, mh = wait_for("the File menu's place", lambda: session.geometry(popup))
+            shot = session.wait_shot("the File menu to be painted",
+                                     lambda shot: dark_pixels(shot, (mx, my, mw, mh)) > 0)
+            self.keep(shot, "file-menu", self.window_box(main))
+            menu = sum(shot.mean(mx, my, mw, mh)) / 3
+            session.key("Escape")
+            wait_for("the File menu to close", lambda: session.geometry(popup) is None)
+            self.exit_game(proc, main)
+            return picture, menu
+
+        light, light_menu = main_window_picture(None)
+        dark, dark_menu = main_window_picture({"QT_QPA_PLATFORMTHEME": "gtk3",
+                                               "GTK_THEME": "Adwaita:dark"})
+        # The theme did reach the game: its menus follow the dark desktop.
+        check(light_menu > 160 and dark_menu < 96,
+              f"the File menu is not dark under the dark theme ({light_menu:.0f} light, "
+              f"{dark_menu:.0f} dark)")
+
+        allowed = [rect_px(r) for r in [NEW_GAME, GIVE_UP, PAUSE, EXIT, SCORE_LABEL]
+                   + [ok_rect(row) for row in range(10)]]
+
+        def allowed_to_differ(x, y):
+            return any(ax - 2 <= x < ax + aw + 2 and ay - 2 <= y < ay + ah + 2
+                       for ax, ay, aw, ah in allowed)
+
+        differing = [(x, y) for y, (a, b) in enumerate(zip(light, dark))
+                     for x in range(len(a) // 3)
+                     if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3] and not allowed_to_differ(x, y)]
+        check(not differing, f"{len(differing)} pixels of the main window differ under the dark "
+              f"theme, the first at {differing[:5]} (client coordinates)")
+
+
+JOURNEYS = ("start", "win", "repair", "dark")
 
 
 def main():
