@@ -20,7 +20,7 @@ export TMPDIR=$scratch
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF
+  -DQUORVANE_FUZZ=ON
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 set -a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test: the whole suite, the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded
-# time (FUZZ_SECONDS, 60 by default).
+# Sets up the machine, builds everything and runs every test: the whole suite, a build and
+# install without the tests or their tools, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (FUZZ_SECONDS, 60 by
+# default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,6 +19,9 @@ echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
+
+echo "== A distribution's build: no tests, no test tools"
+scripts/distbuild.sh
 
 echo "== Sanitizers"
 scripts/sanitize.sh

@@ -47,4 +47,8 @@ for f in Quorvane QuorvaneRepair; do
 done
 readelf -d "$root/opt/quorvane/libquorvane_network.so" | grep -q 'NEEDED.*Qt6Network' ||
   fail "the network module does not bring Qt Network"
+# The build's program folder holds the programs and their data only; test programs stay in the
+# folders of their tests.
+extra=$(ls -A "$build/bin" | grep -vxE 'Quorvane|QuorvaneRepair|libquorvane_network\.so|numpic|HlpQuorvane\.pdf' || true)
+[ -z "$extra" ] || fail "the program folder of the build also holds: $(echo $extra)"
 echo "1 passed, 0 failed"
