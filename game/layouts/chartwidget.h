@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <utility>
+
 namespace quorvane {
 
 // What both charts share: a plot area inside room for the axis labels, and fixed light

@@ -3,6 +3,7 @@
 
 #include "ui_statisticswindow.h"
 
+#include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/windowicon.h"
 #include "mainwindow/statistics.h"
@@ -13,48 +14,13 @@
 
 namespace quorvane {
 
-namespace {
-
-// The light colours the window was drawn for, whatever the desktop's palette: on a dark
-// palette its labels would otherwise take a light text on this light window.
-QPalette lightPalette(QPalette palette)
-{
-    const struct
-    {
-        QPalette::ColorRole role;
-        QRgb normal;
-        QRgb disabled;
-    } roles[] = {
-        {QPalette::Window, 0xffefefef, 0xffefefef},
-        {QPalette::WindowText, 0xff000000, 0xff666666},
-        {QPalette::Button, 0xffefefef, 0xffefefef},
-        {QPalette::ButtonText, 0xff000000, 0xff666666},
-        {QPalette::Base, 0xffffffff, 0xffefefef},
-        {QPalette::Text, 0xff000000, 0xff666666},
-        {QPalette::Light, 0xffffffff, 0xffffffff},
-        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
-        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
-        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
-        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
-        {QPalette::Highlight, 0xff308cc6, 0xff919191},
-        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
-    };
-    for (const auto &r : roles) {
-        palette.setColor(QPalette::Active, r.role, QColor::fromRgba(r.normal));
-        palette.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.normal));
-        palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
-    }
-    return palette;
-}
-
-} // namespace
-
 StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::StatisticsWindow>()), m_history(history)
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
-    setPalette(lightPalette(palette()));
+    // Light with black text whatever the desktop's palette, like the game's other windows.
+    applyClassicColours(this);
     setAutoFillBackground(true);
     setWindowIcon(builtInWindowIcon());
     ui->closeButton->setDefault(true);
