@@ -5,7 +5,7 @@
 #include "evaluation/rowresult.h"
 #include "gamefixture.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/pictures.h"
+#include "layouts/pictures.h"
 #include "testhome.h"
 
 #include <QLabel>
@@ -145,7 +145,7 @@ private slots:
         {
             window->state().currentRow = 0;
             window->state().currentGuess = digits(2, 1, 5, 6);
-            window->submitRow(0);
+            window->submitRow();
             paintPending(window.get());
         }
         QVERIFY(window->state().gameInProgress);

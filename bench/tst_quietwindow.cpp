@@ -270,7 +270,7 @@ private slots:
             window->giveUp();
         } else if (state == QLatin1String("won")) {
             window->state().currentGuess = window->state().secretDigits;
-            window->submitRow(0);
+            window->submitRow();
             QVERIFY(!window->state().gameInProgress);
         }
         // What the change of state left to paint and to delete is done before the count.

@@ -6,6 +6,7 @@
 #include "platform/filestore.h"
 #include "platform/networkmodule.h"
 #include "platform/services.h"
+#include "platform/session.h"
 #include "startup/gamestart.h"
 
 #include <QApplication>

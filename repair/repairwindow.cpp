@@ -3,8 +3,9 @@
 
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
+#include "layouts/screen.h"
+#include "layouts/twips.h"
 #include "layouts/windowicon.h"
-#include "platform/screen.h"
 #include "startup/openmarker.h"
 #include "ui_repairwindow.h"
 
@@ -19,7 +20,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 // The label's Left at rest and at the far end of its slide.
 constexpr double kSlideHome = 390.0;
 constexpr double kSlideFar = 3000.0;
@@ -128,7 +128,7 @@ void RepairWindow::startRepair()
 
 void RepairWindow::placeLabel(double twips)
 {
-    ui->wtlbl->move(qRound(twips / kTwipsPerPixel), ui->wtlbl->y());
+    ui->wtlbl->move(qRound(pixelsF(twips)), ui->wtlbl->y());
 }
 
 // Each step may fail on its own; none of them stops the next, and none is reported.
@@ -137,7 +137,7 @@ void RepairWindow::finishRepair()
     m_stage = Stage::Closing;
     if (!m_paths.install.isEmpty())
         QDir::setCurrent(m_paths.install);
-    resetMarker(m_files, m_paths);
+    closeMarker(m_files, m_paths);
     const QString game = gameExecutable(m_paths);
     if (!m_paths.install.isEmpty() && m_files.exists(game))
         m_launcher.start(game);

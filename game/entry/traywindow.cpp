@@ -6,8 +6,10 @@
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/picturebox.h"
+#include "layouts/pictures.h"
+#include "layouts/screen.h"
 #include "layouts/shapewidget.h"
-#include "mainwindow/pictures.h"
+#include "layouts/twips.h"
 
 #include <QWindow>
 
@@ -16,9 +18,9 @@ namespace quorvane {
 namespace {
 
 // The tray's outer frame stands 2400 twips below the main window's top edge.
-constexpr int kDrop = 2400 / 15;
+constexpr int kDrop = pixels(2400);
 // The selection frame stands 45 twips out from the chosen square.
-constexpr int kFrameMargin = 45 / 15;
+constexpr int kFrameMargin = pixels(45);
 
 // How thick a window's frame is on each side; none before the window manager framed it.
 QMargins frameOf(const QWidget *window)
@@ -42,10 +44,11 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(size());
 
-    m_frame = findChild<ShapeWidget *>(QStringLiteral("scltnsqr"));
     for (int i = 0; i < kSquares; ++i) {
-        PictureBox *square = findChild<PictureBox *>(QStringLiteral("tray_%1").arg(i));
-        Q_ASSERT(square);
+        auto *square = findChild<PictureBox *>(QStringLiteral("tray_%1").arg(i));
+        // The layout is part of the program: a missing square is a broken build.
+        if (!square)
+            qFatal("The tray's layout has no tray_%d", i);
         m_squares[i] = square;
         // A picture that cannot be loaded leaves its square white; the digit still works.
         if (auto picture = loadPicture(paths.digitPicture(i + 1), devicePixelRatioF()))
@@ -60,10 +63,16 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
 
 TrayWindow::~TrayWindow() = default;
 
+ShapeWidget *TrayWindow::selectionFrame() const
+{
+    return ui->scltnsqr;
+}
+
 void TrayWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_placed || !m_mainWindow)
+    // A Wayland compositor places every window itself.
+    if (m_placed || !m_mainWindow || !canPlaceWindows())
         return;
     m_placed = true;
     place();
@@ -103,7 +112,7 @@ void TrayWindow::place()
 void TrayWindow::select(int index)
 {
     const QPoint square = m_squares[index]->pos();
-    m_frame->move(square.x() - kFrameMargin, square.y() - kFrameMargin);
+    ui->scltnsqr->move(square.x() - kFrameMargin, square.y() - kFrameMargin);
 }
 
 } // namespace quorvane

@@ -34,7 +34,7 @@ public:
     ~TrayWindow() override;
 
     PictureBox *square(int index) const { return m_squares[index]; }
-    ShapeWidget *selectionFrame() const { return m_frame; }
+    ShapeWidget *selectionFrame() const;
 
 signals:
     void digitChosen(int digit);
@@ -49,7 +49,6 @@ private:
 
     std::unique_ptr<Ui::TrayWindow> ui;
     std::array<PictureBox *, kSquares> m_squares{};
-    ShapeWidget *m_frame = nullptr;
     QPointer<QWidget> m_mainWindow;
     bool m_placed = false;
     bool m_placing = false; // placed before the window manager framed it

@@ -33,9 +33,4 @@ bool hasRepeatedDigits(const Digits &guess)
     return false;
 }
 
-int winScoreChange(int boardRow)
-{
-    return 7 - boardRow;
-}
-
 } // namespace quorvane

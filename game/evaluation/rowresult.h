@@ -22,7 +22,4 @@ bool isWin(const Digits &secret, const Digits &guess);
 // True when some digit of the guess stands in it more than once.
 bool hasRepeatedDigits(const Digits &guess);
 
-// Score change for a win in board row 1..10: 7 minus the row.
-int winScoreChange(int boardRow);
-
 } // namespace quorvane

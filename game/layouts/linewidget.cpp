@@ -1,6 +1,8 @@
 // linewidget.cpp: a straight line given in twips.
 #include "layouts/linewidget.h"
 
+#include "layouts/twips.h"
+
 #include <QPainter>
 
 #include <algorithm>

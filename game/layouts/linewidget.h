@@ -1,5 +1,5 @@
-// linewidget.h: a straight line between two points of its container, given in twips
-// (15 twips to a pixel). The widget sizes itself to the line.
+// linewidget.h: a straight line between two points of its container, given in twips. The
+// widget sizes itself to the line.
 #pragma once
 
 #include <QColor>
@@ -18,8 +18,6 @@ class LineWidget : public QWidget
     Q_PROPERTY(int lineWidth READ lineWidth WRITE setLineWidth)
 
 public:
-    static constexpr int kTwipsPerPixel = 15;
-
     explicit LineWidget(QWidget *parent = nullptr);
 
     int x1() const { return m_x1; }

@@ -1,5 +1,5 @@
 // pictures.cpp: loading the installed pictures.
-#include "mainwindow/pictures.h"
+#include "layouts/pictures.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,8 +1,6 @@
 // clock.cpp: the elapsed-time clock's arithmetic.
 #include "mainwindow/clock.h"
 
-#include "mainwindow/score.h"
-
 #include <limits>
 
 namespace quorvane {
@@ -10,10 +8,6 @@ namespace quorvane {
 void advanceClock(GameState &state)
 {
     ++state.clockSeconds;
-    if (state.startBonusGiven == 0) {
-        state.score += kStartBonus;
-        state.startBonusGiven = 1;
-    }
     if (state.clockSeconds >= 60) {
         state.clockSeconds = 0;
         ++state.clockMinutes;
@@ -24,7 +18,6 @@ void advanceClock(GameState &state)
                 ++state.clockHours;
         }
     }
-    state.score -= kTickCost;
 }
 
 QString clockLabelText(const GameState &state)

@@ -24,7 +24,7 @@ inline constexpr int kTimeLineRestartX2 = 120; // where it snaps back to
 inline constexpr int kTimeLineLimitX2 = 6150;  // it grows while at most this
 inline constexpr int kTimeLineStep = 10;
 
-// Steps 1 to 3 and 5 of a tick on the record: counters, start bonus, tick cost.
+// One tick of the elapsed-time counters; the score's part of a tick is the round's.
 void advanceClock(GameState &state);
 
 // "Time spent : h:m:s", no leading zeros.

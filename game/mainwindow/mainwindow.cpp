@@ -5,17 +5,17 @@
 
 #include "entry/keymap.h"
 #include "entry/traywindow.h"
-#include "evaluation/rowresult.h"
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
+#include "layouts/pictures.h"
+#include "layouts/screen.h"
 #include "layouts/shapewidget.h"
+#include "layouts/twips.h"
 #include "layouts/windowicon.h"
 #include "mainwindow/clock.h"
-#include "mainwindow/pictures.h"
 #include "mainwindow/score.h"
-#include "platform/screen.h"
 #include "startup/supportcommands.h"
 
 #include <QAction>
@@ -23,10 +23,8 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QPainter>
-#include <QPushButton>
 
 namespace quorvane {
 
@@ -37,11 +35,13 @@ const QColor kUsedUpBackground(255, 255, 192); // &H00C0FFFF&, light yellow
 const QColor kInPlace(0, 192, 0);              // &H0000C000&
 const QColor kOutOfPlace(255, 0, 0);           // &H000000FF&
 const QColor kRevealed(255, 255, 255);
-constexpr int kTwips = LineWidget::kTwipsPerPixel;
 
-const QString kInPlaceMeaning = QStringLiteral("right digit, right place");
-const QString kOutOfPlaceMeaning = QStringLiteral("right digit, wrong place");
-const QString kNoMeaning = QStringLiteral("none");
+// Where New Game asks the maker's server for its picture.
+const QString kServerPicturePath =
+    QStringLiteral("/cgi-bin/games_telmorans/games_telmorans/numpic/backBingoPic.bmp");
+
+// The focus frame stands this far left of and above the focused cell.
+constexpr int kFocusFrameOffset = 40; // twips
 
 QColor toColor(Rgb rgb)
 {
@@ -53,11 +53,14 @@ Rgb fromColor(const QColor &colour)
     return quorvane::rgb(colour.red(), colour.green(), colour.blue());
 }
 
+// One element of a control array of the layout, by its computed name. The layout is part of
+// the program, so a missing element is a broken build, stopped here rather than dereferenced.
 template <typename T>
-T *control(QWidget *root, const QString &name)
+T *arrayElement(const QWidget *root, const QString &name)
 {
     T *found = root->findChild<T *>(name);
-    Q_ASSERT_X(found, "MainWindow", qPrintable(name));
+    if (!found)
+        qFatal("The main window's layout has no %s", qPrintable(name));
     return found;
 }
 
@@ -75,7 +78,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(builtInWindowIcon());
 
-    QWidget *root = centralWidget();
+    QWidget *root = ui->centralwidget;
     // The window's own colour and the win picture are painted here, under every control.
     root->setAutoFillBackground(false);
     root->installEventFilter(this);
@@ -84,38 +87,27 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     for (int r = 0; r < kRows; ++r) {
         for (int i = 0; i < kCells; ++i) {
             PictureBox *cell =
-                control<PictureBox>(root, QStringLiteral("gussd_%1_%2").arg(r + 1).arg(i));
+                arrayElement<PictureBox>(root, QStringLiteral("gussd_%1_%2").arg(r + 1).arg(i));
             m_cells[r][i] = cell;
             connect(cell, &PictureBox::focusReceived, this, [this, r, i] { cellFocused(r, i); });
             connect(cell, &PictureBox::keyDown, this,
                     [this, r, i](QKeyEvent *e) { cellKey(r, i, e); });
             m_markers[r][i] =
-                control<ShapeWidget>(root, QStringLiteral("gussdRsl_%1_%2").arg(r + 1).arg(i));
+                arrayElement<ShapeWidget>(root, QStringLiteral("gussdRsl_%1_%2").arg(r + 1).arg(i));
         }
-        m_rowButtons[r] = control<QPushButton>(root, QStringLiteral("gvtips_1_%1").arg(r));
-        connect(m_rowButtons[r], &QPushButton::clicked, this, [this, r] { submitRow(r); });
+        m_rowButtons[r] = arrayElement<QPushButton>(root, QStringLiteral("gvtips_1_%1").arg(r));
+        // Whichever button is pressed, the row submitted is the current row.
+        connect(m_rowButtons[r], &QPushButton::clicked, this, &MainWindow::submitRow);
     }
     for (int i = 0; i < kCells; ++i)
-        m_secretTiles[i] = control<PictureBox>(root, QStringLiteral("guss_%1").arg(i));
-    m_secretBox = control<PictureBox>(root, QStringLiteral("guspicbox"));
-    m_focusFrame = control<ShapeWidget>(root, QStringLiteral("scltnsqr"));
-    m_timeLine = control<LineWidget>(root, QStringLiteral("tmeLine"));
-    m_scoreLabel = control<QLabel>(root, QStringLiteral("ScorLbl"));
-    m_timeLabel = control<QLabel>(root, QStringLiteral("tmrDsply"));
-    m_versionLabel = control<QLabel>(root, QStringLiteral("verlbl"));
-    m_newGame = control<QPushButton>(root, QStringLiteral("strtGm"));
+        m_secretTiles[i] = arrayElement<PictureBox>(root, QStringLiteral("guss_%1").arg(i));
 
-    connect(m_newGame, &QPushButton::clicked, this, &MainWindow::newGame);
-    connect(control<QPushButton>(root, QStringLiteral("shwrslt")), &QPushButton::clicked, this,
-            &MainWindow::giveUp);
-    connect(control<QPushButton>(root, QStringLiteral("pose")), &QPushButton::clicked, this,
-            &MainWindow::pause);
-    connect(control<QPushButton>(root, QStringLiteral("extgm")), &QPushButton::clicked, this,
-            &QWidget::close);
-    connect(findChild<QAction *>(QStringLiteral("BThlp")), &QAction::triggered, this,
-            [this] { openHelp(this, m_services); });
-    connect(findChild<QAction *>(QStringLiteral("chkupdte")), &QAction::triggered, this,
-            [this] { checkForUpdates(this, m_services); });
+    connect(ui->strtGm, &QPushButton::clicked, this, &MainWindow::newGame);
+    connect(ui->shwrslt, &QPushButton::clicked, this, &MainWindow::giveUp);
+    connect(ui->pose, &QPushButton::clicked, this, &MainWindow::pause);
+    connect(ui->extgm, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->BThlp, &QAction::triggered, this, [this] { openHelp(this, m_services); });
+    connect(ui->chkupdte, &QAction::triggered, this, [this] { checkForUpdates(this, m_services); });
 
     m_clock =
         m_services.newTicker ? m_services.newTicker(1000) : std::make_unique<TimerTicker>(1000);
@@ -159,10 +151,10 @@ void MainWindow::load()
     }
     m_state.score = *score;
     showScore();
-    m_versionLabel->setText(QStringLiteral(" Ver. %1.%2.%3")
-                                .arg(QUORVANE_VERSION_MAJOR)
-                                .arg(QUORVANE_VERSION_MINOR)
-                                .arg(QUORVANE_VERSION_PATCH));
+    ui->verlbl->setText(QStringLiteral(" Ver. %1.%2.%3")
+                            .arg(QUORVANE_VERSION_MAJOR)
+                            .arg(QUORVANE_VERSION_MINOR)
+                            .arg(QUORVANE_VERSION_PATCH));
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -204,11 +196,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_welcome->close();
     if (m_markerWindow)
         m_markerWindow->close();
-    if (m_state.gameInProgress) {
-        m_state.score -= kQuitPenalty;
-        // The window is going away whether or not the score could be written.
-        saveScore();
-    }
+    showRound(m_round.quit());
 }
 
 TrayWindow *MainWindow::ensureTray()
@@ -235,33 +223,30 @@ void MainWindow::closeTray()
 void MainWindow::newGame()
 {
     try {
-        m_state.currentRow = 0;
-        m_state.gameInProgress = true;
-        m_state.startBonusGiven = 0;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        setBackground(kDesignBackground);
-        resetBoard();
         std::unique_ptr<UniformSource> random =
             m_services.newRandom ? m_services.newRandom()
                                  : std::make_unique<SeededUniform>(SeededUniform::seedFromClock());
-        m_state.secretDigits = drawSecret(*random);
+        m_round.start(*random, QDateTime::currentDateTimeUtc());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        setBackground(kDesignBackground);
+        resetBoard();
         const QPixmap hidden = pictureOrThrow(m_services.paths.hiddenTile());
-        for (PictureBox *tile : m_secretTiles)
-            tile->setPicture(hidden);
         for (int i = 0; i < kCells; ++i) {
-            m_cells[0][i]->setEnabled(true);
-            m_state.currentGuess[i] = 1;
+            m_secretTiles[i]->setPicture(hidden);
+            // A hidden tile never tells the digit of an earlier game.
+            m_secretTiles[i]->setAccessibleName(
+                QStringLiteral("Secret digit %1: hidden").arg(i + 1));
         }
+        for (PictureBox *cell : m_cells[0])
+            cell->setEnabled(true);
         m_rowButtons[0]->setEnabled(true);
         focusCell(0, 0);
-        m_newGame->setEnabled(false);
+        ui->strtGm->setEnabled(false);
         const QPixmap one = pictureOrThrow(m_services.paths.digitPicture(1));
         for (int i = 0; i < kCells; ++i) {
             m_cells[0][i]->setPicture(one);
             describeCell(0, i, 1);
         }
-        for (int i = 0; i < kCells; ++i)
-            paintMarker(0, i, QColor(), kNoMeaning);
         ensureTray()->show();
         requestServerPicture();
         m_clock->start();
@@ -277,13 +262,15 @@ void MainWindow::newGame()
     }
 }
 
+// Every row back to its empty state, the clock stopped and its line collapsed. The row-1
+// markers are painted empty here too, before New Game opens the row.
 void MainWindow::resetBoard()
 {
     for (int i = 0; i < kCells; ++i) {
         for (int r = 0; r < kRows; ++r) {
             m_cells[r][i]->clearPicture();
             describeCell(r, i, 0);
-            paintMarker(r, i, QColor(), kNoMeaning);
+            paintMarker(r, i, Marker::Unchanged);
         }
     }
     for (const auto &row : m_cells)
@@ -292,17 +279,12 @@ void MainWindow::resetBoard()
     for (QPushButton *button : m_rowButtons)
         button->setEnabled(false);
     m_clock->stop();
-    m_state.clockSeconds = 0;
-    m_state.clockMinutes = 0;
-    m_state.clockHours = 0;
-    m_timeLine->setX2(kTimeLineStartX2);
+    ui->tmeLine->setX2(kTimeLineStartX2);
 }
 
 void MainWindow::requestServerPicture()
 {
-    const QUrl url = serverUrl(
-        m_services.settings.server,
-        QStringLiteral("/cgi-bin/games_telmorans/games_telmorans/numpic/backBingoPic.bmp"));
+    const QUrl url = serverUrl(m_services.settings.server, kServerPicturePath);
     if (!url.isValid() || !m_services.http)
         return;
     const QString target = m_services.paths.picture(QStringLiteral("backBingoPic.bmp"));
@@ -320,9 +302,9 @@ void MainWindow::requestServerPicture()
 void MainWindow::cellFocused(int row, int index)
 {
     const QPoint cell = m_cells[row][index]->pos();
-    // The frame stands 40 twips left of and above the cell; positions are kept in pixels.
-    m_focusFrame->move(qRound((cell.x() * kTwips - 40) / double(kTwips)),
-                       qRound((cell.y() * kTwips - 40) / double(kTwips)));
+    // Positions are kept in pixels; the offset is designed in twips.
+    ui->scltnsqr->move(qRound(cell.x() - pixelsF(kFocusFrameOffset)),
+                       qRound(cell.y() - pixelsF(kFocusFrameOffset)));
     m_state.focusedCell = qint16(index);
 }
 
@@ -382,11 +364,10 @@ void MainWindow::trayDigit(int digit)
         m_state.currentGuess[index] = qint16(digit);
 }
 
-// --- Submitting and evaluating a row ---------------------------------------------------------
+// --- Submitting a row, and what the round answers --------------------------------------------
 
-void MainWindow::submitRow(int)
+void MainWindow::submitRow()
 {
-    const int r = m_state.currentRow;
     if (hasRepeatedDigits(m_state.currentGuess)) {
         QApplication::beep();
         const auto answer = m_services.messages->ask(
@@ -397,74 +378,69 @@ void MainWindow::submitRow(int)
         if (answer != MessageBoxes::Answer::Yes)
             return;
     }
-    rowRslt(r);
-
-    if (r < kRows - 1) {
-        m_rowButtons[r]->setEnabled(false);
-        m_rowButtons[r + 1]->setEnabled(true);
-        const auto one = picture(m_services.paths.digitPicture(1));
-        for (int i = 0; i < kCells; ++i) {
-            m_cells[r][i]->setEnabled(false);
-            m_cells[r + 1][i]->setEnabled(true);
-            if (one) {
-                m_cells[r + 1][i]->setPicture(*one);
-                describeCell(r + 1, i, 1);
-            }
-        }
-        focusCell(r + 1, 0);
-        m_state.currentRow = qint16(r + 1);
-    } else {
-        m_rowButtons[r]->setEnabled(false);
-        for (PictureBox *cell : m_cells[r])
-            cell->setEnabled(false);
-    }
-
-    if (isWin(m_state.secretDigits, m_state.currentGuess))
-        endWonGame();
-    else
-        m_state.currentGuess = {1, 1, 1, 1};
+    showRound(m_round.submit());
 }
 
-void MainWindow::rowRslt(int row)
+// Everything the round answered, shown: a row's markers and the next row, the score, and the
+// end of the game. A quit shows nothing: the window is going away; its score is stored.
+void MainWindow::showRound(const RoundUpdate &update)
 {
-    const RowMarkers markers = evaluateRow(m_state.secretDigits, m_state.currentGuess);
-    for (int k = 0; k < kCells; ++k) {
-        if (markers[k] == Marker::InPlace)
-            paintMarker(row, k, kInPlace, kInPlaceMeaning);
-        else if (markers[k] == Marker::OutOfPlace)
-            paintMarker(row, k, kOutOfPlace, kOutOfPlaceMeaning);
-    }
-
-    if (isWin(m_state.secretDigits, m_state.currentGuess)) {
-        m_state.score += winScoreChange(row + 1);
-        showScore();
-        // A score that cannot be stored does not hold up the end of the game.
+    if (update.ended == GameOutcome::Quit) {
+        // Whether or not the score could be written, the window goes.
         saveScore();
-        for (QPushButton *button : m_rowButtons)
-            button->setEnabled(false);
-        shwSecret();
-        m_newGame->setEnabled(true);
-        closeTray();
-    } else if (row == kRows - 1) {
-        setBackground(kUsedUpBackground);
-        for (QPushButton *button : m_rowButtons)
-            button->setEnabled(false);
-        shwSecret();
-        m_newGame->setEnabled(true);
-        closeTray();
-        m_state.gameInProgress = false;
-        m_clock->stop();
+        return;
     }
+    if (update.row)
+        showRow(*update.row);
+    if (update.ended)
+        endGame(*update.ended, update);
+    else if (update.scoreChanged)
+        showScore();
 }
 
-void MainWindow::endWonGame()
+void MainWindow::showRow(const RowOutcome &row)
 {
+    for (int k = 0; k < kCells; ++k)
+        if (row.markers[k] != Marker::Unchanged)
+            paintMarker(row.row, k, row.markers[k]);
+
+    m_rowButtons[row.row]->setEnabled(false);
+    for (PictureBox *cell : m_cells[row.row])
+        cell->setEnabled(false);
+    if (row.nextRow < 0)
+        return;
+    m_rowButtons[row.nextRow]->setEnabled(true);
+    const auto one = picture(m_services.paths.digitPicture(1));
+    for (int i = 0; i < kCells; ++i) {
+        m_cells[row.nextRow][i]->setEnabled(true);
+        if (one) {
+            m_cells[row.nextRow][i]->setPicture(*one);
+            describeCell(row.nextRow, i, 1);
+        }
+    }
+    focusCell(row.nextRow, 0);
+}
+
+// The end of a game, however it came: the board locked, the secret shown, the score shown
+// and stored, New Game back, the tray closed and the clock stopped. A used-up board turns the
+// window light yellow; a win shows the win picture.
+void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update)
+{
+    if (outcome == GameOutcome::UsedUp)
+        setBackground(kUsedUpBackground);
     for (QPushButton *button : m_rowButtons)
         button->setEnabled(false);
-    m_state.gameInProgress = false;
-    m_newGame->setEnabled(true);
-    const auto win = picture(m_services.paths.winPicture());
-    setBackground(m_background, win.value_or(QPixmap()));
+    shwSecret();
+    if (update.saveScore)
+        saveScore(); // a score that cannot be stored does not hold up the end of the game
+    if (update.scoreChanged)
+        showScore();
+    ui->strtGm->setEnabled(true);
+    closeTray();
+    if (outcome == GameOutcome::Won) {
+        const auto win = picture(m_services.paths.winPicture());
+        setBackground(m_background, win.value_or(QPixmap()));
+    }
     m_clock->stop();
 }
 
@@ -481,18 +457,18 @@ void MainWindow::shwSecret()
         m_secretTiles[i]->setAccessibleName(
             QStringLiteral("Secret digit %1: %2").arg(i + 1).arg(digit));
     }
-    m_secretBox->setBackColor(kRevealed);
+    ui->guspicbox->setBackColor(kRevealed);
 }
 
 // --- Clock, Pause, score, Give up ------------------------------------------------------------
 
 void MainWindow::clockTick()
 {
-    advanceClock(m_state);
-    m_timeLabel->setText(clockLabelText(m_state));
-    showScore();
-    m_secretBox->setBackColor(toColor(nextBlinkColour(fromColor(m_secretBox->backColor()))));
-    m_timeLine->setX2(nextTimeLineX2(m_timeLine->x2()));
+    const RoundUpdate update = m_round.tick();
+    ui->tmrDsply->setText(clockLabelText(m_state));
+    showRound(update);
+    ui->guspicbox->setBackColor(toColor(nextBlinkColour(fromColor(ui->guspicbox->backColor()))));
+    ui->tmeLine->setX2(nextTimeLineX2(ui->tmeLine->x2()));
 }
 
 void MainWindow::pause()
@@ -502,8 +478,8 @@ void MainWindow::pause()
 
 void MainWindow::showScore()
 {
-    m_scoreLabel->setText(scoreLabelText(m_state.score));
-    m_scoreLabel->setAccessibleName(m_scoreLabel->text().trimmed());
+    ui->ScorLbl->setText(scoreLabelText(m_state.score));
+    ui->ScorLbl->setAccessibleName(ui->ScorLbl->text().trimmed());
 }
 
 bool MainWindow::saveScore()
@@ -513,19 +489,9 @@ bool MainWindow::saveScore()
 
 void MainWindow::giveUp()
 {
-    for (QPushButton *button : m_rowButtons)
-        button->setEnabled(false);
-    shwSecret();
-    if (m_state.gameInProgress) {
-        m_state.score -= kQuitPenalty;
-        m_state.gameInProgress = false;
-    }
-    // A score that cannot be written leaves the rest of the steps to run; the game goes on.
-    saveScore();
-    showScore();
-    m_newGame->setEnabled(true);
-    closeTray();
-    m_clock->stop();
+    const RoundUpdate update = m_round.giveUp();
+    // Give up ends the game's look whether or not a game was running.
+    endGame(update.ended.value_or(GameOutcome::GaveUp), update);
 }
 
 // --- Helpers ---------------------------------------------------------------------------------
@@ -546,14 +512,14 @@ void MainWindow::setBackground(QColor colour, const QPixmap &pixmap)
 {
     m_background = colour;
     m_backgroundPicture = pixmap;
-    centralWidget()->update();
+    ui->centralwidget->update();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::Paint) {
-        QPainter painter(centralWidget());
-        painter.fillRect(centralWidget()->rect(), m_background);
+    if (watched == ui->centralwidget && event->type() == QEvent::Paint) {
+        QPainter painter(ui->centralwidget);
+        painter.fillRect(ui->centralwidget->rect(), m_background);
         if (!m_backgroundPicture.isNull())
             painter.drawPixmap(0, 0, m_backgroundPicture);
     }
@@ -567,8 +533,18 @@ void MainWindow::describeCell(int row, int index, int digit)
               : QStringLiteral("Row %1, cell %2: empty").arg(row + 1).arg(index + 1));
 }
 
-void MainWindow::paintMarker(int row, int index, QColor colour, const QString &meaning)
+// A marker in the look of its kind; Marker::Unchanged paints the empty marker of a fresh row.
+void MainWindow::paintMarker(int row, int index, Marker kind)
 {
+    QColor colour; // the desktop's window background: no report
+    QString meaning = QStringLiteral("none");
+    if (kind == Marker::InPlace) {
+        colour = kInPlace;
+        meaning = QStringLiteral("right digit, right place");
+    } else if (kind == Marker::OutOfPlace) {
+        colour = kOutOfPlace;
+        meaning = QStringLiteral("right digit, wrong place");
+    }
     ShapeWidget *marker = m_markers[row][index];
     marker->setBackColor(colour);
     marker->setToolTip(meaning);

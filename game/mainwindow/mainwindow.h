@@ -3,12 +3,14 @@
 //
 // The order of events in one game: New Game resets the board, draws the secret, opens row 1,
 // shows the tray and starts the clock. Keys in a cell and double clicks in the tray fill the
-// active row. The row's Ok button questions repeated digits, evaluates the row (markers, and
-// on a win the score, the reveal and the end of the game), then opens the next row. The tenth
-// row without a win, or Give up, ends the game too. Closing the window during a game costs
-// four points.
+// active row. The row's Ok button questions repeated digits, has the round evaluate the row
+// (markers, and on a win the score and the end of the game), then shows the next row. The
+// tenth row without a win, or Give up, ends the game too. Closing the window during a game
+// costs four points. The round (round.h) decides all of it; the window shows its answers in
+// one place, showRound().
 #pragma once
 
+#include "mainwindow/round.h"
 #include "platform/services.h"
 #include "state/gamestate.h"
 
@@ -19,7 +21,6 @@
 #include <array>
 #include <memory>
 
-class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -28,7 +29,6 @@ class MainWindow;
 
 namespace quorvane {
 
-class LineWidget;
 class PictureBox;
 class ShapeWidget;
 class TrayWindow;
@@ -38,8 +38,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 10;
-    static constexpr int kCells = 4;
+    static constexpr int kRows = quorvane::kRows;
+    static constexpr int kCells = quorvane::kCells;
 
     explicit MainWindow(const Services &services, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -65,7 +65,7 @@ public:
 
     // The game's commands, as the buttons and the clock run them.
     void newGame();
-    void submitRow(int index);
+    void submitRow();
     void clockTick();
     void pause();
     void giveUp();
@@ -89,9 +89,10 @@ private:
     };
 
     void resetBoard();
-    void rowRslt(int row);
+    void showRound(const RoundUpdate &update);
+    void showRow(const RowOutcome &row);
+    void endGame(GameOutcome outcome, const RoundUpdate &update);
     void shwSecret();
-    void endWonGame();
     void windowStateChanged();
     void closeTray();
     TrayWindow *ensureTray();
@@ -107,10 +108,11 @@ private:
     std::optional<QPixmap> picture(const QString &path) const;
     void setBackground(QColor colour, const QPixmap &picture = {});
     void describeCell(int row, int index, int digit);
-    void paintMarker(int row, int index, QColor colour, const QString &meaning);
+    void paintMarker(int row, int index, Marker marker);
 
     Services m_services;
     GameState m_state;
+    Round m_round{m_state};
     std::unique_ptr<Ui::MainWindow> ui;
     std::unique_ptr<Ticker> m_clock; // tmr_1
     QPointer<TrayWindow> m_tray;
@@ -122,15 +124,8 @@ private:
     std::array<std::array<ShapeWidget *, kCells>, kRows> m_markers{};
     std::array<QPushButton *, kRows> m_rowButtons{};
     std::array<PictureBox *, kCells> m_secretTiles{};
-    PictureBox *m_secretBox = nullptr; // guspicbox
-    ShapeWidget *m_focusFrame = nullptr;
-    LineWidget *m_timeLine = nullptr;
-    QLabel *m_scoreLabel = nullptr;
-    QLabel *m_timeLabel = nullptr;
-    QLabel *m_versionLabel = nullptr;
     QColor m_background;
     QPixmap m_backgroundPicture;
-    QPushButton *m_newGame = nullptr;
 };
 
 } // namespace quorvane

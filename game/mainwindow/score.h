@@ -1,4 +1,5 @@
-// score.h: the score's display text and the score file's value format.
+// score.h: the score's display text and the score file's value format; the score's changes
+// are the round's (round.h).
 #pragma once
 
 #include <QByteArray>
@@ -9,9 +10,8 @@
 
 namespace quorvane {
 
-inline constexpr double kStartBonus = 0.25;
-inline constexpr double kTickCost = 0.001;
-inline constexpr double kQuitPenalty = 4.0; // giving up, or closing the window, during a game
+// What a fresh score file holds.
+inline const QByteArray kFreshScore = QByteArrayLiteral("0");
 
 // " Your Score : " and the score with exactly three decimals in the user's number settings.
 QString scoreLabelText(double score, const QLocale &locale = QLocale());

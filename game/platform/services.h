@@ -2,11 +2,11 @@
 // that tests can put temporary folders, fakes and loopback servers in its place.
 #pragma once
 
-#include "mainwindow/secret.h"
 #include "platform/filestore.h"
 #include "platform/messages.h"
 #include "platform/network.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/ticker.h"
 

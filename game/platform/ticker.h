@@ -42,23 +42,4 @@ private:
     QTimer m_timer;
 };
 
-// Ticks only when told to.
-class ManualTicker : public Ticker
-{
-public:
-    using Ticker::Ticker;
-    void start() override { m_active = true; }
-    void stop() override { m_active = false; }
-    bool isActive() const override { return m_active; }
-    // Delivers one tick if the ticker is running, as the event loop would.
-    void fire()
-    {
-        if (m_active)
-            emit tick();
-    }
-
-private:
-    bool m_active = false;
-};
-
 } // namespace quorvane

@@ -52,8 +52,4 @@ private:
     std::unique_ptr<MainWindow> m_main;
 };
 
-// Calls `handler` on the event loop when the process receives SIGTERM, SIGHUP or SIGINT, and
-// when the desktop session asks the application to save its data before a logout.
-void onSessionEnd(QObject *context, std::function<void()> handler);
-
 } // namespace quorvane

@@ -5,10 +5,8 @@
 
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
+#include "layouts/screen.h"
 #include "layouts/windowicon.h"
-#include "platform/screen.h"
-
-#include <QPushButton>
 
 namespace quorvane {
 
@@ -22,11 +20,9 @@ NoticeWindow::NoticeWindow() : ui(std::make_unique<Ui::NoticeWindow>())
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(builtInWindowIcon());
-    auto *ok = findChild<QPushButton *>(QStringLiteral("runsetp"));
-    Q_ASSERT(ok);
-    ok->setDefault(true);
-    ok->setFocus(Qt::OtherFocusReason);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    ui->runsetp->setDefault(true);
+    ui->runsetp->setFocus(Qt::OtherFocusReason);
+    connect(ui->runsetp, &QPushButton::clicked, this, &QWidget::close);
     centreOnScreen(this);
 }
 

@@ -1,7 +1,8 @@
 // openmarker.cpp: the open marker's start-up sequence.
 #include "startup/openmarker.h"
 
-#include <QLockFile>
+#include "mainwindow/score.h"
+#include "platform/filelock.h"
 
 namespace quorvane {
 
@@ -54,23 +55,13 @@ StartCheck checkAndOpenMarkerExclusively(FileStore &files, const GamePaths &path
 {
     if (paths.documents.isEmpty())
         return StartCheck::Failed;
-    QLockFile lock(paths.documents + QStringLiteral("/.qvropnd.lock"));
     // A start takes milliseconds; a lock held longer belongs to a process that died.
-    lock.setStaleLockTime(10000);
-    lock.tryLock(5000);
+    const FileLock lock(paths.documents + QStringLiteral("/.qvropnd.lock"), std::chrono::seconds(5),
+                        std::chrono::seconds(10));
     return checkAndOpenMarker(files, paths);
 }
 
 bool closeMarker(FileStore &files, const GamePaths &paths)
-{
-    // Like every write of the marker, a rewrite of the existing file: a marker that went
-    // missing during the run is not made again here (start-up makes it, hidden).
-    if (paths.documents.isEmpty() || !files.exists(paths.markerFile()))
-        return false;
-    return files.replace(paths.markerFile(), marker::kClosed);
-}
-
-bool resetMarker(FileStore &files, const GamePaths &paths)
 {
     if (paths.documents.isEmpty() || !files.exists(paths.markerFile()))
         return false;

@@ -15,8 +15,6 @@ inline const QByteArray kOpen = QByteArrayLiteral("File open");
 inline const QByteArray kClosed = QByteArrayLiteral("File closed");
 } // namespace marker
 
-inline const QByteArray kFreshScore = QByteArrayLiteral("0");
-
 // A first line refuses the start only when it is exactly "File open".
 bool markerRefusesStart(const QByteArray &firstLine);
 
@@ -36,11 +34,9 @@ StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths);
 // on its own.
 StartCheck checkAndOpenMarkerExclusively(FileStore &files, const GamePaths &paths);
 
-// Records "File closed" in the existing marker. False when the marker is missing or could not
-// be written; it then stays as it was.
+// Records "File closed" in the existing marker: the game's close, and the repair tool's reset.
+// False when the marker is missing (it is not made here; start-up makes it, hidden) or could
+// not be written; it then stays as it was.
 bool closeMarker(FileStore &files, const GamePaths &paths);
-
-// The repair tool's reset: "File closed", only when the marker exists.
-bool resetMarker(FileStore &files, const GamePaths &paths);
 
 } // namespace quorvane

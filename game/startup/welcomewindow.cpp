@@ -5,9 +5,7 @@
 
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
-#include "platform/screen.h"
-
-#include <QLabel>
+#include "layouts/screen.h"
 
 namespace quorvane {
 
@@ -20,8 +18,7 @@ WelcomeWindow::WelcomeWindow(const QString &contactEmail, std::unique_ptr<Ticker
     // No caption and no title-bar buttons, no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(size());
-    if (auto *email = findChild<QLabel *>(QStringLiteral("wbad")))
-        email->setText(QStringLiteral("Email : ") + contactEmail);
+    ui->wbad->setText(QStringLiteral("Email : ") + contactEmail);
     connect(m_timer.get(), &Ticker::tick, this, [this] {
         m_timer->stop();
         emit handOverDue();

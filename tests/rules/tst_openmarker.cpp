@@ -213,7 +213,6 @@ void TestOpenMarker::emptyDocumentsPath()
     FlakyFileStore files;
     QCOMPARE(checkAndOpenMarker(files, nowhere), StartCheck::Failed);
     QVERIFY(!closeMarker(files, nowhere));
-    QVERIFY(!resetMarker(files, nowhere));
     QCOMPARE(files.calls, QStringList());
     QVERIFY(!QFileInfo::exists(nowhere.markerFile()));
     QVERIFY(!QFileInfo::exists(nowhere.scoreFile()));
@@ -229,35 +228,30 @@ void TestOpenMarker::runsOneAfterAnother()
     QCOMPARE(checkAndOpenMarker(files, m_paths), StartCheck::Proceed);
     // A run that was killed leaves "File open"; the repair tool's reset lets the next one in.
     QCOMPARE(checkAndOpenMarker(files, m_paths), StartCheck::Refused);
-    QVERIFY(resetMarker(files, m_paths));
+    QVERIFY(closeMarker(files, m_paths));
     QCOMPARE(checkAndOpenMarker(files, m_paths), StartCheck::Proceed);
     QCOMPARE(fileBytes(m_paths.markerFile()), QByteArray("File open"));
 }
 
+// The game's own close and the repair tool's reset are the same write.
 void TestOpenMarker::closeAndReset_data()
 {
-    QTest::addColumn<bool>("reset"); // the repair tool's reset, or the game's own close
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<bool>("failReplace");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QByteArray>("after");
 
-    for (bool reset : {false, true}) {
-        const char *who = reset ? "reset" : "close";
-        QTest::addRow("%s File open", who)
-            << reset << QByteArray("File open") << false << true << QByteArray("File closed");
-        QTest::addRow("%s other", who)
-            << reset << QByteArray("a\r\nb") << false << true << QByteArray("File closed");
-        QTest::addRow("%s missing", who) << reset << kMissing << false << false << kMissing;
-        QTest::addRow("%s folder", who) << reset << kFolder << false << false << kFolder;
-        QTest::addRow("%s write fails", who)
-            << reset << QByteArray("File open") << true << false << QByteArray("File open");
-    }
+    QTest::newRow("File open") << QByteArray("File open") << false << true
+                               << QByteArray("File closed");
+    QTest::newRow("other") << QByteArray("a\r\nb") << false << true << QByteArray("File closed");
+    QTest::newRow("missing") << kMissing << false << false << kMissing;
+    QTest::newRow("folder") << kFolder << false << false << kFolder;
+    QTest::newRow("write fails") << QByteArray("File open") << true << false
+                                 << QByteArray("File open");
 }
 
 void TestOpenMarker::closeAndReset()
 {
-    QFETCH(bool, reset);
     QFETCH(QByteArray, before);
     QFETCH(bool, failReplace);
     QFETCH(bool, written);
@@ -267,7 +261,7 @@ void TestOpenMarker::closeAndReset()
     FlakyFileStore files;
     if (failReplace)
         files.failReplace << m_paths.markerFile();
-    QCOMPARE(reset ? resetMarker(files, m_paths) : closeMarker(files, m_paths), written);
+    QCOMPARE(closeMarker(files, m_paths), written);
     QCOMPARE(fileBytes(m_paths.markerFile()), after);
     QCOMPARE(fileBytes(m_paths.scoreFile()), kMissing);
 }

@@ -3,6 +3,7 @@
 #include "evaluation/rowresult.h"
 #include "fakes.h"
 #include "mainwindow/clock.h"
+#include "mainwindow/round.h"
 #include "mainwindow/secret.h"
 #include "testhome.h"
 
@@ -137,8 +138,6 @@ class TestRules : public QObject
 private slots:
     void evaluation_data();
     void evaluation();
-    void winScoreChange_data();
-    void winScoreChange();
 
     void secretIsDistinctDigits();
     void secretRedraw_data();
@@ -150,7 +149,6 @@ private slots:
 
     void clockTicks_data();
     void clockTicks();
-    void firstTickAddsStartBonus();
     void timeLine_data();
     void timeLine();
     void blink_data();
@@ -209,22 +207,6 @@ void TestRules::evaluation()
     QCOMPARE(markerText(evaluateRow(digits(secret), digits(guess))), markers);
     QCOMPARE(isWin(digits(secret), digits(guess)), win);
     QCOMPARE(hasRepeatedDigits(digits(guess)), repeated);
-}
-
-void TestRules::winScoreChange_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("change");
-    QTest::newRow("row 1") << 1 << 6;
-    QTest::newRow("row 7") << 7 << 0;
-    QTest::newRow("row 10") << 10 << -3;
-}
-
-void TestRules::winScoreChange()
-{
-    QFETCH(int, row);
-    QFETCH(int, change);
-    QCOMPARE(quorvane::winScoreChange(row), change);
 }
 
 void TestRules::secretIsDistinctDigits()
@@ -353,30 +335,13 @@ void TestRules::clockTicks()
     QFETCH(double, score);
 
     GameState state; // as New Game leaves it: counters 0, no bonus yet, score 0
+    Round round(state);
     for (int n = 0; n < ticks; ++n)
-        advanceClock(state);
+        round.tick();
     QCOMPARE(clockLabelText(state), label);
     QVERIFY2(std::abs(state.score - score) < 1e-9,
              qPrintable(QString::number(state.score, 'g', 17)));
     QCOMPARE(state.startBonusGiven, qint16(1));
-}
-
-void TestRules::firstTickAddsStartBonus()
-{
-    GameState state;
-    state.score = 12.5;
-    advanceClock(state);
-    QVERIFY(std::abs(state.score - 12.749) < 1e-12);
-    advanceClock(state);
-    QVERIFY(std::abs(state.score - 12.748) < 1e-12);
-
-    // A game that already had its bonus (paused and resumed) only pays for the tick.
-    GameState resumed;
-    resumed.startBonusGiven = 1;
-    resumed.score = -2.0;
-    advanceClock(resumed);
-    QVERIFY(std::abs(resumed.score - -2.001) < 1e-12);
-    QCOMPARE(clockLabelText(resumed), QStringLiteral("Time spent : 0:0:1"));
 }
 
 void TestRules::timeLine_data()

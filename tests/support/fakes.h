@@ -2,11 +2,12 @@
 // the desktop, the disk and the network.
 #pragma once
 
-#include "mainwindow/secret.h"
 #include "platform/filestore.h"
 #include "platform/messages.h"
 #include "platform/network.h"
+#include "platform/random.h"
 #include "platform/shell.h"
+#include "platform/ticker.h"
 
 #include <QList>
 #include <QSet>
@@ -114,6 +115,25 @@ public:
 private:
     QList<float> m_values;
     qsizetype m_next = 0;
+};
+
+// A clock that ticks only when told to.
+class ManualTicker : public Ticker
+{
+public:
+    using Ticker::Ticker;
+    void start() override { m_active = true; }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    // Delivers one tick if the ticker is running, as the event loop would.
+    void fire()
+    {
+        if (m_active)
+            emit tick();
+    }
+
+private:
+    bool m_active = false;
 };
 
 } // namespace quorvane::test

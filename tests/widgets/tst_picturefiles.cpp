@@ -1,7 +1,7 @@
 // tst_picturefiles.cpp: reading picture files, whatever their names say.
 #include "testhome.h"
 
-#include "mainwindow/pictures.h"
+#include "layouts/pictures.h"
 
 #include <QApplication>
 #include <QBuffer>

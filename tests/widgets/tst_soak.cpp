@@ -63,8 +63,8 @@ private slots:
             for (int t = 0; t < ticks; ++t) {
                 game.tickers.value(1000)->fire();
                 if (t == 0)
-                    expected += kStartBonus;
-                expected -= kTickCost;
+                    expected += 0.25; // the start bonus
+                expected -= 0.001;
             }
             // A few wrong rows, then the secret or giving up.
             const int misses = int(decide.bounded(9));
@@ -77,12 +77,12 @@ private slots:
             }
             if (decide.bounded(3) == 0) {
                 window.giveUp();
-                expected -= kQuitPenalty;
+                expected -= 4.0;
             } else {
                 for (int i = 0; i < 4; ++i)
                     QTest::keyClick(window.cell(misses, i), Qt::Key(Qt::Key_0 + secret[i]));
                 window.rowButton(misses)->click();
-                expected += winScoreChange(misses + 1);
+                expected += 7 - (misses + 1); // a win in row k: 7 - k
             }
             QVERIFY(!window.state().gameInProgress);
             QCOMPARE(window.state().score, expected); // exactly, not approximately
@@ -116,8 +116,8 @@ private slots:
         for (int t = 0; t < ticks; ++t) {
             game.tickers.value(1000)->fire();
             if (t == 0)
-                expected += kStartBonus;
-            expected -= kTickCost;
+                expected += 0.25; // the start bonus
+            expected -= 0.001;
         }
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("tmrDsply"))->text(),
                  QStringLiteral("Time spent : 3:7:9"));

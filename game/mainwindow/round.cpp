@@ -1,0 +1,120 @@
+// round.cpp: one round of the game as a rule.
+#include "mainwindow/round.h"
+
+#include "mainwindow/clock.h"
+#include "mainwindow/secret.h"
+
+namespace quorvane {
+
+void Round::start(UniformSource &random, const QDateTime &startedUtc)
+{
+    m_state.currentRow = 0;
+    m_state.gameInProgress = true;
+    m_state.startBonusGiven = 0;
+    m_state.clockSeconds = 0;
+    m_state.clockMinutes = 0;
+    m_state.clockHours = 0;
+    m_state.secretDigits = drawSecret(random);
+    m_state.currentGuess = {1, 1, 1, 1};
+    m_started = startedUtc;
+    m_scoreAtStart = m_state.score;
+    m_rowsUsed = 0;
+    m_ended.reset();
+}
+
+RoundUpdate Round::submit()
+{
+    m_ended.reset();
+    const int r = m_state.currentRow;
+    RoundUpdate update;
+    RowOutcome outcome;
+    outcome.row = r;
+    outcome.markers = evaluateRow(m_state.secretDigits, m_state.currentGuess);
+    const bool won = isWin(m_state.secretDigits, m_state.currentGuess);
+    if (m_state.gameInProgress)
+        m_rowsUsed = r + 1;
+    // The next row opens whether or not the guess won; after the tenth there is none.
+    if (r < kRows - 1) {
+        outcome.nextRow = r + 1;
+        m_state.currentRow = qint16(r + 1);
+    }
+    update.row = outcome;
+    if (won) {
+        // The winning digits stay in the guess although the next row shows 1 1 1 1.
+        m_state.score += winScoreChange(r + 1);
+        update.scoreChanged = true;
+        update.saveScore = true;
+        return end(GameOutcome::Won, update);
+    }
+    m_state.currentGuess = {1, 1, 1, 1};
+    if (r == kRows - 1)
+        return end(GameOutcome::UsedUp, update);
+    return update;
+}
+
+RoundUpdate Round::giveUp()
+{
+    m_ended.reset();
+    RoundUpdate update;
+    update.scoreChanged = true;
+    update.saveScore = true;
+    if (!m_state.gameInProgress)
+        return update;
+    m_state.score -= kQuitPenalty;
+    return end(GameOutcome::GaveUp, update);
+}
+
+RoundUpdate Round::quit()
+{
+    m_ended.reset();
+    if (!m_state.gameInProgress)
+        return {};
+    m_state.score -= kQuitPenalty;
+    RoundUpdate update;
+    update.saveScore = true;
+    return end(GameOutcome::Quit, update);
+}
+
+RoundUpdate Round::tick()
+{
+    m_ended.reset();
+    advanceClock(m_state);
+    if (m_state.startBonusGiven == 0) {
+        m_state.score += kStartBonus;
+        m_state.startBonusGiven = 1;
+    }
+    m_state.score -= kTickCost;
+    RoundUpdate update;
+    update.scoreChanged = true;
+    return update;
+}
+
+RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
+{
+    m_state.gameInProgress = false;
+    GameRecord record;
+    record.started = m_started;
+    record.seconds =
+        qint64(m_state.clockHours) * 3600 + m_state.clockMinutes * 60 + m_state.clockSeconds;
+    record.rowsUsed = m_rowsUsed;
+    record.outcome = outcome;
+    record.scoreChange = m_state.score - m_scoreAtStart;
+    record.scoreAfter = m_state.score;
+    m_ended = record;
+    update.ended = outcome;
+    return update;
+}
+
+MarkerCounts countMarkers(const RowMarkers &markers)
+{
+    MarkerCounts counts;
+    for (Marker m : markers) {
+        if (m == Marker::InPlace)
+            ++counts.inPlace;
+        else if (m == Marker::OutOfPlace)
+            ++counts.outOfPlace;
+    }
+    return counts;
+}
+
+} // namespace quorvane

@@ -1,0 +1,95 @@
+// round.h: one round of the game as a rule: New Game, the guesses, giving up, quitting and the
+// clock's ticks, each answered with what happened. Every change of the score is made here.
+//
+// A round's calls in a game: start() draws the secret and opens row 1; tick() runs the clock
+// once a second; submit() evaluates the open row and opens the next one; a guess equal to the
+// secret, the tenth row without it, giveUp() or quit() ends the game. The answers say what the
+// main window shows: the row's markers, the row opened next, the end of the game, and whether
+// the score changed and must be stored.
+#pragma once
+
+#include "evaluation/rowresult.h"
+#include "platform/random.h"
+#include "state/gamerecord.h"
+#include "state/gamestate.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace quorvane {
+
+inline constexpr int kRows = 10;
+inline constexpr int kCells = 4;
+
+// What one submitted row did.
+struct RowOutcome
+{
+    int row = 0;          // 0-based, the row evaluated
+    RowMarkers markers{}; // packed from the left; the rest keep their colour
+    int nextRow = -1;     // the row opened next (after a win too), -1 after the tenth row
+};
+
+// What a call of the round did, for the main window to show.
+struct RoundUpdate
+{
+    std::optional<RowOutcome> row;    // a row was evaluated
+    std::optional<GameOutcome> ended; // the game ended with this call
+    bool scoreChanged = false;        // the score label needs the new score
+    bool saveScore = false;           // the score file needs the score now
+};
+
+class Round
+{
+public:
+    // The score's rules, in points.
+    static constexpr double kStartBonus = 0.25; // at a game's first clock tick
+    static constexpr double kTickCost = 0.001;  // at every clock tick
+    static constexpr double kQuitPenalty = 4.0; // giving up, or closing the window, during a game
+    // A win in board row 1 to 10: +6 in row 1 down to -3 in row 10.
+    static constexpr int winScoreChange(int boardRow) { return 7 - boardRow; }
+
+    // The round plays on the game's one state record, which outlives it.
+    explicit Round(GameState &state) : m_state(state) {}
+
+    // New Game: row 1 open with 1 1 1 1, the game in progress, the clock at zero and its start
+    // bonus due, a secret drawn from `random`. `startedUtc` is kept for the game's record.
+    void start(UniformSource &random, const QDateTime &startedUtc);
+
+    // Evaluates the current guess as the current row (repeated digits have been asked about),
+    // and opens the next row. A win changes and stores the score and ends the game; the tenth
+    // row without the secret ends it without a change.
+    RoundUpdate submit();
+
+    // Give up: a game in progress ends and costs the penalty. The score is stored and shown
+    // whether or not a game was running.
+    RoundUpdate giveUp();
+
+    // The window closes: a game in progress ends and costs the penalty, which is stored.
+    RoundUpdate quit();
+
+    // One delivered tick of the clock: the counters, the start bonus and the tick's cost.
+    RoundUpdate tick();
+
+    // The record of the game that the last call ended; nullopt when it ended none.
+    const std::optional<GameRecord> &endedGame() const { return m_ended; }
+
+private:
+    RoundUpdate end(GameOutcome outcome, RoundUpdate update);
+
+    GameState &m_state;
+    QDateTime m_started;
+    double m_scoreAtStart = 0.0;
+    int m_rowsUsed = 0;
+    std::optional<GameRecord> m_ended;
+};
+
+// How many markers of each kind a row shows.
+struct MarkerCounts
+{
+    int inPlace = 0;
+    int outOfPlace = 0;
+};
+MarkerCounts countMarkers(const RowMarkers &markers);
+
+} // namespace quorvane
