@@ -1,5 +1,6 @@
 // tst_pictures.cpp: the pictures and icons the build draws, and the GIF writer.
 #include "artwork.h"
+#include "gifwriter.h"
 #include "layouts/windowicon.h"
 #include "testhome.h"
 

@@ -37,9 +37,4 @@ QImage gameIcon(int size);
 // switcher; its pixels are built into them (see the "windowicon" mode of quorvane_picgen).
 inline constexpr std::array<int, 5> kWindowIconSizes{16, 24, 32, 48, 64};
 
-// Writes an 8-bit GIF (Qt reads GIF but has no writer). Images with more than 256 colours
-// are reduced by median cut; alpha is ignored. Returns false when the image is null or too
-// large for GIF, or the file cannot be written.
-bool writeGif(const QImage &image, const QString &path);
-
 } // namespace quorvane::artwork

@@ -1,6 +1,7 @@
 // picgen.cpp: writes the game's pictures or its icon theme into the folder given on the command
 // line.
 #include "artwork.h"
+#include "gifwriter.h"
 
 #include <QDir>
 #include <QFontInfo>
