@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 openssl
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
   libgl-dev libxcb1-dev libsqlite3-dev
   xvfb xauth xdotool x11-utils openbox imagemagick weston qt6-wayland qt6-gtk-platformtheme
   fonts-liberation

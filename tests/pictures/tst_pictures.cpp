@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,6 +28,11 @@ QString numpic(const QString &name)
 QString iconFile(int size)
 {
     return QStringLiteral(QUORVANE_BUILD_ICON_THEME "/%1x%1/apps/quorvane.png").arg(size);
+}
+
+QString scalableIconFile()
+{
+    return QStringLiteral(QUORVANE_BUILD_ICON_THEME "/scalable/apps/quorvane.svg");
 }
 
 QString suffix(int scale)
@@ -248,6 +255,7 @@ private slots:
     void builtFilesMatchDrawing_data();
     void builtFilesMatchDrawing();
     void builtInWindowIconMatchesDrawing();
+    void scalableIconIsTheDrawing();
     void highResolutionIsRedrawn_data();
     void highResolutionIsRedrawn();
     void digitTileContrast_data();
@@ -349,6 +357,49 @@ void TestPictures::builtInWindowIconMatchesDrawing()
                                  gameIcon(size).convertToFormat(QImage::Format_ARGB32)),
                  0);
     }
+}
+
+// The installed SVG is the icon's description as this build writes it, and an SVG renderer
+// draws from it the very icon of the 256-pixel PNG: writing it out loses no shape, colour,
+// gradient or outline, and the file is not a stale or hand-made copy.
+void TestPictures::scalableIconIsTheDrawing()
+{
+    QFile file(scalableIconFile());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray svg = file.readAll();
+    QCOMPARE(svg, scalableIcon());
+
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    const QSize size(kScalableIconSize, kScalableIconSize);
+    QCOMPARE(renderer.defaultSize(), size);
+    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+    QImage rendered(size, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    QPainter painter(&rendered);
+    renderer.render(&painter);
+    painter.end();
+
+    const QImage drawn = QImage(iconFile(kScalableIconSize)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), size);
+    rendered = rendered.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    double sum = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = rendered.pixel(x, y), q = drawn.pixel(x, y);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
+                          qAlpha(p) - qAlpha(q)}) {
+                worst = std::max(worst, std::abs(d));
+                sum += std::abs(d);
+            }
+        }
+    }
+    // Coordinates written to a thousandth of a pixel move an antialiased edge by a few shades;
+    // a lost cap style, ring width or gradient stop moves whole edges or areas.
+    const double mean = sum / (4.0 * size.width() * size.height());
+    QVERIFY2(worst <= 16, qPrintable(QString::number(worst)));
+    QVERIFY2(mean < 0.1, qPrintable(QString::number(mean)));
 }
 
 void TestPictures::highResolutionIsRedrawn_data()

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorvane::artwork {
 namespace {
@@ -136,24 +138,37 @@ const QColor kCoverLight(0x3a, 0x3f, 0x86);
 const QColor kCoverLattice(0x51, 0x57, 0xa8);
 const QColor kCoverMark(0xff, 0xd5, 0x4f);
 
-// A covered tile: lattice on a deep indigo ground under a gold question mark.
-void paintCover(QPainter &p, const QRectF &rect, bool withMark)
+QLinearGradient coverGround(const QRectF &rect)
 {
     QLinearGradient ground(rect.topLeft(), rect.bottomRight());
     ground.setColorAt(0, kCoverLight);
     ground.setColorAt(1, kCoverDeep);
-    p.fillRect(rect, ground);
+    return ground;
+}
 
-    p.save();
-    p.setClipRect(rect);
-    QPen lattice(kCoverLattice, 1.0);
-    p.setPen(lattice);
+// The lattice's diagonals across the rectangle and beyond it, for cutting to the rectangle.
+std::vector<QLineF> latticeLines(const QRectF &rect)
+{
+    std::vector<QLineF> lines;
     const qreal step = 6.0;
     for (qreal d = -rect.height(); d < rect.width() + rect.height(); d += step) {
         const QPointF a = rect.topLeft() + QPointF(d, 0);
-        p.drawLine(a + QPointF(0.5, 0), a + QPointF(0.5 + rect.height(), rect.height()));
-        p.drawLine(a + QPointF(0.5, rect.height()), a + QPointF(0.5 + rect.height(), 0));
+        lines.emplace_back(a + QPointF(0.5, 0), a + QPointF(0.5 + rect.height(), rect.height()));
+        lines.emplace_back(a + QPointF(0.5, rect.height()), a + QPointF(0.5 + rect.height(), 0));
     }
+    return lines;
+}
+
+// A covered tile: lattice on a deep indigo ground under a gold question mark.
+void paintCover(QPainter &p, const QRectF &rect, bool withMark)
+{
+    p.fillRect(rect, coverGround(rect));
+
+    p.save();
+    p.setClipRect(rect);
+    p.setPen(QPen(kCoverLattice, 1.0));
+    for (const QLineF &line : latticeLines(rect))
+        p.drawLine(line);
     p.restore();
 
     if (!withMark)
@@ -263,16 +278,67 @@ IconLayout iconLayout(int size)
 
 // Below ten pixels an antialiased circle smears into a plus sign; whole pixels inside the
 // circle keep a small marker round and sharp.
-void paintPixelDisc(QPainter &p, QPoint topLeft, int diameter, const QColor &colour)
+QPainterPath pixelDisc(QPoint topLeft, int diameter)
 {
+    QPainterPath disc;
+    disc.setFillRule(Qt::WindingFill);
     const qreal r = diameter / 2.0;
     for (int j = 0; j < diameter; ++j) {
         for (int i = 0; i < diameter; ++i) {
             const qreal dx = i + 0.5 - r, dy = j + 0.5 - r;
             if (diameter <= 3 || dx * dx + dy * dy <= r * r)
-                p.fillRect(QRect(topLeft + QPoint(i, j), QSize(1, 1)), colour);
+                disc.addRect(QRect(topLeft + QPoint(i, j), QSize(1, 1)));
         }
     }
+    return disc;
+}
+
+// The part of a line inside the rectangle (Liang-Barsky); nothing when it misses it.
+std::optional<QLineF> cut(const QLineF &line, const QRectF &rect)
+{
+    const QPointF d = line.p2() - line.p1();
+    qreal enter = 0, leave = 1;
+    const qreal p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const qreal q[] = {line.p1().x() - rect.left(), rect.right() - line.p1().x(),
+                       line.p1().y() - rect.top(), rect.bottom() - line.p1().y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const qreal t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter >= leave)
+        return std::nullopt;
+    return QLineF(line.pointAt(enter), line.pointAt(leave));
+}
+
+// The lattice's lines cut to the tile beforehand, where the hidden tile clips them while
+// painting: a clip path would be simpler, but not every SVG renderer knows one.
+QPainterPath latticeCut(const QRectF &tile)
+{
+    // The pen's square caps reach half a pixel past the ends, up to the tile's edge.
+    const QRectF ends = tile.adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath lines;
+    for (const QLineF &line : latticeLines(tile)) {
+        if (const auto inside = cut(line, ends)) {
+            lines.moveTo(inside->p1());
+            lines.lineTo(inside->p2());
+        }
+    }
+    return lines;
+}
+
+QPainterPath path(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    return path;
 }
 
 const QColor kBoardTop(0xa8, 0x1c, 0x2c);
@@ -388,60 +454,74 @@ QImage winPicture(int scale)
     return image;
 }
 
-QImage gameIcon(int size)
+Shapes iconShapes(int size)
 {
     if (size < 8 || size > 1024)
         return {};
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     const IconLayout l = iconLayout(size);
+    Shapes shapes;
 
     const qreal radius = std::max(2.0, l.board.width() * 0.18);
-    QLinearGradient board(0, l.board.top(), 0, l.board.bottom());
-    board.setColorAt(0, kBoardTop);
-    board.setColorAt(1, kBoardBottom);
-    p.setPen(Qt::NoPen);
-    p.setBrush(board);
-    p.drawRoundedRect(QRectF(l.board), radius, radius);
+    QPainterPath board;
+    board.addRoundedRect(QRectF(l.board), radius, radius);
+    QLinearGradient boardFill(0, l.board.top(), 0, l.board.bottom());
+    boardFill.setColorAt(0, kBoardTop);
+    boardFill.setColorAt(1, kBoardBottom);
+    shapes.push_back({board, boardFill});
 
     const QColor markers[] = {kMarkerGreen, kMarkerGreen, kMarkerRed, kMarkerBlank};
     for (int i = 0; i < 4; ++i) {
         const int x = l.tileLeft + i * (l.tileWidth + l.gap);
-        const QRect tile(x, l.tileTop, l.tileWidth, l.tileHeight);
+        const QRectF tile(x, l.tileTop, l.tileWidth, l.tileHeight);
         if (l.tileWidth >= 8) {
-            QPainterPath clip;
+            QPainterPath rounded;
             const qreal r = l.tileWidth * 0.12;
-            clip.addRoundedRect(QRectF(tile), r, r);
-            p.save();
-            p.setClipPath(clip);
-            paintCover(p, QRectF(tile), false);
-            p.restore();
+            rounded.addRoundedRect(tile, r, r);
+            shapes.push_back({rounded, coverGround(tile)});
+            shapes.push_back({latticeCut(tile), Qt::NoBrush, QPen(kCoverLattice, 1.0)});
             QPainterPath mark = textPath(QStringLiteral("?"), qRound(l.tileHeight * 0.78));
-            const QRectF ink = mark.boundingRect();
-            mark.translate(QRectF(tile).center() - ink.center());
-            p.fillPath(mark, kCoverMark);
+            mark.translate(tile.center() - mark.boundingRect().center());
+            shapes.push_back({mark, kCoverMark});
         } else {
             // Too small for the lattice and the mark: a plain covered tile with a lit top edge.
-            p.fillRect(tile, kCoverLight);
-            p.fillRect(QRect(x, l.tileTop, l.tileWidth, 1), kCoverLattice);
+            shapes.push_back({path(tile), kCoverLight});
+            shapes.push_back({path(QRectF(x, l.tileTop, l.tileWidth, 1)), kCoverLattice});
         }
 
         const QRectF marker(x + (l.tileWidth - l.markerSize) / 2.0, l.markerTop, l.markerSize,
                             l.markerSize);
         if (l.markerSize < 10) {
-            paintPixelDisc(p, marker.topLeft().toPoint(), l.markerSize, markers[i]);
+            shapes.push_back({pixelDisc(marker.topLeft().toPoint(), l.markerSize), markers[i]});
         } else {
             const qreal ring = std::max(1.0, l.markerSize / 10.0);
-            p.setPen(QPen(kMarkerRing, ring));
-            p.setBrush(markers[i]);
-            p.drawEllipse(marker.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
-            p.setPen(Qt::NoPen);
+            QPainterPath disc;
+            disc.addEllipse(marker.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+            shapes.push_back({disc, markers[i], QPen(kMarkerRing, ring)});
         }
     }
+    return shapes;
+}
+
+QImage gameIcon(int size)
+{
+    const Shapes shapes = iconShapes(size);
+    if (shapes.empty())
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintShapes(p, shapes);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray scalableIcon()
+{
+    return svgDocument(iconShapes(kScalableIconSize), kScalableIconSize, QStringLiteral("Quorvane"),
+                       QStringLiteral("quorvane.svg: the game's icon, four covered tiles over "
+                                      "their tip markers on the red board. Written by "
+                                      "quorvane_picgen from the icon's one description; do not "
+                                      "edit."));
 }
 
 } // namespace quorvane::artwork

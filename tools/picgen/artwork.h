@@ -1,10 +1,11 @@
 // artwork.h: the game's own pictures, drawn with QPainter.
 #pragma once
 
-#include <QIcon>
+#include "shapes.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 #include <array>
 
@@ -29,9 +30,18 @@ QImage digitTile(int digit, int scale = 1);
 QImage hiddenTile(int scale = 1);
 // The main window's background after a win, shown behind its controls.
 QImage winPicture(int scale = 1);
-// The game's icon, size x size pixels (8 to 1024) with a transparent surround; a null image
-// for other sizes.
+// The game's icon, described once for a size x size canvas (8 to 1024) with a transparent
+// surround; no shapes for other sizes. Its geometry falls on whole pixels at every size, so
+// that the small icons stay sharp rather than being the large one scaled down. Every form of
+// the icon comes from this description: the theme's PNGs, the window icon built into the
+// programs and the scalable SVG.
+Shapes iconShapes(int size);
+// The icon's description painted, size x size pixels; a null image for sizes it does not have.
 QImage gameIcon(int size);
+
+// The scalable icon is the description at this size, written as SVG.
+inline constexpr int kScalableIconSize = 256;
+QByteArray scalableIcon();
 
 // The sizes of the icon the programs give their windows, for the title bar and the task
 // switcher; its pixels are built into them (see the "windowicon" mode of quorvane_picgen).

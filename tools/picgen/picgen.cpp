@@ -42,7 +42,18 @@ bool writePictures(const QDir &dir)
     return ok;
 }
 
-// <size>x<size>/apps/quorvane.png for every size of the icon theme.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    const bool ok = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
+                    file.write(bytes) == bytes.size() && file.commit();
+    if (!ok)
+        QTextStream(stderr) << "quorvane_picgen: cannot write " << path << '\n';
+    return ok;
+}
+
+// <size>x<size>/apps/quorvane.png for every size of the icon theme, and scalable/apps/
+// quorvane.svg, all from the one description of the icon.
 bool writeIcons(const QDir &dir)
 {
     bool ok = true;
@@ -51,6 +62,9 @@ bool writeIcons(const QDir &dir)
         ok &= dir.mkpath(folder) &&
               save(gameIcon(size), dir.filePath(folder + QStringLiteral("/quorvane.png")), "PNG");
     }
+    const QString scalable = QStringLiteral("scalable/apps");
+    ok &= dir.mkpath(scalable) &&
+          writeFile(dir.filePath(scalable + QStringLiteral("/quorvane.svg")), scalableIcon());
     return ok;
 }
 
@@ -82,12 +96,7 @@ bool writeWindowIconSource(const QString &path)
     text += "};\nconst int kSizeCount = " + QByteArray::number(int(kWindowIconSizes.size())) +
             ";\n\n} // namespace quorvane::windowicon\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        QTextStream(stderr) << "quorvane_picgen: cannot write " << path << '\n';
-        return false;
-    }
-    return true;
+    return writeFile(path, text);
 }
 
 } // namespace
