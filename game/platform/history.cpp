@@ -89,12 +89,15 @@ void warn(sqlite3 *db, const char *what, const QString &path)
                              : "not a game history, or one of a later version");
 }
 
-// Opens an existing file, or creates it when `create` is set. A file the process may only
-// read is opened read-only by SQLite itself, so that reading still works.
-Database open(const QString &path, bool create, int busyTimeoutMs)
+enum class Access { Read, Write };
+
+// Opens the file to read, or to write, creating it if missing. Either way SQLite first rolls
+// back a write that a killed process left half done, wherever the files can be written.
+Database open(const QString &path, Access access, int busyTimeoutMs)
 {
     sqlite3 *raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags =
+        access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int result = sqlite3_open_v2(nativeName(path).constData(), &raw, flags, nullptr);
     Database db(raw);
     if (result != SQLITE_OK) {
@@ -262,7 +265,7 @@ bool SqliteGameHistory::record(const GameRecord &game)
         qCWarning(lcHistory, "cannot create the folder of %ls", qUtf16Printable(path));
         return false;
     }
-    const Database db = open(path, true, m_busyTimeoutMs);
+    const Database db = open(path, Access::Write, m_busyTimeoutMs);
     if (!db)
         return false;
     // IMMEDIATE takes the write lock first, so that a locked file fails here, after the busy
@@ -289,9 +292,7 @@ std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
         return std::nullopt;
     if (!isTaken(path))
         return QList<GameRecord>();
-    // Opened for writing where the file allows it: a journal left by a process killed during
-    // a write is rolled back on the first read, which a read-only connection could not do.
-    const Database db = open(path, false, m_busyTimeoutMs);
+    const Database db = open(path, Access::Read, m_busyTimeoutMs);
     if (!db)
         return std::nullopt;
     // One read transaction, so that the version and the rows come from the same state.

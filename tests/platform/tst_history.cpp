@@ -6,8 +6,10 @@
 #include "testhome.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <sqlite3.h>
 
@@ -591,16 +593,21 @@ void TestHistory::killedWriterLeavesCommittedGames()
     QSKIP("QProcess::kill is a hard kill on Unix only");
 #endif
     const QString helper = QString::fromLocal8Bit(QUORVANE_HISTORY_LOOP);
-    qint64 committed = 0; // games reported by the children so far
+    qint64 committed = 0;  // games reported by the children so far
+    int killedInWrite = 0; // kills that left a journal: the child was in the middle of a game
+    int oneUnreported = 0; // kills between a commit and its report
+    QFileSystemWatcher folder({m_dir->path()});
+    QSignalSpy changes(&folder, &QFileSystemWatcher::directoryChanged);
     for (int round = 0; round < 60; ++round) {
         QProcess child;
         child.start(helper, {historyFile()});
         QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
 
-        // Kill after one to five more reports: the kill then lands at a moment of the next
-        // write that varies with the scheduling of the two processes.
+        // Kill after one to five more reports, at once or, every other round, at the next
+        // change of the folder: a journal appearing as a game is written, or going as it is
+        // committed. The moment within the write varies with the scheduling of the two
+        // processes.
         const qint64 wanted = committed + 1 + round % 5;
-        QByteArray pending;
         while (committed < wanted) {
             if (!child.canReadLine())
                 QVERIFY2(child.waitForReadyRead(10000), "the child reports no game");
@@ -612,14 +619,22 @@ void TestHistory::killedWriterLeavesCommittedGames()
                 committed = n + 1;
             }
         }
+        if (round % 2) {
+            QCoreApplication::processEvents(); // changes already made are not the next one
+            changes.clear();
+            QVERIFY2(changes.wait(10000), "the child writes nothing");
+        }
         child.kill();
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        if (QFileInfo::exists(historyFile() + QStringLiteral("-journal")))
+            ++killedInWrite;
 
-        QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
-                 QStringLiteral("ok"));
+        // The history reads first: it must itself roll back a write the kill left half done.
         const auto games = SqliteGameHistory(historyFile()).readAll();
         QVERIFY(games);
+        QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
+                 QStringLiteral("ok"));
         // The child may have committed one game more than it lived to report.
         QVERIFY2(games->size() == committed || games->size() == committed + 1,
                  qPrintable(QStringLiteral("round %1: %2 games, %3 reported")
@@ -628,8 +643,11 @@ void TestHistory::killedWriterLeavesCommittedGames()
                                 .arg(committed)));
         for (qsizetype n = 0; n < games->size(); ++n)
             QCOMPARE(games->at(n), loopGame(n));
+        oneUnreported += games->size() > committed;
         committed = games->size();
     }
+    qInfo("%d kills in the middle of a write, %d between a commit and its report, %lld games",
+          killedInWrite, oneUnreported, committed);
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestHistory)
