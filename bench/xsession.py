@@ -1,14 +1,14 @@
-"""xsession.py: a throw-away X session for one measured run: its own Xvfb on a free display,
-its own HOME and XDG folders, and the paths of the programs in a build folder."""
+"""xsession.py: a throw-away X session for one measured run (its own Xvfb and home, from the
+tests' support/sessions.py), and the paths of the programs in a build folder."""
 
 import os
-import select
 import shutil
-import signal
 import subprocess
-import tempfile
-import time
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
+import sessions  # noqa: E402
 
 GAME_TITLE = "TELMORANS - The Quorvane Game"
 
@@ -36,31 +36,16 @@ class Session:
         self.wm = None
         self.home = None
         self.display = None
+        self._env = {}
 
     def __enter__(self):
-        self.home = Path(tempfile.mkdtemp(prefix="quorvane-bench-"))
-        for sub in ("config", "data", "cache", "state", "runtime"):
-            (self.home / sub).mkdir(mode=0o700)
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 15
-        while not number.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                os.close(read_end)
-                self.__exit__(None, None, None)
-                raise RuntimeError("Xvfb did not report its display")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        home, self._env = sessions.temporary_home("quorvane-bench-")
+        self.home = Path(home)
+        try:
+            self.xvfb, self.display = sessions.start_xvfb(1280, 1024, timeout=15)
+        except RuntimeError:
+            self.__exit__(None, None, None)
+            raise
         if self.window_manager:
             self.wm = subprocess.Popen([self.window_manager], env=self.env(),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -69,30 +54,14 @@ class Session:
     def env(self):
         """The same environment for every program measured: nothing of the caller's desktop."""
         keep = ("PATH", "LD_LIBRARY_PATH")
-        env = {k: os.environ[k] for k in keep if k in os.environ}
-        env.update({
-            "DISPLAY": self.display,
-            "HOME": str(self.home),
-            "XDG_CONFIG_HOME": str(self.home / "config"),
-            "XDG_DATA_HOME": str(self.home / "data"),
-            "XDG_CACHE_HOME": str(self.home / "cache"),
-            "XDG_STATE_HOME": str(self.home / "state"),
-            "XDG_RUNTIME_DIR": str(self.home / "runtime"),
-            "QT_QPA_PLATFORM": "xcb",
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-        })
+        env = {k: v for k, v in self._env.items()
+               if k in keep or k.startswith(("HOME", "XDG_", "LANG", "LC_"))}
+        env.update({"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb"})
         return env
 
     def __exit__(self, *exc):
         for proc in (self.wm, self.xvfb):
-            if proc and proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            sessions.stop_process(proc)
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)
         return False

@@ -42,12 +42,9 @@ for tool in "${hidden[@]}"; do
   fi
 done
 
-home=$(mktemp -d)
+source scripts/testhome.sh
 root=$(mktemp -d)
-trap 'rm -rf "$home" "$root"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-export XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+temporary_paths+=("$root" ${empty:+"$empty"})
 
 rm -rf "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF

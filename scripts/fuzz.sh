@@ -11,13 +11,10 @@ targets=(fuzz_score fuzz_marker fuzz_update)
 # Nothing may reach the real home folder. The targets write their scratch files below TMPDIR,
 # in memory where there is a tmpfs: every marker write syncs, which on a disk would cost the
 # marker target nine tenths of its runs.
-home=$(mktemp -d)
-scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d -p "$home")
-trap 'rm -rf "$home" "$scratch"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-export XDG_CACHE_HOME=$home/.cache XDG_STATE_HOME=$home/.local/state XDG_RUNTIME_DIR=$home/run
+source scripts/testhome.sh
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d -p "$test_home")
+temporary_paths+=("$scratch")
 export TMPDIR=$scratch
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON
@@ -34,7 +31,7 @@ rm -rf "$artifacts"
 
 failed=()
 for target in "${targets[@]}"; do
-  work=$home/$target
+  work=$test_home/$target
   mkdir -p "$work/corpus" "$artifacts/$target"
   cp -R "fuzz/corpus/$target/." "$work/corpus/"
   # Inputs that once failed join the seeds, so that a fault that came back fails at once.

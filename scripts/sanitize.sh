@@ -7,11 +7,7 @@ build=${QUORVANE_ASAN_DIR:-build-asan}
 jobs=${JOBS:-2}
 
 # Neither the build-time tools nor the tests may see the real home folder.
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-export XDG_CACHE_HOME=$home/.cache XDG_STATE_HOME=$home/.local/state XDG_RUNTIME_DIR=$home/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+source scripts/testhome.sh
 
 # -O1 keeps the stacks readable and the build quick on two cores.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON \

@@ -18,16 +18,18 @@ import collections
 import itertools
 import os
 import re
-import select
 import shutil
 import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
 import zlib
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import sessions  # noqa: E402
 
 SCREEN = (1024, 768)
 
@@ -239,38 +241,25 @@ class XSession:
         self.display = None
 
     def start(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "xvfb.log"), "wb"), preexec_fn=_die_with_driver)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            check(remaining > 0 and self.xvfb.poll() is None, "Xvfb did not start")
-            ready, _, _ = select.select([read_end], [], [], remaining)
-            if ready:
-                piece = os.read(read_end, 16)
-                check(piece, "Xvfb closed its display pipe")
-                number += piece
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        try:
+            self.xvfb, self.display = sessions.start_xvfb(
+                *SCREEN, log=os.path.join(self.workdir, "xvfb.log"))
+        except RuntimeError as failure:
+            raise JourneyFailed(str(failure))
         self.env["DISPLAY"] = self.display
         log(f"Xvfb on display {self.display}")
 
         self.wm = subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "openbox.log"), "wb"), preexec_fn=_die_with_driver)
+            stderr=open(os.path.join(self.workdir, "openbox.log"), "wb"),
+            preexec_fn=sessions.die_with_driver)
         wait_for("the window manager",
                  lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                                  check_rc=False))
 
     def stop(self):
         for proc in (self.wm, self.xvfb):
-            stop_process(proc)
+            sessions.stop_process(proc)
 
     def run(self, args, check_rc=True, timeout=15):
         try:
@@ -359,27 +348,6 @@ class XSession:
         check(done.returncode == 0 and done.stdout,
               f"no screenshot: {done.stderr.decode(errors='replace')}")
         return parse_ppm(done.stdout)
-
-
-def _die_with_driver():
-    """In a child before exec: be sent SIGTERM when this driver dies, even by SIGKILL."""
-    try:
-        import ctypes
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-    except (OSError, AttributeError):
-        pass
-
-
-def stop_process(proc, grace=5):
-    if proc is None or proc.poll() is not None:
-        return
-    proc.terminate()
-    try:
-        proc.wait(grace)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait(grace)
 
 
 # --- The game's windows as a player sees them -------------------------------------------------
@@ -504,25 +472,11 @@ class Journey:
         self.outdir = outdir
         self.procs = []
         self.shot_count = 0
-        self.home = tempfile.mkdtemp(prefix=f"quorvane-{name}-")
+        self.home, env = sessions.temporary_home(f"quorvane-{name}-")
         self.docs = os.path.join(self.home, "Documents")
         shutil.rmtree(self.shots_dir, ignore_errors=True)
         os.makedirs(self.shots_dir)
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION"))}
-        env.update({
-            "HOME": self.home,
-            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
-            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
-            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
-            "QT_QPA_PLATFORM": "xcb",
-            "QT_SCALE_FACTOR": "1",
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-        })
-        for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
-            os.makedirs(env[var], mode=0o700, exist_ok=True)
+        env.update({"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1"})
         self.session = XSession(self.shots_dir, env)
 
     # Programs
@@ -535,7 +489,7 @@ class Journey:
         proc = subprocess.Popen([self.program(name)], env=dict(self.session.env, **(env or {})),
                                 cwd=cwd or self.home,
                                 stdout=logfile, stderr=subprocess.STDOUT,
-                                preexec_fn=_die_with_driver)
+                                preexec_fn=sessions.die_with_driver)
         self.procs.append(proc)
         log(f"started {name} (pid {proc.pid})")
         return proc
@@ -636,7 +590,7 @@ class Journey:
             except OSError:
                 pass
         for proc in self.procs:
-            stop_process(proc)
+            sessions.stop_process(proc)
         deadline = time.monotonic() + 5
         while self.games_of_this_home() and time.monotonic() < deadline:
             time.sleep(0.05)

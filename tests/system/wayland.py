@@ -21,14 +21,16 @@ Needs: weston (headless back end, weston-info), Xvfb, xdotool, xwininfo. Python 
 import argparse
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import sessions  # noqa: E402
 
 MAIN_TITLE = "TELMORANS - The Quorvane Game"
 REPAIR_TITLE = " TELMORANS : Repair The Quorvane"
@@ -68,27 +70,6 @@ def log(message):
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
 
-def _die_with_driver():
-    """In a child before exec: be sent SIGTERM when this driver dies, even by SIGKILL."""
-    try:
-        import ctypes
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-    except (OSError, AttributeError):
-        pass
-
-
-def stop_process(proc, grace=5):
-    if proc is None or proc.poll() is not None:
-        return
-    proc.terminate()
-    try:
-        proc.wait(grace)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait(grace)
-
-
 # --- The compositor ---------------------------------------------------------------------------
 
 
@@ -115,7 +96,7 @@ class Weston:
              "--idle-time=0", "--no-config", "--logger-scopes=log,proto",
              f"--log={self.log_path}"],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_driver)
+            preexec_fn=sessions.die_with_driver)
 
         def ready():
             check(self.proc.poll() is None, f"weston ended with status {self.proc.returncode}")
@@ -126,7 +107,7 @@ class Weston:
         log(f"weston on {self.runtime_dir}/{WAYLAND_SOCKET}")
 
     def stop(self):
-        stop_process(self.proc)
+        sessions.stop_process(self.proc)
 
     def toplevels(self):
         """Titles of the toplevel windows that clients hold now."""
@@ -163,29 +144,15 @@ class XServer:
         self.display = None
 
     def start(self):
-        read_end, write_end = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{X_SCREEN[0]}x{X_SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "xvfb.log"), "wb"), preexec_fn=_die_with_driver)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            check(remaining > 0 and self.proc.poll() is None, "Xvfb did not start")
-            ready, _, _ = select.select([read_end], [], [], remaining)
-            if ready:
-                piece = os.read(read_end, 16)
-                check(piece, "Xvfb closed its display pipe")
-                number += piece
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        try:
+            self.proc, self.display = sessions.start_xvfb(
+                *X_SCREEN, log=os.path.join(self.workdir, "xvfb.log"))
+        except RuntimeError as failure:
+            raise CaseFailed(str(failure))
         log(f"Xvfb on display {self.display}")
 
     def stop(self):
-        stop_process(self.proc)
+        sessions.stop_process(self.proc)
 
     def run(self, args):
         done = subprocess.run(args, env=dict(os.environ, DISPLAY=self.display),
@@ -229,26 +196,10 @@ class Case:
         self.outdir = os.path.join(outdir, name)
         shutil.rmtree(self.outdir, ignore_errors=True)
         os.makedirs(self.outdir)
-        self.home = tempfile.mkdtemp(prefix=f"quorvane-wayland-{name}-")
+        self.home, env = sessions.temporary_home(f"quorvane-wayland-{name}-")
         self.docs = os.path.join(self.home, "Documents")
-        runtime = os.path.join(self.home, "runtime")
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION"))}
-        env.update({
-            "HOME": self.home,
-            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
-            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
-            "XDG_STATE_HOME": os.path.join(self.home, ".local", "state"),
-            "XDG_RUNTIME_DIR": runtime,
-            "WAYLAND_DISPLAY": WAYLAND_SOCKET,
-            "QT_FORCE_STDERR_LOGGING": "1",
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-        })
-        for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                    "XDG_RUNTIME_DIR"):
-            os.makedirs(env[var], mode=0o700, exist_ok=True)
+        runtime = env["XDG_RUNTIME_DIR"]
+        env.update({"WAYLAND_DISPLAY": WAYLAND_SOCKET, "QT_FORCE_STDERR_LOGGING": "1"})
         self.env = env
         self.procs = []
         self.weston = Weston(self.outdir, self.home, runtime)
@@ -262,7 +213,7 @@ class Case:
         err_path = os.path.join(self.outdir, f"{name}-{index}.stderr")
         proc = subprocess.Popen([os.path.join(self.bindir, name), *args], env=env or self.env,
                                 cwd=self.home, stdout=subprocess.DEVNULL,
-                                stderr=open(err_path, "wb"), preexec_fn=_die_with_driver)
+                                stderr=open(err_path, "wb"), preexec_fn=sessions.die_with_driver)
         self.procs.append(proc)
         log(f"started {name} {' '.join(args)} (pid {proc.pid})")
         return proc, err_path
@@ -355,7 +306,7 @@ class Case:
             except OSError:
                 pass
         for proc in self.procs:
-            stop_process(proc)
+            sessions.stop_process(proc)
         deadline = time.monotonic() + 5
         while self.games_of_this_home() and time.monotonic() < deadline:
             time.sleep(0.05)

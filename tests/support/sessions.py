@@ -1,0 +1,87 @@
+"""sessions.py: throw-away surroundings for the real programs, shared by the system tests and
+the benchmarks: a temporary home with its own XDG folders, an X server on a display it chooses
+itself, and processes that go when their driver goes."""
+
+import os
+import select
+import signal
+import subprocess
+import tempfile
+import time
+
+# What a program under test must not take from the caller's desktop.
+FOREIGN = ("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION")
+
+
+def temporary_home(prefix):
+    """A fresh home folder and the environment that points HOME and the XDG folders into it,
+    nothing of the caller's desktop kept. Returns (home, environment)."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    env = {k: v for k, v in os.environ.items() if not k.startswith(FOREIGN)}
+    env.update({
+        "HOME": home,
+        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+        "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+        "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+        "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+        "XDG_RUNTIME_DIR": os.path.join(home, "runtime"),
+        "LANG": "C.UTF-8",
+        "LC_ALL": "C.UTF-8",
+    })
+    for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                "XDG_RUNTIME_DIR"):
+        os.makedirs(env[var], mode=0o700, exist_ok=True)
+    return home, env
+
+
+def die_with_driver():
+    """In a child before exec: be sent SIGTERM when its driver dies, even by SIGKILL."""
+    try:
+        import ctypes
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
+
+
+def stop_process(proc, grace=5):
+    """SIGTERM, then SIGKILL after `grace` seconds."""
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(grace)
+
+
+def start_xvfb(width, height, log=None, timeout=30):
+    """Xvfb on a free display, which it reports through -displayfd: no display number is
+    guessed, so runs side by side never meet. Returns (process, ":N"); raises RuntimeError when
+    the server does not come up."""
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+         "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+        stderr=open(log, "wb") if log else subprocess.DEVNULL, preexec_fn=die_with_driver)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + timeout
+    try:
+        while not number.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or proc.poll() is not None:
+                raise RuntimeError("Xvfb did not start")
+            if select.select([read_end], [], [], remaining)[0]:
+                piece = os.read(read_end, 16)
+                if not piece:
+                    raise RuntimeError("Xvfb closed its display pipe")
+                number += piece
+    except RuntimeError:
+        stop_process(proc)
+        raise
+    finally:
+        os.close(read_end)
+    return proc, ":" + number.decode().strip()
