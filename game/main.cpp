@@ -26,6 +26,8 @@ int main(int argc, char *argv[])
     quorvane::DiskFileStore files;
     quorvane::QtMessageBoxes messages;
     quorvane::DesktopOpener opener;
+    // Nothing of the history is opened before the first game ends or the statistics show.
+    quorvane::SqliteGameHistory history;
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
     services.settings = quorvane::GameSettings::load();
@@ -37,6 +39,7 @@ int main(int argc, char *argv[])
     services.http = &network;
     services.connectivity = &network;
     services.opener = &opener;
+    services.history = &history;
 
     quorvane::GameStart start(services);
     if (start.begin() == quorvane::GameStart::Outcome::Refused)

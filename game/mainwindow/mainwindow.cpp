@@ -16,6 +16,7 @@
 #include "layouts/windowicon.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/score.h"
+#include "mainwindow/statisticswindow.h"
 #include "startup/supportcommands.h"
 
 #include <QAction>
@@ -108,6 +109,8 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     connect(ui->extgm, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->BThlp, &QAction::triggered, this, [this] { openHelp(this, m_services); });
     connect(ui->chkupdte, &QAction::triggered, this, [this] { checkForUpdates(this, m_services); });
+    connect(ui->sttstcs, &QAction::triggered, this, &MainWindow::showStatistics);
+    ui->sttstcs->setEnabled(m_services.history != nullptr);
 
     m_clock =
         m_services.newTicker ? m_services.newTicker(1000) : std::make_unique<TimerTicker>(1000);
@@ -196,6 +199,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_welcome->close();
     if (m_markerWindow)
         m_markerWindow->close();
+    if (m_statistics)
+        m_statistics->close();
     showRound(m_round.quit());
 }
 
@@ -388,14 +393,27 @@ void MainWindow::showRound(const RoundUpdate &update)
     if (update.ended == GameOutcome::Quit) {
         // Whether or not the score could be written, the window goes.
         saveScore();
-        return;
+    } else {
+        if (update.row)
+            showRow(*update.row);
+        if (update.ended)
+            endGame(*update.ended, update);
+        else if (update.scoreChanged)
+            showScore();
     }
-    if (update.row)
-        showRow(*update.row);
-    if (update.ended)
-        endGame(*update.ended, update);
-    else if (update.scoreChanged)
-        showScore();
+    recordGame();
+}
+
+// The game that just ended goes into the history, after the score file: the score file is the
+// score's one source, and a history that cannot be written neither touches it nor stops the game.
+void MainWindow::recordGame()
+{
+    const std::optional<GameRecord> &game = m_round.endedGame();
+    if (!game || !m_services.history)
+        return;
+    m_services.history->record(*game);
+    if (m_statistics && m_statistics->isVisible())
+        m_statistics->refresh();
 }
 
 void MainWindow::showRow(const RowOutcome &row)
@@ -489,9 +507,19 @@ bool MainWindow::saveScore()
 
 void MainWindow::giveUp()
 {
-    const RoundUpdate update = m_round.giveUp();
-    // Give up ends the game's look whether or not a game was running.
-    endGame(update.ended.value_or(GameOutcome::GaveUp), update);
+    showRound(m_round.giveUp());
+}
+
+void MainWindow::showStatistics()
+{
+    if (!m_services.history)
+        return;
+    if (!m_statistics)
+        m_statistics = new StatisticsWindow(*m_services.history, this);
+    m_statistics->show();
+    m_statistics->raise();
+    if (canPlaceWindows())
+        m_statistics->activateWindow();
 }
 
 // --- Helpers ---------------------------------------------------------------------------------

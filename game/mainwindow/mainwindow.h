@@ -31,6 +31,7 @@ namespace quorvane {
 
 class PictureBox;
 class ShapeWidget;
+class StatisticsWindow;
 class TrayWindow;
 
 class MainWindow : public QMainWindow
@@ -69,6 +70,7 @@ public:
     void clockTick();
     void pause();
     void giveUp();
+    void showStatistics();
 
     void showScore();
     bool saveScore();
@@ -92,6 +94,7 @@ private:
     void showRound(const RoundUpdate &update);
     void showRow(const RowOutcome &row);
     void endGame(GameOutcome outcome, const RoundUpdate &update);
+    void recordGame();
     void shwSecret();
     void windowStateChanged();
     void closeTray();
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     std::unique_ptr<Ticker> m_clock; // tmr_1
     QPointer<TrayWindow> m_tray;
+    QPointer<StatisticsWindow> m_statistics;
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;

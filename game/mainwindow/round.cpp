@@ -58,8 +58,10 @@ RoundUpdate Round::giveUp()
     RoundUpdate update;
     update.scoreChanged = true;
     update.saveScore = true;
-    if (!m_state.gameInProgress)
+    if (!m_state.gameInProgress) {
+        update.ended = GameOutcome::GaveUp;
         return update;
+    }
     m_state.score -= kQuitPenalty;
     return end(GameOutcome::GaveUp, update);
 }

@@ -33,10 +33,12 @@ struct RowOutcome
 // What a call of the round did, for the main window to show.
 struct RoundUpdate
 {
-    std::optional<RowOutcome> row;    // a row was evaluated
-    std::optional<GameOutcome> ended; // the game ended with this call
-    bool scoreChanged = false;        // the score label needs the new score
-    bool saveScore = false;           // the score file needs the score now
+    std::optional<RowOutcome> row; // a row was evaluated
+    // The end of a game to show. Give up shows it even when no game was running; the game's
+    // record (endedGame()) is there only when one ended.
+    std::optional<GameOutcome> ended;
+    bool scoreChanged = false; // the score label needs the new score
+    bool saveScore = false;    // the score file needs the score now
 };
 
 class Round
@@ -61,8 +63,8 @@ public:
     // row without the secret ends it without a change.
     RoundUpdate submit();
 
-    // Give up: a game in progress ends and costs the penalty. The score is stored and shown
-    // whether or not a game was running.
+    // Give up: a game in progress ends and costs the penalty. The end of a game is shown, and
+    // the score stored and shown, whether or not a game was running.
     RoundUpdate giveUp();
 
     // The window closes: a game in progress ends and costs the penalty, which is stored.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/filestore.h"
+#include "platform/history.h"
 #include "platform/messages.h"
 #include "platform/network.h"
 #include "platform/paths.h"
@@ -22,6 +23,7 @@ struct Services
     HttpFetcher *http = nullptr;
     Connectivity *connectivity = nullptr;
     DocumentOpener *opener = nullptr;
+    GameHistory *history = nullptr; // every ended game; none: nothing is recorded
     GamePaths paths;
     GameSettings settings;
     // A uniform generator seeded afresh from the clock, one per New Game.

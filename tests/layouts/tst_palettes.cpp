@@ -6,6 +6,7 @@
 #include "layouts/classiccolours.h"
 #include "layouts/shapewidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statisticswindow.h"
 #include "repairwindow.h"
 #include "startup/noticewindow.h"
 #include "startup/welcomewindow.h"
@@ -130,6 +131,20 @@ class TestPalettes : public QObject
             window = std::move(notice);
         } else if (which == QLatin1String("repair")) {
             window = std::make_unique<RepairWindow>(game.files, launcher, game.services.paths);
+        } else if (which == QLatin1String("statistics")) {
+            GameRecord won;
+            won.started = QDateTime::currentDateTimeUtc();
+            won.outcome = GameOutcome::Won;
+            won.rowsUsed = 4;
+            won.seconds = 95;
+            won.scoreChange = 2.9;
+            won.scoreAfter = 12.9;
+            GameRecord lost = won;
+            lost.outcome = GameOutcome::GaveUp;
+            lost.scoreChange = -4.1;
+            lost.scoreAfter = 8.8;
+            game.history.games = {won, lost, won};
+            window = std::make_unique<StatisticsWindow>(game.history);
         }
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -157,7 +172,7 @@ void TestPalettes::textsReadOnEveryPalette_data()
         {"dark", darkPalette()},
         {"high contrast", highContrastPalette()}};
     for (const auto &[name, palette] : palettes)
-        for (const char *window : {"main", "tray", "welcome", "notice", "repair"})
+        for (const char *window : {"main", "tray", "welcome", "notice", "repair", "statistics"})
             QTest::addRow("%s, %s", name, window) << palette << QString::fromLatin1(window);
 }
 

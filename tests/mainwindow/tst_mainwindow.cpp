@@ -8,6 +8,7 @@
 #include "loopbackserver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/score.h"
+#include "mainwindow/statisticswindow.h"
 #include "platform/networkclient.h"
 #include "testhome.h"
 
@@ -16,6 +17,8 @@
 
 using namespace quorvane;
 using namespace quorvane::test;
+
+Q_DECLARE_METATYPE(quorvane::GameOutcome)
 
 namespace {
 
@@ -717,6 +720,103 @@ private slots:
         game->files.failReplace << game->services.paths.scoreFile();
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
+    }
+
+    // --- The history of games ---
+
+    void endedGamesAreRecorded_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<GameOutcome>("outcome");
+        QTest::addColumn<int>("rowsUsed");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("win in row 2")
+            << "game,miss,win" << 1 << GameOutcome::Won << 2 << QByteArray("15");
+        QTest::newRow("used up") << "game,ten misses" << 1 << GameOutcome::UsedUp << 10
+                                 << QByteArray("10");
+        QTest::newRow("give up") << "game,miss,giveup" << 1 << GameOutcome::GaveUp << 1
+                                 << QByteArray("6");
+        QTest::newRow("give up twice")
+            << "game,giveup,giveup" << 1 << GameOutcome::GaveUp << 0 << QByteArray("6");
+        QTest::newRow("close during a game")
+            << "game,miss,miss,close" << 1 << GameOutcome::Quit << 2 << QByteArray("6");
+        QTest::newRow("give up before any game")
+            << "giveup" << 0 << GameOutcome::Quit << 0 << QByteArray("10");
+        QTest::newRow("close after a win")
+            << "game,win,close" << 1 << GameOutcome::Won << 1 << QByteArray("16");
+    }
+    void endedGamesAreRecorded()
+    {
+        QFETCH(QString, moves);
+        QFETCH(int, games);
+        QFETCH(GameOutcome, outcome);
+        QFETCH(int, rowsUsed);
+        QFETCH(QByteArray, file);
+        open("10");
+        for (const QString &move : moves.split(u',')) {
+            if (move == QLatin1String("game"))
+                window->newGame();
+            else if (move == QLatin1String("miss"))
+                play(QStringLiteral("5678"));
+            else if (move == QLatin1String("ten misses"))
+                for (int r = 0; r < MainWindow::kRows; ++r)
+                    play(QStringLiteral("5678"));
+            else if (move == QLatin1String("win"))
+                play(QStringLiteral("1234"));
+            else if (move == QLatin1String("giveup"))
+                window->giveUp();
+            else if (move == QLatin1String("close"))
+                window->close();
+        }
+        QCOMPARE(scoreFile(), file);
+        QCOMPARE(game->history.games.size(), games);
+        if (!games)
+            return;
+        const GameRecord &record = game->history.games.last();
+        QCOMPARE(record.outcome, outcome);
+        QCOMPARE(record.rowsUsed, rowsUsed);
+        // The history holds what the score file holds: the score file is written first.
+        QCOMPARE(record.scoreAfter, parseScoreText(file).value());
+        QCOMPARE(record.scoreChange, record.scoreAfter - 10.0);
+        QVERIFY(record.started.isValid());
+        QCOMPARE(record.started.timeSpec(), Qt::UTC);
+    }
+
+    void historyThatFailsChangesNothingElse()
+    {
+        game->history.fail = true;
+        open("10");
+        window->newGame();
+        play(QStringLiteral("1234"));
+        QCOMPARE(game->history.attempts, 1);
+        QCOMPARE(scoreFile(), QByteArray("16"));
+        QVERIFY(!window->state().gameInProgress);
+        QVERIFY(button("strtGm")->isEnabled());
+        QVERIFY(game->messages.shown.isEmpty());
+        window->newGame(); // the game goes on
+        QVERIFY(window->state().gameInProgress);
+    }
+
+    void statisticsOpenWithF3()
+    {
+        open("10");
+        window->newGame();
+        play(QStringLiteral("1234"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F3);
+        auto *statistics = window->findChild<StatisticsWindow *>();
+        QVERIFY(statistics);
+        QTRY_VERIFY(statistics->isVisible());
+        QCOMPARE(statistics->windowTitle(), QStringLiteral("The Quorvane - Statistics"));
+        QCOMPARE(statistics->page(), StatisticsWindow::Page::Figures);
+        // A game that ends while it is open shows there at once; closing the game closes it.
+        window->newGame();
+        window->giveUp();
+        QCOMPARE(game->history.games.size(), 2);
+        window->close();
+        QVERIFY(!statistics->isVisible());
     }
 
     void closeClosesTheCompanionsInOrder()

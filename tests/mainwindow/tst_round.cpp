@@ -253,7 +253,8 @@ void TestRound::quitWithoutGameChangesNothing()
     QCOMPARE(state.score, 3.0);
     // Give up before any game stores and shows the score all the same, unchanged.
     const RoundUpdate givenUp = round.giveUp();
-    QVERIFY(givenUp.saveScore && givenUp.scoreChanged && !givenUp.ended);
+    QVERIFY(givenUp.saveScore && givenUp.scoreChanged);
+    QCOMPARE(givenUp.ended, std::optional(GameOutcome::GaveUp)); // the reveal, New Game ...
     QCOMPARE(state.score, 3.0);
     QVERIFY(!round.endedGame());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/filestore.h"
+#include "platform/history.h"
 #include "platform/messages.h"
 #include "platform/network.h"
 #include "platform/random.h"
@@ -115,6 +116,37 @@ public:
 private:
     QList<float> m_values;
     qsizetype m_next = 0;
+};
+
+// The games recorded, in memory; fails on demand.
+class FakeHistory : public GameHistory
+{
+public:
+    bool record(const GameRecord &game) override
+    {
+        ++attempts;
+        if (fail)
+            return false;
+        games << game;
+        return true;
+    }
+    std::optional<QList<GameRecord>> readAll() override
+    {
+        if (unreadable)
+            return std::nullopt;
+        return games;
+    }
+    bool startNew() override
+    {
+        games.clear();
+        unreadable = false;
+        return true;
+    }
+
+    QList<GameRecord> games;
+    int attempts = 0;
+    bool fail = false;
+    bool unreadable = false;
 };
 
 // A clock that ticks only when told to.

@@ -32,6 +32,7 @@ public:
         services.http = &http;
         services.connectivity = &connectivity;
         services.opener = &opener;
+        services.history = &history;
         services.paths = GamePaths{documents(), install.path()};
         services.newRandom = [this] { return std::make_unique<FixedUniform>(secret); };
         services.newTicker = [this](int ms) {
@@ -72,6 +73,7 @@ public:
     FakeFetcher http;
     FakeConnectivity connectivity;
     FakeOpener opener;
+    FakeHistory history;
     QList<float> secret = {FixedUniform::forDigit(1), FixedUniform::forDigit(2),
                            FixedUniform::forDigit(3), FixedUniform::forDigit(4)};
     QMap<int, QPointer<ManualTicker>> tickers; // by interval: 1000 the clock, 2500 the hand-over
