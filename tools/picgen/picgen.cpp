@@ -1,6 +1,7 @@
 // picgen.cpp: writes the game's pictures or its icon theme into the folder given on the command
 // line.
 #include "artwork.h"
+#include "buildhome.h"
 #include "gifwriter.h"
 
 #include <QDir>
@@ -103,6 +104,7 @@ bool writeWindowIconSource(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    const quorvane::BuildHome home;
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QStringList modes{QStringLiteral("pictures"), QStringLiteral("icons"),
