@@ -1,21 +1,26 @@
-// helpgen.cpp: renders the help document's HTML source, with its pictures, into a PDF file.
-#include "helppictures.h"
+// helpgen.cpp: grabs the help document's pictures from the game's real windows, and renders the
+// document's HTML source with them into a PDF file.
+#include "buildhome.h"
+#include "helpscene.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocument>
-#include <QTextStream>
 #include <QUrl>
 
 #include <cstdio>
 
 namespace {
 
-// Pictures are drawn at this many pixels per screen pixel so that they print sharply.
-constexpr int kPictureScale = 4;
+// The document shows the pictures grabbed at this many pixels per screen pixel, so that they
+// print sharply.
+constexpr int kDocumentScale = 2;
 
 const char kStyle[] = R"(
 h1 { font-size: 22pt; color: #802020; margin-bottom: 2px; }
@@ -30,31 +35,63 @@ pre, .message { font-family: "DejaVu Sans Mono", "Courier New", monospace; font-
 .subtitle { font-size: 12pt; color: #404040; margin-bottom: 8px; }
 )";
 
-int fail(const char *what)
+int fail(const QString &what)
 {
-    std::fprintf(stderr, "helpgen: %s\n", what);
+    std::fprintf(stderr, "quorvane_helpgen: %s\n", qPrintable(what));
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+QString pictureFile(const QString &folder, const QString &name, int scale)
 {
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 4)
-        return fail("usage: quorvane_helpgen SOURCE.html OUTPUT.pdf VERSION");
-    const QString &sourcePath = args.at(1);
-    const QString &outputPath = args.at(2);
-    const QString &version = args.at(3);
+    return QDir(folder).filePath(name +
+                                 (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) +
+                                 QStringLiteral(".png"));
+}
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// <name>.png (or <name>@2x.png) for every picture of the table, then the list of them, which
+// the build takes as the sign that all were written.
+int grabPictures(int scale, const QString &folder, const QString &install)
+{
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot create ") + folder);
+    quorvane::HelpScene scene(install);
+    if (!scene.problems().isEmpty())
+        return fail(QStringLiteral("the help's example game went otherwise than its text says: ") +
+                    scene.problems().join(QStringLiteral("; ")));
+    QByteArray written;
+    for (const quorvane::HelpPicture &picture : quorvane::helpPictures()) {
+        const QString name = QString::fromLatin1(picture.name);
+        const QImage image = quorvane::grabbed(picture.widget(scene));
+        const QString path = pictureFile(folder, name, scale);
+        if (image.isNull())
+            return fail(QStringLiteral("nothing to grab for ") + name);
+        if (image.devicePixelRatio() != scale)
+            return fail(
+                QStringLiteral("%1 was grabbed at %2x").arg(name).arg(image.devicePixelRatio()));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+            return fail(QStringLiteral("cannot write ") + path);
+        written += QFileInfo(path).fileName().toUtf8() + '\n';
+    }
+    const QString list = QDir(folder).filePath(QStringLiteral("pictures-%1x.txt").arg(scale));
+    return writeFile(list, written) ? 0 : fail(QStringLiteral("cannot write ") + list);
+}
+
+int renderDocument(const QString &sourcePath, const QString &outputPath, const QString &version,
+                   const QString &folder)
+{
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail("cannot read the source");
+        return fail(QStringLiteral("cannot read ") + sourcePath);
     QString html = QString::fromUtf8(source.readAll());
     html.replace(QStringLiteral("%VERSION%"), version);
 
-    using quorvane::help::MarkerKind;
     QTextDocument document;
     QFont body(QStringLiteral("Liberation Sans"));
     body.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -62,20 +99,32 @@ int main(int argc, char *argv[])
     body.setPointSizeF(10.5);
     document.setDefaultFont(body);
     document.setDefaultStyleSheet(QString::fromLatin1(kStyle));
-    const auto picture = [&](const char *name, const QImage &image) {
-        document.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name)), image);
-    };
-    picture("marker-green.png", quorvane::help::marker(MarkerKind::InPlace, kPictureScale));
-    picture("marker-red.png", quorvane::help::marker(MarkerKind::OutOfPlace, kPictureScale));
-    picture("marker-blank.png", quorvane::help::marker(MarkerKind::None, kPictureScale));
-    picture("main-window.png", quorvane::help::mainWindow(kPictureScale, version));
-    picture("tray.png", quorvane::help::tray(kPictureScale));
+    // A picture the document cannot find would leave an empty box in the PDF without a word,
+    // and one left over from an earlier build would show what the game no longer shows: only
+    // the pictures the last grab listed are taken.
+    QFile list(QDir(folder).filePath(QStringLiteral("pictures-%1x.txt").arg(kDocumentScale)));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(QStringLiteral("cannot read ") + list.fileName());
+    const QStringList grabbed = QString::fromUtf8(list.readAll()).split(u'\n');
+    static const QRegularExpression image(QStringLiteral(R"re(<img\s[^>]*\bsrc="([^"]*)")re"));
+    for (auto match = image.globalMatch(html); match.hasNext();) {
+        const QString shown = match.next().captured(1);
+        const QString name = shown.chopped(shown.endsWith(QLatin1String(".png")) ? 4 : 0);
+        const QString path = pictureFile(folder, name, kDocumentScale);
+        QImage picture(path);
+        if (name == shown || !grabbed.contains(QFileInfo(path).fileName()) || picture.isNull())
+            return fail(QStringLiteral("the help shows %1, but no picture of that name was "
+                                       "grabbed")
+                            .arg(shown));
+        picture.setDevicePixelRatio(kDocumentScale);
+        document.addResource(QTextDocument::ImageResource, QUrl(shown), picture);
+    }
     document.setHtml(html);
 
     // Written whole or not at all: a failed run leaves no half document beside the game.
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly))
-        return fail("cannot write the output");
+        return fail(QStringLiteral("cannot write ") + outputPath);
     {
         QPdfWriter writer(&output);
         writer.setTitle(QStringLiteral("The Quorvane - Help"));
@@ -87,6 +136,42 @@ int main(int argc, char *argv[])
         document.print(&writer);
     }
     if (!output.commit())
-        return fail("cannot write the output");
+        return fail(QStringLiteral("cannot write ") + outputPath);
     return 0;
+}
+
+int usage()
+{
+    return fail(QStringLiteral("usage: quorvane_helpgen pictures SCALE FOLDER INSTALL\n"
+                               "       quorvane_helpgen document SOURCE.html OUTPUT.pdf "
+                               "VERSION FOLDER"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const quorvane::BuildHome home;
+    const bool grab = argc == 5 && qstrcmp(argv[1], "pictures") == 0;
+    // Grabbed offscreen at a fixed scale and resolution, whatever screen, scaling or language
+    // the builder has: every build shows the same windows.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_FONT_DPI");
+    qputenv("QT_SCALE_FACTOR", grab ? QByteArray(argv[2]) : QByteArray("1"));
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    const QStringList args = app.arguments();
+
+    if (grab) {
+        bool ok = false;
+        const int scale = args.at(2).toInt(&ok);
+        if (!ok || scale < 1 || scale > 4)
+            return usage();
+        return grabPictures(scale, args.at(3), args.at(4));
+    }
+    if (args.size() == 6 && args.at(1) == QLatin1String("document"))
+        return renderDocument(args.at(2), args.at(3), args.at(4), args.at(5));
+    return usage();
 }

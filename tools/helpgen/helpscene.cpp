@@ -1,0 +1,197 @@
+// helpscene.cpp: the help's example game on the real main window.
+#include "helpscene.h"
+
+#include "entry/traywindow.h"
+#include "layouts/picturebox.h"
+#include "layouts/shapewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+#include <map>
+
+namespace quorvane {
+
+namespace {
+
+// The game of the help's text, whose tips its table of the example explains.
+constexpr std::array<int, 4> kSecret{3, 7, 1, 5};
+struct PlayedRow
+{
+    std::array<int, 4> guess;
+    const char *tips; // one letter per marker, as HelpScene::marker() takes them
+};
+constexpr std::array<PlayedRow, 3> kPlayed{{
+    {{1, 2, 3, 4}, "RRNN"},
+    {{3, 1, 5, 6}, "GRRN"},
+    {{3, 5, 1, 7}, "GRGR"},
+}};
+// Some score earlier games left, with all three decimals showing.
+const QByteArray kScoreFile = "12.34";
+
+// Draws the secret: the value that the game turns into digit d is the middle of d's ninth.
+class ExampleSecret : public UniformSource
+{
+public:
+    float next() override
+    {
+        const int digit = kSecret.at(m_next);
+        m_next = (m_next + 1) % kSecret.size();
+        return (float(digit) - 0.5f) / 9.0f;
+    }
+
+private:
+    std::size_t m_next = 0;
+};
+
+// The game's clock, stopped in time: the picture shows a game at its start, whenever it is
+// built.
+class StillClock : public Ticker
+{
+public:
+    void start() override { m_active = true; }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
+// A digit key pressed and released in a cell, as the keyboard delivers it.
+void type(QWidget *cell, int digit)
+{
+    const auto key = Qt::Key(Qt::Key_0 + digit);
+    const QString text = QString::number(digit);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(cell, &press);
+    QCoreApplication::sendEvent(cell, &release);
+}
+
+} // namespace
+
+MessageBoxes::Answer HelpScene::Boxes::ask(QWidget *, Icon, const QString &title,
+                                           const QString &text, Buttons buttons)
+{
+    shown << title + QStringLiteral(": ") + text;
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+}
+
+HelpScene::HelpScene(const QString &install)
+{
+    const GamePaths paths{m_documents.path(), install};
+    m_files.replace(paths.scoreFile(), kScoreFile);
+
+    Services services;
+    services.files = &m_files;
+    services.messages = &m_boxes;
+    services.paths = paths;
+    services.newRandom = [] { return std::make_unique<ExampleSecret>(); };
+    services.newTicker = [](int) { return std::make_unique<StillClock>(); };
+    m_window = std::make_unique<MainWindow>(services);
+    play();
+    check();
+}
+
+HelpScene::~HelpScene() = default;
+
+void HelpScene::play()
+{
+    m_window->load();
+    m_window->show();
+    m_window->newGame();
+    for (std::size_t row = 0; row < kPlayed.size(); ++row) {
+        for (int i = 0; i < 4; ++i)
+            type(m_window->cell(int(row), i), kPlayed.at(row).guess.at(std::size_t(i)));
+        m_window->rowButton(int(row))->click();
+    }
+    // What the windows post to themselves (layouts, the tray's placing) is done before anyone
+    // looks, as the event loop would have done it.
+    QCoreApplication::processEvents();
+}
+
+// The tips are read from the markers as shown, not from the rules: the picture must say what
+// the help's table of the example says.
+void HelpScene::check()
+{
+    for (const QString &box : m_boxes.shown)
+        m_problems << QStringLiteral("a message box: ") + box;
+
+    const int open = int(kPlayed.size());
+    for (int row = 0; row <= open; ++row) {
+        if (m_window->rowButton(row)->isEnabled() != (row == open))
+            m_problems << QStringLiteral("row %1 is %2")
+                              .arg(row + 1)
+                              .arg(row == open ? QStringLiteral("not open")
+                                               : QStringLiteral("open"));
+    }
+
+    std::map<char, QImage> shown{{'N', grabbed(m_window->marker(open, 0))}};
+    for (int row = 0; row < open; ++row) {
+        for (int i = 0; i < 4; ++i) {
+            const char tip = kPlayed.at(std::size_t(row)).tips[i];
+            const QImage marker = grabbed(m_window->marker(row, i));
+            const auto known = shown.try_emplace(tip, marker).first;
+            bool right = known->second == marker;
+            for (const auto &[other, image] : shown)
+                right &= other == tip || image != marker;
+            if (!right)
+                m_problems << QStringLiteral("marker %1 of row %2 does not show the tip %3")
+                                  .arg(i + 1)
+                                  .arg(row + 1)
+                                  .arg(QLatin1Char(tip));
+        }
+    }
+}
+
+QWidget *HelpScene::marker(char tip) const
+{
+    for (std::size_t row = 0; row < kPlayed.size(); ++row)
+        for (int i = 0; i < 4; ++i)
+            if (kPlayed.at(row).tips[i] == tip)
+                return m_window->marker(int(row), i);
+    return nullptr;
+}
+
+QWidget *HelpScene::keep(std::unique_ptr<QWidget> window)
+{
+    m_kept.push_back(std::move(window));
+    return m_kept.back().get();
+}
+
+const std::vector<HelpPicture> &helpPictures()
+{
+    static const std::vector<HelpPicture> pictures{
+        {"main-window", [](HelpScene &scene) -> QWidget * { return &scene.mainWindow(); }},
+        {"tray", [](HelpScene &scene) -> QWidget * { return scene.mainWindow().tray(); }},
+        {"marker-green", [](HelpScene &scene) { return scene.marker('G'); }},
+        {"marker-red", [](HelpScene &scene) { return scene.marker('R'); }},
+        {"marker-blank", [](HelpScene &scene) { return scene.marker('N'); }},
+    };
+    return pictures;
+}
+
+QImage grabbed(QWidget *widget)
+{
+    if (!widget)
+        return {};
+    if (widget->isWindow()) {
+        if (!widget->isVisible())
+            widget->show();
+        return widget->grab().toImage();
+    }
+    // A control alone, without the window's colour around it: the help shows it on paper.
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace quorvane
