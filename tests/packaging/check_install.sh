@@ -22,6 +22,10 @@ for f in opt/quorvane/libquorvane_network.so opt/quorvane/HlpQuorvane.pdf \
          usr/share/icons/hicolor/256x256/apps/quorvane.png; do
   [ -s "$root/$f" ] || fail "$f is missing"
 done
+# The scalable icon is the one the build wrote beside the PNGs, from the same description.
+cmp -s "$build/icons/hicolor/scalable/apps/quorvane.svg" \
+       "$root/usr/share/icons/hicolor/scalable/apps/quorvane.svg" ||
+  fail "the installed quorvane.svg is not the one the build wrote"
 for d in 1 2 3 4 5 6 7 8 9; do
   [ -s "$root/opt/quorvane/numpic/pno$d.bmp" ] || fail "pno$d.bmp is missing"
 done
