@@ -11,6 +11,7 @@
 #include "layouts/shapewidget.h"
 #include "layouts/twips.h"
 
+#include <QKeyEvent>
 #include <QWindow>
 
 namespace quorvane {
@@ -55,7 +56,10 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
             square->setPicture(*picture);
         square->setAccessibleName(QStringLiteral("Digit %1").arg(i + 1));
         connect(square, &PictureBox::clicked, this, [this, i] { select(i); });
+        connect(square, &PictureBox::focusReceived, this, [this, i] { select(i); });
         connect(square, &PictureBox::doubleClicked, this, [this, i] { emit digitChosen(i + 1); });
+        connect(square, &PictureBox::keyDown, this,
+                [this, i](QKeyEvent *event) { squareKey(i, event); });
     }
 
     m_mainWindow = mainWindow;
@@ -109,8 +113,51 @@ void TrayWindow::place()
     move(framed ? outer : outer + QPoint(frame.left(), frame.top()));
 }
 
+void TrayWindow::focusSelected()
+{
+    m_squares[m_selected]->setFocus(Qt::OtherFocusReason);
+}
+
+// The arrows move the frame over the 3 by 3 squares, stopping at the edges; Enter and Space
+// enter the framed digit; Escape goes back to the board.
+void TrayWindow::squareKey(int index, QKeyEvent *event)
+{
+    const int row = index / 3;
+    const int column = index % 3;
+    int next = index;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = column > 0 ? index - 1 : index;
+        break;
+    case Qt::Key_Right:
+        next = column < 2 ? index + 1 : index;
+        break;
+    case Qt::Key_Up:
+        next = row > 0 ? index - 3 : index;
+        break;
+    case Qt::Key_Down:
+        next = row < 2 ? index + 3 : index;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        select(index);
+        emit digitChosen(index + 1);
+        return;
+    case Qt::Key_Escape:
+        emit backToBoard();
+        return;
+    default:
+        event->ignore();
+        return;
+    }
+    m_squares[next]->setFocus(Qt::OtherFocusReason);
+    select(next);
+}
+
 void TrayWindow::select(int index)
 {
+    m_selected = index;
     const QPoint square = m_squares[index]->pos();
     ui->scltnsqr->move(square.x() - kFrameMargin, square.y() - kFrameMargin);
 }

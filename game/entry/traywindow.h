@@ -1,6 +1,7 @@
 // traywindow.h: the digit tray `slcttrayfrm`, the mouse route into the guess cells. A click
 // moves the selection frame; a double click enters the digit into the cell that last had the
-// focus in the main window's active row.
+// focus in the main window's active row. From the keyboard, the arrows move the frame and
+// Enter or Space does what a double click does.
 #pragma once
 
 #include "platform/paths.h"
@@ -36,8 +37,13 @@ public:
     PictureBox *square(int index) const { return m_squares[index]; }
     ShapeWidget *selectionFrame() const;
 
+    // Gives the keyboard focus to the square the selection frame stands around.
+    void focusSelected();
+
 signals:
     void digitChosen(int digit);
+    // Escape: the player goes back to the board.
+    void backToBoard();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,11 +51,13 @@ protected:
 
 private:
     void select(int index);
+    void squareKey(int index, QKeyEvent *event);
     void place();
 
     std::unique_ptr<Ui::TrayWindow> ui;
     std::array<PictureBox *, kSquares> m_squares{};
     QPointer<QWidget> m_mainWindow;
+    int m_selected = 0; // the square in the selection frame
     bool m_placed = false;
     bool m_placing = false; // placed before the window manager framed it
 };

@@ -52,6 +52,14 @@ void ShapeWidget::setBackColor(const QColor &colour)
     update();
 }
 
+void ShapeWidget::setPattern(Pattern pattern)
+{
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    update();
+}
+
 QColor ShapeWidget::effectiveBorderColor() const
 {
     return m_borderColor.isValid() ? m_borderColor : palette().color(QPalette::Mid);
@@ -99,6 +107,16 @@ void ShapeWidget::paintEvent(QPaintEvent *)
         painter.drawEllipse(area);
     else
         painter.drawRect(area);
+
+    if (m_shape != Shape::Circle || !m_opaque || m_pattern == Pattern::Plain)
+        return;
+    // The middle, inside the border: a hole in the window background, or a black centre.
+    const qreal radius = square.width() / 2.0 - m_borderWidth;
+    const qreal inner = radius * (m_pattern == Pattern::Ring ? kRingHole : kBullseye);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_pattern == Pattern::Ring ? palette().color(QPalette::Base)
+                                                : QColor(Qt::black));
+    painter.drawEllipse(QRectF(square).center(), inner, inner);
 }
 
 } // namespace quorvane

@@ -19,10 +19,22 @@ class ShapeWidget : public QWidget
     Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
     Q_PROPERTY(bool opaque READ isOpaque WRITE setOpaque)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(Pattern pattern READ pattern WRITE setPattern)
 
 public:
     enum class Shape { Rectangle, Circle };
     Q_ENUM(Shape)
+
+    // What an opaque circle shows besides its colour, so that circles of different colours
+    // differ by shape too: plain, a ring (its middle in the window background), or a disc
+    // with a black centre. Rectangles are always plain.
+    enum class Pattern { Plain, Ring, Bullseye };
+    Q_ENUM(Pattern)
+
+    // The ring's hole and the bull's-eye's centre, as fractions of the radius inside the
+    // border: sizes at which the kinds stay apart in grey and to colour-blind eyes.
+    static constexpr qreal kRingHole = 0.58;
+    static constexpr qreal kBullseye = 0.6;
 
     explicit ShapeWidget(QWidget *parent = nullptr);
 
@@ -41,6 +53,8 @@ public:
     void setOpaque(bool opaque);
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &colour);
+    Pattern pattern() const { return m_pattern; }
+    void setPattern(Pattern pattern);
 
     // The colours as painted, with the desktop's colours resolved.
     QColor effectiveBorderColor() const;
@@ -55,6 +69,7 @@ private:
     int m_borderWidth = 1;
     bool m_opaque = false;
     QColor m_backColor;
+    Pattern m_pattern = Pattern::Plain;
 };
 
 } // namespace quorvane

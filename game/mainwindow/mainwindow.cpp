@@ -10,6 +10,7 @@
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
 #include "layouts/pictures.h"
+#include "layouts/quietlabel.h"
 #include "layouts/screen.h"
 #include "layouts/shapewidget.h"
 #include "layouts/twips.h"
@@ -25,7 +26,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 
 namespace quorvane {
 
@@ -116,9 +119,27 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
         m_services.newTicker ? m_services.newTicker(1000) : std::make_unique<TimerTicker>(1000);
     connect(m_clock.get(), &Ticker::tick, this, &MainWindow::clockTick);
 
+    // Keys for the commands that have no access key in their caption: Pause ("II"), the File
+    // menu (F10, as on most desktops), and the tray (Ctrl+T; Escape there comes back).
+    ui->pose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { ui->menubar->setActiveAction(ui->hlpfld->menuAction()); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
+            &MainWindow::goToTray);
+
+    m_markerShapes = m_services.settings.markerShapes;
+    ui->shapes->setChecked(m_markerShapes);
+    connect(ui->shapes, &QAction::toggled, this, &MainWindow::setMarkerShapes);
+    showMarkerShapes();
+
+    // The clock and the score change every second; a screen reader reads them when asked.
+    makeQuiet(ui->tmrDsply);
+    makeQuiet(ui->ScorLbl);
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCells; ++i)
             describeCell(r, i, 0);
+    for (int i = 0; i < kCells; ++i)
+        m_secretTiles[i]->setAccessibleName(QStringLiteral("Secret digit %1: hidden").arg(i + 1));
     centreOnScreen(this);
 }
 
@@ -209,6 +230,10 @@ TrayWindow *MainWindow::ensureTray()
     if (!m_tray) {
         m_tray = new TrayWindow(m_services.paths, this);
         connect(m_tray, &TrayWindow::digitChosen, this, &MainWindow::trayDigit);
+        connect(m_tray, &TrayWindow::backToBoard, this, [this] {
+            if (canPlaceWindows())
+                activateWindow();
+        });
     }
     return m_tray;
 }
@@ -275,6 +300,7 @@ void MainWindow::resetBoard()
         for (int r = 0; r < kRows; ++r) {
             m_cells[r][i]->clearPicture();
             describeCell(r, i, 0);
+            m_cells[r][i]->setAccessibleDescription(QString());
             paintMarker(r, i, Marker::Unchanged);
         }
     }
@@ -394,14 +420,38 @@ void MainWindow::showRound(const RoundUpdate &update)
         // Whether or not the score could be written, the window goes.
         saveScore();
     } else {
+        // What a screen reader says when the focus lands after this: the row's result, and
+        // the end of the game.
+        const QString spoken = spokenResult(update);
         if (update.row)
-            showRow(*update.row);
+            showRow(*update.row, spoken);
         if (update.ended)
-            endGame(*update.ended, update);
+            endGame(*update.ended, update, spoken);
         else if (update.scoreChanged)
             showScore();
     }
     recordGame();
+}
+
+QString MainWindow::spokenResult(const RoundUpdate &update) const
+{
+    QStringList parts;
+    if (update.row) {
+        const MarkerCounts counts = countMarkers(update.row->markers);
+        parts << QStringLiteral("Row %1: %2 in place, %3 not in place")
+                     .arg(update.row->row + 1)
+                     .arg(counts.inPlace)
+                     .arg(counts.outOfPlace);
+    }
+    const Digits &s = m_state.secretDigits;
+    const QString secret = QStringLiteral("%1 %2 %3 %4").arg(s[0]).arg(s[1]).arg(s[2]).arg(s[3]);
+    if (update.ended == GameOutcome::Won)
+        parts << QStringLiteral("Found in row %1").arg(update.row->row + 1);
+    else if (update.ended == GameOutcome::UsedUp)
+        parts << QStringLiteral("Not found: the secret was ") + secret;
+    else if (update.ended == GameOutcome::GaveUp && m_round.endedGame())
+        parts << QStringLiteral("Given up: the secret was ") + secret;
+    return parts.join(QStringLiteral(". "));
 }
 
 // The game that just ended goes into the history, after the score file: the score file is the
@@ -416,7 +466,7 @@ void MainWindow::recordGame()
         m_statistics->refresh();
 }
 
-void MainWindow::showRow(const RowOutcome &row)
+void MainWindow::showRow(const RowOutcome &row, const QString &spoken)
 {
     for (int k = 0; k < kCells; ++k)
         if (row.markers[k] != Marker::Unchanged)
@@ -436,13 +486,15 @@ void MainWindow::showRow(const RowOutcome &row)
             describeCell(row.nextRow, i, 1);
         }
     }
+    // The result goes with the cell that takes the focus, so that it is heard at once.
+    m_cells[row.nextRow][0]->setAccessibleDescription(spoken);
     focusCell(row.nextRow, 0);
 }
 
 // The end of a game, however it came: the board locked, the secret shown, the score shown
 // and stored, New Game back, the tray closed and the clock stopped. A used-up board turns the
 // window light yellow; a win shows the win picture.
-void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update)
+void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken)
 {
     if (outcome == GameOutcome::UsedUp)
         setBackground(kUsedUpBackground);
@@ -454,6 +506,11 @@ void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update)
     if (update.scoreChanged)
         showScore();
     ui->strtGm->setEnabled(true);
+    // With no row opened to take the focus, New Game takes it, and with it what is to be said.
+    if (!update.row || update.row->nextRow < 0) {
+        ui->strtGm->setAccessibleDescription(spoken);
+        ui->strtGm->setFocus(Qt::OtherFocusReason);
+    }
     closeTray();
     if (outcome == GameOutcome::Won) {
         const auto win = picture(m_services.paths.winPicture());
@@ -497,7 +554,6 @@ void MainWindow::pause()
 void MainWindow::showScore()
 {
     ui->ScorLbl->setText(scoreLabelText(m_state.score));
-    ui->ScorLbl->setAccessibleName(ui->ScorLbl->text().trimmed());
 }
 
 bool MainWindow::saveScore()
@@ -562,6 +618,43 @@ void MainWindow::describeCell(int row, int index, int digit)
 }
 
 // A marker in the look of its kind; Marker::Unchanged paints the empty marker of a fresh row.
+// The markers' patterns: with shapes, a tip in place is a disc with a black centre, one not
+// in place a ring, and no report the plain circle; without, all are plain.
+ShapeWidget::Pattern MainWindow::markerPattern(Marker kind) const
+{
+    if (!m_markerShapes || kind == Marker::Unchanged)
+        return ShapeWidget::Pattern::Plain;
+    return kind == Marker::InPlace ? ShapeWidget::Pattern::Bullseye : ShapeWidget::Pattern::Ring;
+}
+
+void MainWindow::setMarkerShapes(bool on)
+{
+    if (on == m_markerShapes)
+        return;
+    m_markerShapes = on;
+    GameSettings::storeMarkerShapes(on);
+    showMarkerShapes();
+}
+
+void MainWindow::showMarkerShapes()
+{
+    for (int r = 0; r < kRows; ++r)
+        for (int i = 0; i < kCells; ++i)
+            m_markers[r][i]->setPattern(markerPattern(m_markerKinds[r][i]));
+    ui->gussdRsl_1_4->setPattern(markerPattern(Marker::Unchanged));
+    ui->gussdRsl_1_5->setPattern(markerPattern(Marker::InPlace));
+    ui->gussdRsl_1_6->setPattern(markerPattern(Marker::OutOfPlace));
+}
+
+void MainWindow::goToTray()
+{
+    if (!m_tray || !m_tray->isVisible())
+        return;
+    if (canPlaceWindows())
+        m_tray->activateWindow();
+    m_tray->focusSelected();
+}
+
 void MainWindow::paintMarker(int row, int index, Marker kind)
 {
     QColor colour; // the desktop's window background: no report
@@ -574,7 +667,9 @@ void MainWindow::paintMarker(int row, int index, Marker kind)
         meaning = QStringLiteral("right digit, wrong place");
     }
     ShapeWidget *marker = m_markers[row][index];
+    m_markerKinds[row][index] = kind;
     marker->setBackColor(colour);
+    marker->setPattern(markerPattern(kind));
     marker->setToolTip(meaning);
     marker->setAccessibleName(
         QStringLiteral("Row %1, marker %2: %3").arg(row + 1).arg(index + 1).arg(meaning));

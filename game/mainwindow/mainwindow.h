@@ -10,6 +10,7 @@
 // one place, showRound().
 #pragma once
 
+#include "layouts/shapewidget.h"
 #include "mainwindow/round.h"
 #include "platform/services.h"
 #include "state/gamestate.h"
@@ -30,7 +31,6 @@ class MainWindow;
 namespace quorvane {
 
 class PictureBox;
-class ShapeWidget;
 class StatisticsWindow;
 class TrayWindow;
 
@@ -92,8 +92,9 @@ private:
 
     void resetBoard();
     void showRound(const RoundUpdate &update);
-    void showRow(const RowOutcome &row);
-    void endGame(GameOutcome outcome, const RoundUpdate &update);
+    QString spokenResult(const RoundUpdate &update) const;
+    void showRow(const RowOutcome &row, const QString &spoken);
+    void endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken);
     void recordGame();
     void shwSecret();
     void windowStateChanged();
@@ -112,6 +113,10 @@ private:
     void setBackground(QColor colour, const QPixmap &picture = {});
     void describeCell(int row, int index, int digit);
     void paintMarker(int row, int index, Marker marker);
+    ShapeWidget::Pattern markerPattern(Marker kind) const;
+    void setMarkerShapes(bool on);
+    void showMarkerShapes();
+    void goToTray();
 
     Services m_services;
     GameState m_state;
@@ -126,6 +131,8 @@ private:
 
     std::array<std::array<PictureBox *, kCells>, kRows> m_cells{};
     std::array<std::array<ShapeWidget *, kCells>, kRows> m_markers{};
+    std::array<std::array<Marker, kCells>, kRows> m_markerKinds{}; // what each one shows
+    bool m_markerShapes = false;
     std::array<QPushButton *, kRows> m_rowButtons{};
     std::array<PictureBox *, kCells> m_secretTiles{};
     QColor m_background;

@@ -33,7 +33,16 @@ GameSettings GameSettings::load()
     GameSettings result;
     result.server = QUrl(settings.value(QStringLiteral("server")).toString(), QUrl::StrictMode);
     result.contactEmail = settings.value(QStringLiteral("contactEmail")).toString();
+    result.markerShapes = settings.value(QStringLiteral("markerShapes"), false).toBool();
     return result;
+}
+
+bool GameSettings::storeMarkerShapes(bool on)
+{
+    QSettings settings(QStringLiteral("TELMORANS"), QStringLiteral("Quorvane"));
+    settings.setValue(QStringLiteral("markerShapes"), on);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace quorvane

@@ -36,14 +36,17 @@ struct GamePaths
     static GamePaths forThisRun();
 };
 
-// Read with QSettings (organisation "TELMORANS", application "Quorvane"). Neither has a
-// default: with no server configured the game makes no network request at all.
+// Read with QSettings (organisation "TELMORANS", application "Quorvane"), once at start. The
+// server has no default: with none configured the game makes no network request at all.
 struct GameSettings
 {
-    QUrl server;          // "server": base URL of the maker's web server, https only
-    QString contactEmail; // "contactEmail": shown on the welcome window
+    QUrl server;               // "server": base URL of the maker's web server, https only
+    QString contactEmail;      // "contactEmail": shown on the welcome window
+    bool markerShapes = false; // "markerShapes": the markers differ by shape as well as colour
 
     static GameSettings load();
+    // Remembers the player's choice for the next run. False when it could not be stored.
+    static bool storeMarkerShapes(bool on);
 };
 
 } // namespace quorvane

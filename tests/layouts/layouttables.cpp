@@ -274,10 +274,15 @@ QList<Control> trayWindow()
                                         {675, 1695},
                                         {1290, 1695}}};
     const std::array tabs{3, 4, 5, 6, 7, 8, 2, 1, 0};
-    for (int i = 0; i < 9; ++i)
-        c << pictureBox(u"tray_%1"_s.arg(i), {places[i], QSize(525, 585)}, 0x00FFFFFF, tabs[i])
-                 .tip(u"Double click to select "_s)
-                 .named(u"Digit %1"_s.arg(i + 1));
+    for (int i = 0; i < 9; ++i) {
+        Control square =
+            pictureBox(u"tray_%1"_s.arg(i), {places[i], QSize(525, 585)}, 0x00FFFFFF, tabs[i])
+                .tip(u"Double click to select "_s)
+                .named(u"Digit %1"_s.arg(i + 1));
+        // The squares are played from the keyboard too: arrows, Enter and Space.
+        square.takesFocus = true;
+        c << square;
+    }
     return c;
 }
 
