@@ -9,7 +9,7 @@ read from screenshots, and the game's files in the documents folder.
 The secret of a game is not known from outside. The win journey finds it the way a player
 does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
 
-Usage: realwindows.py --bin DIR --out DIR [journey ...]   (journeys: start, win, repair, dark)
+Usage: realwindows.py --bin DIR --out DIR [journey ...]   (journeys: start, win, repair, dark, keyboard)
 Needs: Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick). Python standard library.
 """
 
@@ -943,7 +943,95 @@ class Journey:
               f"theme, the first at {differing[:5]} (client coordinates)")
 
 
-JOURNEYS = ("start", "win", "repair", "dark")
+    # Journey 5: a whole game without the mouse: New Game, the cells, Tab to Ok, the tray from
+    # the keyboard, the markers with shapes, Exit.
+
+    def journey_keyboard(self):
+        session = self.session
+        proc, main = self.start_game_to_main_window()
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+
+        session.key("alt+n")
+        tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
+        tx, ty, _, _ = wait_for("the tray's place", lambda: session.geometry(tray_wid))
+        tray = ClientArea((tx, ty))
+        shot = session.wait_shot(
+            "the tray's digit pictures",
+            lambda shot: not close_to(shot.mean(*tray.box(tray_rect(5))), WHITE, 3))
+        reader = DigitReader(shot, tray)
+        framed = 1  # the tray's black frame starts around the 1
+
+        def tray_digit(digit):
+            """Ctrl+T to the tray, the arrows to the digit, Enter, Escape back to the board."""
+            nonlocal framed
+            session.key("ctrl+t")
+            wait_for("the tray to take the keyboard", lambda: session.active_window() == tray_wid)
+            (row, column), (to_row, to_column) = divmod(framed - 1, 3), divmod(digit - 1, 3)
+            for _ in range(abs(to_row - row)):
+                session.key("Down" if to_row > row else "Up")
+            for _ in range(abs(to_column - column)):
+                session.key("Right" if to_column > column else "Left")
+            session.key("Return")
+            framed = digit
+            session.key("Escape")
+            wait_for("the board to take the keyboard back", lambda: session.active_window() == main)
+
+        candidates = ALL_CODES
+        won_row = None
+        for row in range(10):
+            guess = next_guess(candidates, first=(row == 0))
+            log(f"row {row + 1}: guess {''.join(map(str, guess))} ({len(candidates)} codes possible)")
+            for i, digit in enumerate(guess):
+                if i:
+                    session.key("Right")
+                if i == row % 4:
+                    tray_digit(digit)
+                else:
+                    session.key(str(digit))
+            # The row's button follows its cells in the Tab order; Space presses it.
+            session.key("Tab")
+            session.key("space")
+            if row < 9:
+                shot = session.wait_shot(
+                    f"row {row + 2} to open",
+                    lambda shot: reader.read(shot, area.box(cell_rect(row + 1, 0))) == 1)
+            else:
+                shot = session.wait_shot(
+                    "the secret to be shown",
+                    lambda shot: reader.read(shot, area.box(secret_tile_rect(0))) is not None)
+            shown = [reader.read(shot, area.box(cell_rect(row, i))) for i in range(4)]
+            check(shown == list(guess), f"row {row + 1} shows {shown}, typed {list(guess)}")
+            markers = read_markers(shot, area, row)
+            log(f"row {row + 1}: markers {markers}")
+            if markers == "GGGG":
+                won_row = row + 1
+                break
+            candidates = [c for c in candidates
+                          if answer(c, guess) == (markers.count("G"), markers.count("R"))]
+            check(candidates, f"no code agrees with the markers up to row {row + 1}")
+        check(won_row is not None, "ten rows without finding the secret")
+        log(f"won in row {won_row} without the mouse")
+        session.wait_gone(tray_wid, "the tray after the win", timeout=10)
+
+        # F4: the markers with shapes; a tip in place shows a black centre.
+        session.key("F4")
+        def centre_is_black(shot):
+            x, y, w, h = area.box(marker_rect(won_row - 1, 0))
+            return sum(shot.mean(x + w // 2 - 1, y + h // 2 - 1, 3, 3)) < 60
+        shot = session.wait_shot("the markers with shapes", centre_is_black)
+        self.keep(shot, "markers-with-shapes", self.window_box(main))
+        check(self.read_doc(SCORE_FILE) not in (None, "0"), "the win stored no score")
+
+        session.key("alt+e")
+        rc = self.wait_exit(proc, "the game after Alt+E")
+        check(rc == 0, f"the game ended with status {rc} after Alt+E")
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
+
+
+JOURNEYS = ("start", "win", "repair", "dark", "keyboard")
 
 
 def main():
