@@ -80,7 +80,7 @@ void TestHelpPictures::documentShowsOnlyGrabbedPictures_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("written");
     QTest::newRow("a grabbed picture") << QStringLiteral("main-window.png") << true;
-    QTest::newRow("a window without an entry") << QStringLiteral("statistics.png") << false;
+    QTest::newRow("a window without an entry") << QStringLiteral("notice.png") << false;
     QTest::newRow("left over from an earlier grab") << QStringLiteral("leftover.png") << false;
     QTest::newRow("not a grab") << QStringLiteral("main-window.jpg") << false;
 }

@@ -5,8 +5,10 @@
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statisticswindow.h"
 #include "platform/services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -60,6 +62,37 @@ public:
 
 private:
     bool m_active = false;
+};
+
+// The history the statistics picture shows: a player's first twenty games, most of them won,
+// the score climbing.
+class ExampleHistory : public GameHistory
+{
+public:
+    ExampleHistory()
+    {
+        const QDateTime first(QDate(2026, 3, 2), QTime(19, 30), Qt::UTC);
+        // The row of each game, 0 for one given up.
+        const std::array<int, 20> rows{5, 0, 6, 4, 7, 4, 3, 5, 0, 4, 5, 3, 4, 6, 3, 4, 2, 5, 4, 3};
+        double score = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            GameRecord game;
+            game.started = first.addDays(qint64(i / 3)).addSecs(qint64(i % 3) * 900);
+            game.seconds = 60 + qint64(i * 37 % 200);
+            game.rowsUsed = rows[i] ? rows[i] : 3;
+            game.outcome = rows[i] ? GameOutcome::Won : GameOutcome::GaveUp;
+            game.scoreChange = (rows[i] ? 7 - rows[i] : -4) + 0.25 - game.seconds * 0.001;
+            score += game.scoreChange;
+            game.scoreAfter = score;
+            m_games << game;
+        }
+    }
+    bool record(const GameRecord &) override { return false; }
+    std::optional<QList<GameRecord>> readAll() override { return m_games; }
+    bool startNew() override { return false; }
+
+private:
+    QList<GameRecord> m_games;
 };
 
 // A digit key pressed and released in a cell, as the keyboard delivers it.
@@ -158,6 +191,13 @@ QWidget *HelpScene::marker(char tip) const
     return nullptr;
 }
 
+HelpScene &HelpScene::withShapes()
+{
+    if (auto *shapes = m_window->findChild<QAction *>(QStringLiteral("shapes")))
+        shapes->setChecked(true);
+    return *this;
+}
+
 QWidget *HelpScene::keep(std::unique_ptr<QWidget> window)
 {
     m_kept.push_back(std::move(window));
@@ -172,6 +212,16 @@ const std::vector<HelpPicture> &helpPictures()
         {"marker-green", [](HelpScene &scene) { return scene.marker('G'); }},
         {"marker-red", [](HelpScene &scene) { return scene.marker('R'); }},
         {"marker-blank", [](HelpScene &scene) { return scene.marker('N'); }},
+        {"statistics",
+         [](HelpScene &scene) {
+             static ExampleHistory history;
+             return scene.keep(std::make_unique<StatisticsWindow>(history));
+         }},
+        // The markers again, as File > Markers with shapes shows them: the last pictures, as
+        // the window changes for them.
+        {"marker-green-shapes", [](HelpScene &scene) { return scene.withShapes().marker('G'); }},
+        {"marker-red-shapes", [](HelpScene &scene) { return scene.withShapes().marker('R'); }},
+        {"marker-blank-shapes", [](HelpScene &scene) { return scene.withShapes().marker('N'); }},
     };
     return pictures;
 }
@@ -181,8 +231,12 @@ QImage grabbed(QWidget *widget)
     if (!widget)
         return {};
     if (widget->isWindow()) {
-        if (!widget->isVisible())
+        if (!widget->isVisible()) {
             widget->show();
+            // What showing posts (a new text's layout) is done before the picture is taken,
+            // as the event loop would do it before the window is painted.
+            QCoreApplication::processEvents();
+        }
         return widget->grab().toImage();
     }
     // A control alone, without the window's colour around it: the help shows it on paper.

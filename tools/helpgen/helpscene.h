@@ -37,6 +37,8 @@ public:
     // The first marker of the played rows that shows the tip: 'G' a right digit in its place,
     // 'R' a right digit elsewhere, 'N' none.
     QWidget *marker(char tip) const;
+    // The main window with File > Markers with shapes checked.
+    HelpScene &withShapes();
     // A window of its own for a picture, kept for the life of the scene.
     QWidget *keep(std::unique_ptr<QWidget> window);
 
