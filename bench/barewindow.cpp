@@ -1,12 +1,12 @@
-// barewindow.cpp: the least a Qt Widgets program can do to put a window on the screen; the
-// start-up and memory figures of the game are measured against it.
+// barewindow.cpp: the least a Qt Widgets program does to put text in a window on the screen:
+// one label in a window. The start-up and memory figures of the game are measured against it.
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window(QStringLiteral("Quorvane"));
     // By default the main window's size with its menu bar: memory is compared while that window
     // is on the screen, and both programs should hold a backing store of the same area. (The size
     // makes no difference to the time to the first map, which comes before any painting.)

@@ -111,7 +111,7 @@ def main():
             # The same start seen as CPU time (all threads, from schedstat): less moved by
             # other work on the machine than the wall clock.
             ("start-up CPU", cpu_game, cpu_base, "ms", 1.15),
-            ("memory", rss_game, rss_base, "KiB", 1.25)):
+            ("memory", rss_game, rss_base, "KiB", 1.15)):
         ratio, low, high = ratio_with_interval(game_values, base_values, 2000, rng)
         print(f"{name}: game/bare {ratio:.3f} (95% bootstrap {low:.3f}-{high:.3f}; "
               f"target <= {target}), medians {statistics.median(game_values):.6g} {unit} / "
