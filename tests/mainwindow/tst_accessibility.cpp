@@ -2,10 +2,10 @@
 // and the end of a game said where the focus lands, no hidden tile telling its digit, the
 // clock and the score read when asked but never announced, and the tray from the keyboard.
 #include "entry/traywindow.h"
-#include "gamefixture.h"
 #include "layouts/picturebox.h"
 #include "mainwindow/mainwindow.h"
 #include "testhome.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -43,19 +43,10 @@ class TestAccessibility : public QObject
 
     void open()
     {
-        GameFixture::writeFile(game->services.paths.scoreFile(), "0");
-        window = std::make_unique<MainWindow>(game->services);
-        window->load();
-        window->show();
+        window = openMainWindow(*game);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void play(const char *digits)
-    {
-        const int row = window->state().currentRow;
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(window->cell(row, i), Qt::Key(Qt::Key_0 + (digits[i] - '0')));
-        window->rowButton(row)->click();
-    }
+    void play(const QString &digits) { playRow(*window, digits); }
     // What a screen reader says of the control that has the focus: its name and description.
     QString focused() const
     {
@@ -121,7 +112,7 @@ void TestAccessibility::resultWhereTheFocusLands()
         if (move == QLatin1String("give up"))
             window->giveUp();
         else
-            play(qPrintable(move));
+            play(move);
     }
     QCOMPARE(focused(), heard);
     // The next game starts without the last one's words.

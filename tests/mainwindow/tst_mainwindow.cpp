@@ -1,7 +1,6 @@
 // tst_mainwindow.cpp: the main window played offscreen: loading, New Game, entering digits by
 // keyboard and tray, submitting rows, the clock, Pause, Give up and the close path.
 #include "entry/traywindow.h"
-#include "gamefixture.h"
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
@@ -11,6 +10,7 @@
 #include "mainwindow/statisticswindow.h"
 #include "platform/networkclient.h"
 #include "testhome.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,11 +37,7 @@ class TestMainWindow : public QObject
     // A loaded, shown main window over a score file holding `score`.
     void open(const QByteArray &score = "0")
     {
-        if (score != "<missing>")
-            GameFixture::writeFile(game->services.paths.scoreFile(), score);
-        window = std::make_unique<MainWindow>(game->services);
-        window->load();
-        window->show();
+        window = openMainWindow(*game, score);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
@@ -61,13 +57,7 @@ class TestMainWindow : public QObject
     }
 
     // Types the four digits into the active row and presses its Ok button.
-    void play(const QString &digits)
-    {
-        const int row = window->state().currentRow;
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(window->cell(row, i), Qt::Key(Qt::Key_0 + digits.at(i).digitValue()));
-        window->rowButton(row)->click();
-    }
+    void play(const QString &digits) { playRow(*window, digits); }
 
     QImage digitImage(int digit) const
     {

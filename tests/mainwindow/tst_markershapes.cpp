@@ -2,11 +2,11 @@
 // as colour, on the board and in the legend, in grey and to every kind of colour blindness;
 // without it the markers look as designed; the choice is kept for the next run.
 #include "colourvision.h"
-#include "gamefixture.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "testhome.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -34,10 +34,7 @@ class TestMarkerShapes : public QObject
     void open(bool shapes)
     {
         game->services.settings.markerShapes = shapes;
-        GameFixture::writeFile(game->services.paths.scoreFile(), "0");
-        window = std::make_unique<MainWindow>(game->services);
-        window->load();
-        window->show();
+        window = openMainWindow(*game);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
@@ -46,10 +43,7 @@ class TestMarkerShapes : public QObject
     void playKinds()
     {
         window->newGame();
-        const char digits[] = "1243";
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(window->cell(0, i), Qt::Key(Qt::Key_0 + (digits[i] - '0')));
-        window->rowButton(0)->click();
+        playRow(*window, u"1243");
     }
 
     QImage grabOf(const QWidget *marker, const QImage &shot) const

@@ -1,10 +1,10 @@
 // tst_quietwindow.cpp: the main window does no needless work: a clock tick repaints only the
 // controls whose look it changed, and a window with no game running, or paused, runs no timer.
 #include "entry/traywindow.h"
-#include "gamefixture.h"
 #include "layouts/linewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "testhome.h"
+#include "windowfixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -136,10 +136,7 @@ class TestQuietWindow : public QObject
 
     void open()
     {
-        GameFixture::writeFile(game->services.paths.scoreFile(), "0");
-        window = std::make_unique<MainWindow>(game->services);
-        window->load();
-        window->show();
+        window = openMainWindow(*game);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 

@@ -9,6 +9,31 @@ import subprocess
 import tempfile
 import time
 
+class Failed(Exception):
+    """What a test saw go otherwise than it should."""
+
+
+def check(condition, message):
+    if not condition:
+        raise Failed(message)
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.05):
+    """Polls probe() until it returns something true, and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failed(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def log(message):
+    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+
+
 # What a program under test must not take from the caller's desktop.
 FOREIGN = ("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION")
 

@@ -127,29 +127,10 @@ def tray_rect(digit):
 # --- Failures and waiting ---------------------------------------------------------------------
 
 
-class JourneyFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise JourneyFailed(message)
-
-
-def wait_for(what, probe, timeout=15.0, interval=0.05):
-    """Polls probe() until it returns something true, and returns that; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise JourneyFailed(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def log(message):
-    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+JourneyFailed = sessions.Failed
+check = sessions.check
+wait_for = sessions.wait_for
+log = sessions.log
 
 
 # --- Pictures ---------------------------------------------------------------------------------

@@ -45,29 +45,10 @@ WELCOME_SIZE = (374, 153)
 WAYLAND_SOCKET = "quorvane-wayland"
 
 
-class CaseFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CaseFailed(message)
-
-
-def wait_for(what, probe, timeout=20.0, interval=0.05):
-    """Polls probe() until it returns something true, and returns that; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise CaseFailed(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def log(message):
-    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+CaseFailed = sessions.Failed
+check = sessions.check
+wait_for = sessions.wait_for
+log = sessions.log
 
 
 # --- The compositor ---------------------------------------------------------------------------
