@@ -1,23 +1,22 @@
 // testhome.h: every test runs in a temporary home folder of its own, never the real one.
 #pragma once
 
+#include "buildhome.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace quorvane::test {
 
-// Points HOME and the XDG folders at a fresh temporary folder. Constructed before the
-// application object, so that Qt's standard paths see it from the start.
-class TestHome
+// Points HOME and the XDG folders at a fresh temporary folder, as the build's generators do,
+// with a Documents folder in it. Constructed before the application object, so that Qt's
+// standard paths see it from the start.
+class TestHome : public BuildHome
 {
 public:
     TestHome();
-    QString path() const { return m_dir.path(); }
-    QString documents() const { return m_dir.path() + QStringLiteral("/Documents"); }
-
-private:
-    QTemporaryDir m_dir;
+    QString documents() const { return path() + QStringLiteral("/Documents"); }
 };
 
 } // namespace quorvane::test
