@@ -22,6 +22,8 @@ namespace {
 constexpr int kDrop = pixels(2400);
 // The selection frame stands 45 twips out from the chosen square.
 constexpr int kFrameMargin = pixels(45);
+// How often the tray is placed again, at most, while the window manager frames it.
+constexpr int kMaxPlacements = 6;
 
 // How thick a window's frame is on each side; none before the window manager framed it.
 QMargins frameOf(const QWidget *window)
@@ -79,30 +81,28 @@ void TrayWindow::showEvent(QShowEvent *event)
     if (m_placed || !m_mainWindow || !canPlaceWindows())
         return;
     m_placed = true;
-    place();
-    // The window manager frames the tray only when it maps it; once it shows inside its frame
-    // the frame can be measured and put where it belongs.
-    if (QWindow *window = windowHandle()) {
-        m_placing = true;
-        window->installEventFilter(this);
-    }
+    // The window manager frames the tray only when it maps it, and may report where it put it
+    // in more than one step: until its frame stands where it belongs, each step is answered.
+    m_placements = 0;
+    if (!place())
+        if (QWindow *window = windowHandle())
+            window->installEventFilter(this);
 }
 
 bool TrayWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_placing && watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        m_placing = false;
-        watched->removeEventFilter(this);
-        place();
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+        if (place() || ++m_placements >= kMaxPlacements)
+            watched->removeEventFilter(this);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // The outer frame goes to the main window's left, its right edge on the main window's left
 // edge, its top 2400 twips below the main window's top. Not clamped to the screen: near the
-// left edge the tray stands partly off it.
-void TrayWindow::place()
+// left edge the tray stands partly off it. True when the framed tray stands there already.
+bool TrayWindow::place()
 {
     const QRect main = m_mainWindow->frameGeometry();
     // Before the window manager has framed the tray, its frame is taken to be the main
@@ -110,7 +110,10 @@ void TrayWindow::place()
     const bool framed = frameGeometry() != geometry();
     const QMargins frame = frameOf(framed ? static_cast<const QWidget *>(this) : m_mainWindow);
     const QPoint outer(main.left() - (frame.left() + width() + frame.right()), main.top() + kDrop);
+    if (framed && frameGeometry().topLeft() == outer)
+        return true;
     move(framed ? outer : outer + QPoint(frame.left(), frame.top()));
+    return false;
 }
 
 void TrayWindow::focusSelected()

@@ -52,14 +52,14 @@ protected:
 private:
     void select(int index);
     void squareKey(int index, QKeyEvent *event);
-    void place();
+    bool place();
 
     std::unique_ptr<Ui::TrayWindow> ui;
     std::array<PictureBox *, kSquares> m_squares{};
     QPointer<QWidget> m_mainWindow;
     int m_selected = 0; // the square in the selection frame
     bool m_placed = false;
-    bool m_placing = false; // placed before the window manager framed it
+    int m_placements = 0; // while the window manager frames it
 };
 
 } // namespace quorvane
