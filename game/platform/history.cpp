@@ -89,15 +89,16 @@ void warn(sqlite3 *db, const char *what, const QString &path)
                              : "not a game history, or one of a later version");
 }
 
-enum class Access { Read, Write };
+// Read only; read, rolling back a write that a killed process left half done (which a read-only
+// connection cannot); or write, creating the file if missing.
+enum class Access { Read, Recover, Write };
 
-// Opens the file to read, or to write, creating it if missing. Either way SQLite first rolls
-// back a write that a killed process left half done, wherever the files can be written.
 Database open(const QString &path, Access access, int busyTimeoutMs)
 {
     sqlite3 *raw = nullptr;
-    const int flags =
-        access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int flags = access == Access::Write     ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::Recover ? SQLITE_OPEN_READWRITE
+                                                  : SQLITE_OPEN_READONLY;
     const int result = sqlite3_open_v2(nativeName(path).constData(), &raw, flags, nullptr);
     Database db(raw);
     if (result != SQLITE_OK) {
@@ -285,14 +286,12 @@ bool SqliteGameHistory::record(const GameRecord &game)
     return written;
 }
 
-std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
+namespace {
+
+// Every game in the file, or nullopt when it cannot be read this way.
+std::optional<QList<GameRecord>> readGames(const QString &path, Access access, int busyTimeoutMs)
 {
-    const QString path = file();
-    if (path.isEmpty())
-        return std::nullopt;
-    if (!isTaken(path))
-        return QList<GameRecord>();
-    const Database db = open(path, Access::Read, m_busyTimeoutMs);
+    const Database db = open(path, access, busyTimeoutMs);
     if (!db)
         return std::nullopt;
     // One read transaction, so that the version and the rows come from the same state.
@@ -304,7 +303,7 @@ std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
     const std::optional<qint64> version = schemaVersion(db.get());
     if (version && *version == 0) {
         games.emplace();
-    } else if (version && *version <= kSchemaVersion) {
+    } else if (version && *version <= SqliteGameHistory::kSchemaVersion) {
         const Statement statement =
             prepare(db.get(), "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
                               " score_after FROM games ORDER BY id");
@@ -326,6 +325,23 @@ std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
     if (!games)
         warn(db.get(), "cannot read the game history", path);
     endTransaction(db.get());
+    return games;
+}
+
+} // namespace
+
+std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
+{
+    const QString path = file();
+    if (path.isEmpty())
+        return std::nullopt;
+    if (!isTaken(path))
+        return QList<GameRecord>();
+    // A writer killed in the middle of a game leaves a journal that only a connection allowed
+    // to write can roll back; a history that cannot be written is still read as it is.
+    std::optional<QList<GameRecord>> games = readGames(path, Access::Recover, m_busyTimeoutMs);
+    if (!games)
+        games = readGames(path, Access::Read, m_busyTimeoutMs);
     return games;
 }
 
