@@ -81,6 +81,48 @@ def stop_process(proc, grace=5):
         proc.wait(grace)
 
 
+def processes_of(executable, home):
+    """Pids of the running processes of `executable` whose HOME is `home`, however they were
+    started (the repair tool starts the game on its own)."""
+    exe = os.path.realpath(executable)
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            if os.path.realpath(f"/proc/{entry}/exe") != exe:
+                continue
+            with open(f"/proc/{entry}/stat", "rb") as f:
+                zombie = f.read().rsplit(b")", 1)[1].split()[0] == b"Z"
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                environ = f.read().split(b"\0")
+        except OSError:
+            continue
+        if not zombie and b"HOME=" + home.encode() in environ:
+            pids.append(int(entry))
+    return pids
+
+
+def end_processes(find, procs, grace=5):
+    """Ends what a test started: SIGTERM to the processes find() lists and to procs, then
+    SIGKILL to those still there after `grace` seconds."""
+    for pid in find():
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except OSError:
+            pass
+    for proc in procs:
+        stop_process(proc, grace)
+    deadline = time.monotonic() + grace
+    while find() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    for pid in find():
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
+
+
 def start_xvfb(width, height, log=None, timeout=30):
     """Xvfb on a free display, which it reports through -displayfd: no display number is
     guessed, so runs side by side never meet. Returns (process, ":N"); raises RuntimeError when

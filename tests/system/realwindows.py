@@ -477,23 +477,7 @@ class Journey:
 
     def games_of_this_home(self):
         """Pids of running Quorvane processes with this journey's HOME, however started."""
-        exe = os.path.realpath(self.program("Quorvane"))
-        pids = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                if os.path.realpath(f"/proc/{entry}/exe") != exe:
-                    continue
-                with open(f"/proc/{entry}/environ", "rb") as f:
-                    environ = f.read().split(b"\0")
-                with open(f"/proc/{entry}/stat", "rb") as f:
-                    zombie = f.read().rsplit(b")", 1)[1].split()[0] == b"Z"
-            except OSError:
-                continue
-            if not zombie and b"HOME=" + self.home.encode() in environ:
-                pids.append(int(entry))
-        return pids
+        return sessions.processes_of(os.path.join(self.bindir, "Quorvane"), self.home)
 
     def wait_exit(self, proc, what, timeout=15):
         try:
@@ -565,21 +549,7 @@ class Journey:
             log(f"no screenshot at the failure: {error}")
 
     def tear_down(self):
-        for pid in self.games_of_this_home():
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except OSError:
-                pass
-        for proc in self.procs:
-            sessions.stop_process(proc)
-        deadline = time.monotonic() + 5
-        while self.games_of_this_home() and time.monotonic() < deadline:
-            time.sleep(0.05)
-        for pid in self.games_of_this_home():
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
+        sessions.end_processes(self.games_of_this_home, self.procs)
         self.session.stop()
         shutil.rmtree(self.home, ignore_errors=True)
 

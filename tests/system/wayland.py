@@ -201,21 +201,7 @@ class Case:
 
     def games_of_this_home(self):
         """Pids of running Quorvane processes with this case's HOME, however started."""
-        exe = os.path.realpath(os.path.join(self.bindir, "Quorvane"))
-        pids = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                if os.path.realpath(f"/proc/{entry}/exe") != exe:
-                    continue
-                with open(f"/proc/{entry}/stat", "rb") as f:
-                    zombie = f.read().rsplit(b")", 1)[1].split()[0] == b"Z"
-            except OSError:
-                continue
-            if not zombie and b"HOME=" + self.home.encode() in self.environ_of(int(entry)):
-                pids.append(int(entry))
-        return pids
+        return sessions.processes_of(os.path.join(self.bindir, "Quorvane"), self.home)
 
     @staticmethod
     def environ_of(pid):
@@ -281,21 +267,7 @@ class Case:
             log(f"  {name}: {self.read_doc(name)!r}")
 
     def tear_down(self):
-        for pid in self.games_of_this_home():
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except OSError:
-                pass
-        for proc in self.procs:
-            sessions.stop_process(proc)
-        deadline = time.monotonic() + 5
-        while self.games_of_this_home() and time.monotonic() < deadline:
-            time.sleep(0.05)
-        for pid in self.games_of_this_home():
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
+        sessions.end_processes(self.games_of_this_home, self.procs)
         if self.x:
             self.x.stop()
         self.weston.stop()
