@@ -74,46 +74,61 @@ ShapeWidget *TrayWindow::selectionFrame() const
     return ui->scltnsqr;
 }
 
-void TrayWindow::showEvent(QShowEvent *event)
+void TrayWindow::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
     // A Wayland compositor places every window itself.
-    if (m_placed || !m_mainWindow || !canPlaceWindows())
-        return;
-    m_placed = true;
-    // The window manager frames the tray only when it maps it, and may report where it put it
-    // in more than one step: until its frame stands where it belongs, each step is answered.
-    m_placements = 0;
-    if (!place())
-        if (QWindow *window = windowHandle())
-            window->installEventFilter(this);
+    const bool place = visible && !m_placed && m_mainWindow && canPlaceWindows();
+    if (place) {
+        m_placed = true;
+        // Before the tray's window exists, the position given is its frame's: the window manager
+        // puts the frame there when it maps the tray. Its frame is taken to be as thick as the
+        // main window's until it is seen.
+        move(besideMain(mainFrame()));
+    }
+    QWidget::setVisible(visible);
+    if (place && windowHandle()) {
+        m_placements = 0;
+        windowHandle()->installEventFilter(this);
+    }
 }
 
+// Once the tray is framed, its own frame is measured, and the tray placed again until that
+// frame stands where it belongs: the window manager may draw it otherwise than the main
+// window's, or report where it put the tray in more than one step.
 bool TrayWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() &&
-        (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
-        if (place() || ++m_placements >= kMaxPlacements)
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
+        frameGeometry() != geometry()) {
+        const QPoint outer = besideMain(frameOf(this));
+        if (frameGeometry().topLeft() == outer || ++m_placements > kMaxPlacements) {
             watched->removeEventFilter(this);
+        } else {
+            move(outer); // framed, the position is the frame's again
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// The outer frame goes to the main window's left, its right edge on the main window's left
-// edge, its top 2400 twips below the main window's top. Not clamped to the screen: near the
-// left edge the tray stands partly off it. True when the framed tray stands there already.
-bool TrayWindow::place()
+// Where the tray's outer frame goes, for a frame of the given thickness: left of the main
+// window, its right edge on the main window's left edge, its top 2400 twips below the main
+// window's top. Not clamped to the screen: near the left edge the tray stands partly off it.
+QPoint TrayWindow::besideMain(const QMargins &frame)
 {
-    const QRect main = m_mainWindow->frameGeometry();
-    // Before the window manager has framed the tray, its frame is taken to be the main
-    // window's, and move() places the client area; once framed, move() places the frame.
-    const bool framed = frameGeometry() != geometry();
-    const QMargins frame = frameOf(framed ? static_cast<const QWidget *>(this) : m_mainWindow);
-    const QPoint outer(main.left() - (frame.left() + width() + frame.right()), main.top() + kDrop);
-    if (framed && frameGeometry().topLeft() == outer)
-        return true;
-    move(framed ? outer : outer + QPoint(frame.left(), frame.top()));
-    return false;
+    const QRect main = m_mainWindow->geometry().marginsAdded(mainFrame());
+    return {main.left() - (frame.left() + width() + frame.right()), main.top() + kDrop};
+}
+
+// The main window's frame. Qt forgets it for a moment now and then (while the window manager
+// redraws a frame on a change of the active window, say): the last one seen stands in, and
+// before one was seen the tray's own, drawn by the same window manager.
+QMargins TrayWindow::mainFrame()
+{
+    if (m_mainWindow->frameGeometry() != m_mainWindow->geometry())
+        m_mainFrame = frameOf(m_mainWindow);
+    else if (m_mainFrame.isNull())
+        return frameOf(this);
+    return m_mainFrame;
 }
 
 void TrayWindow::focusSelected()

@@ -6,6 +6,7 @@
 
 #include "platform/paths.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ public:
     TrayWindow(const GamePaths &paths, QWidget *mainWindow);
     ~TrayWindow() override;
 
+    // Showing the tray for the first time places it beside the main window.
+    void setVisible(bool visible) override;
+
     PictureBox *square(int index) const { return m_squares[index]; }
     ShapeWidget *selectionFrame() const;
 
@@ -47,12 +51,12 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void select(int index);
     void squareKey(int index, QKeyEvent *event);
-    bool place();
+    QPoint besideMain(const QMargins &frame);
+    QMargins mainFrame();
 
     std::unique_ptr<Ui::TrayWindow> ui;
     std::array<PictureBox *, kSquares> m_squares{};
@@ -60,6 +64,7 @@ private:
     int m_selected = 0; // the square in the selection frame
     bool m_placed = false;
     int m_placements = 0; // while the window manager frames it
+    QMargins m_mainFrame; // the main window's frame, as last seen
 };
 
 } // namespace quorvane
