@@ -4,8 +4,10 @@ itself, and processes that go when their driver goes."""
 
 import os
 import select
+import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -36,6 +38,26 @@ def log(message):
 
 # What a program under test must not take from the caller's desktop.
 FOREIGN = ("XDG_", "QT_", "WAYLAND", "DISPLAY", "DBUS_SESSION")
+
+
+def ready_to_drive(bindir, tools):
+    """Before a driver starts: the tools it needs and both programs are there (else a message on
+    stderr and False), and a stop from the test runner (its timeout) unwinds the driver, so that
+    the servers and programs it started are torn down."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print(f"missing tools: {', '.join(missing)}", file=sys.stderr)
+        return False
+    for program in ("Quorvane", "QuorvaneRepair"):
+        if not os.access(os.path.join(bindir, program), os.X_OK):
+            print(f"no {program} in {bindir}", file=sys.stderr)
+            return False
+
+    def stop(signum, _frame):
+        raise SystemExit(f"stopped by signal {signum}")
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
+    return True
 
 
 def temporary_home(prefix):

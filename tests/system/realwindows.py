@@ -19,7 +19,6 @@ import itertools
 import os
 import re
 import shutil
-import signal
 import struct
 import subprocess
 import sys
@@ -997,21 +996,8 @@ def main():
         parser.error(f"unknown journey: {', '.join(unknown)}")
     journeys = args.journeys or list(JOURNEYS)
 
-    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
-               if shutil.which(tool) is None]
-    if missing:
-        print(f"missing tools: {', '.join(missing)}", file=sys.stderr)
+    if not sessions.ready_to_drive(args.bin, ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")):
         return 1
-    for program in ("Quorvane", "QuorvaneRepair"):
-        if not os.access(os.path.join(args.bin, program), os.X_OK):
-            print(f"no {program} in {args.bin}", file=sys.stderr)
-            return 1
-
-    # A stop from the test driver (timeout) still tears down the X server and the programs.
-    def stop(signum, _frame):
-        raise SystemExit(f"stopped by signal {signum}")
-    signal.signal(signal.SIGTERM, stop)
-    signal.signal(signal.SIGINT, stop)
 
     outdir = os.path.abspath(args.out)
     os.makedirs(outdir, exist_ok=True)

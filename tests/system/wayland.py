@@ -408,21 +408,8 @@ def main():
     if unknown:
         parser.error(f"unknown case: {', '.join(unknown)}")
 
-    missing = [tool for tool in ("weston", "weston-info", "Xvfb", "xdotool", "xwininfo")
-               if shutil.which(tool) is None]
-    if missing:
-        print(f"missing tools: {', '.join(missing)}", file=sys.stderr)
+    if not sessions.ready_to_drive(args.bin, ("weston", "weston-info", "Xvfb", "xdotool", "xwininfo")):
         return 1
-    for program in ("Quorvane", "QuorvaneRepair"):
-        if not os.access(os.path.join(args.bin, program), os.X_OK):
-            print(f"no {program} in {args.bin}", file=sys.stderr)
-            return 1
-
-    # A stop from the test driver (timeout) still tears down the servers and the programs.
-    def stop(signum, _frame):
-        raise SystemExit(f"stopped by signal {signum}")
-    signal.signal(signal.SIGTERM, stop)
-    signal.signal(signal.SIGINT, stop)
 
     outdir = os.path.abspath(args.out)
     failed = [name for name in (args.cases or CASES)
