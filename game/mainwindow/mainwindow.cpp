@@ -139,7 +139,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
         for (int i = 0; i < kCells; ++i)
             describeCell(r, i, 0);
     for (int i = 0; i < kCells; ++i)
-        m_secretTiles[i]->setAccessibleName(QStringLiteral("Secret digit %1: hidden").arg(i + 1));
+        describeSecretTile(i, 0);
     centreOnScreen(this);
 }
 
@@ -263,9 +263,7 @@ void MainWindow::newGame()
         const QPixmap hidden = pictureOrThrow(m_services.paths.hiddenTile());
         for (int i = 0; i < kCells; ++i) {
             m_secretTiles[i]->setPicture(hidden);
-            // A hidden tile never tells the digit of an earlier game.
-            m_secretTiles[i]->setAccessibleName(
-                QStringLiteral("Secret digit %1: hidden").arg(i + 1));
+            describeSecretTile(i, 0); // never the digit of an earlier game
         }
         for (PictureBox *cell : m_cells[0])
             cell->setEnabled(true);
@@ -435,6 +433,8 @@ void MainWindow::showRound(const RoundUpdate &update)
 
 QString MainWindow::spokenResult(const RoundUpdate &update) const
 {
+    if (!update.row && !update.ended)
+        return {}; // a clock tick: nothing to say
     QStringList parts;
     if (update.row) {
         const MarkerCounts counts = countMarkers(update.row->markers);
@@ -529,8 +529,7 @@ void MainWindow::shwSecret()
         if (!pixmap)
             return; // the later slots and the box keep their look
         m_secretTiles[i]->setPicture(*pixmap);
-        m_secretTiles[i]->setAccessibleName(
-            QStringLiteral("Secret digit %1: %2").arg(i + 1).arg(digit));
+        describeSecretTile(i, digit);
     }
     ui->guspicbox->setBackColor(kRevealed);
 }
@@ -610,6 +609,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// A secret tile's name: its digit once shown, "hidden" until then.
+void MainWindow::describeSecretTile(int index, int digit)
+{
+    m_secretTiles[index]->setAccessibleName(
+        digit ? QStringLiteral("Secret digit %1: %2").arg(index + 1).arg(digit)
+              : QStringLiteral("Secret digit %1: hidden").arg(index + 1));
+}
+
 void MainWindow::describeCell(int row, int index, int digit)
 {
     m_cells[row][index]->setAccessibleName(
@@ -617,7 +624,6 @@ void MainWindow::describeCell(int row, int index, int digit)
               : QStringLiteral("Row %1, cell %2: empty").arg(row + 1).arg(index + 1));
 }
 
-// A marker in the look of its kind; Marker::Unchanged paints the empty marker of a fresh row.
 // The markers' patterns: with shapes, a tip in place is a disc with a black centre, one not
 // in place a ring, and no report the plain circle; without, all are plain.
 ShapeWidget::Pattern MainWindow::markerPattern(Marker kind) const
@@ -655,6 +661,7 @@ void MainWindow::goToTray()
     m_tray->focusSelected();
 }
 
+// A marker in the look of its kind; Marker::Unchanged paints the empty marker of a fresh row.
 void MainWindow::paintMarker(int row, int index, Marker kind)
 {
     QColor colour; // the desktop's window background: no report

@@ -112,6 +112,7 @@ private:
     std::optional<QPixmap> picture(const QString &path) const;
     void setBackground(QColor colour, const QPixmap &picture = {});
     void describeCell(int row, int index, int digit);
+    void describeSecretTile(int index, int digit);
     void paintMarker(int row, int index, Marker marker);
     ShapeWidget::Pattern markerPattern(Marker kind) const;
     void setMarkerShapes(bool on);
