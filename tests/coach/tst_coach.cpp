@@ -58,8 +58,8 @@ private slots:
     void figures();
     void bestGuess_data();
     void bestGuess();
-    void bestGuessIsTheExhaustiveSearchs_data();
-    void bestGuessIsTheExhaustiveSearchs();
+    void bestGuessMatchesExhaustiveSearch_data();
+    void bestGuessMatchesExhaustiveSearch();
     void strength_data();
     void strength();
     void review_data();
@@ -181,7 +181,14 @@ void TestCoach::split()
     }
     QCOMPARE(qsizetype(split.size()), qsizetype(parts.size()));
     QCOMPARE(total, c.consistentCount(rows));
-    QCOMPARE(split, splitByRows(c.consistentSecrets(rows), g));
+    const std::vector<Digits> secrets = c.consistentSecrets(rows);
+    QCOMPARE(split, splitByRows(secrets, g));
+    for (const Digits &s : secrets) {
+        const MarkerCounts byCoach = c.markerCounts(s, g);
+        const MarkerCounts byRow = countMarkers(evaluateRow(s, g));
+        QCOMPARE(byCoach.inPlace, byRow.inPlace);
+        QCOMPARE(byCoach.outOfPlace, byRow.outOfPlace);
+    }
 }
 
 void TestCoach::figures_data()
@@ -257,7 +264,7 @@ void TestCoach::bestGuess()
 // The coach tries one guess of each family that the position's symmetry makes alike, drops a
 // guess once it cannot win and stops at a split that cannot be bettered. Whatever it skipped,
 // its guess is the one a search of every guess with the row evaluation finds.
-void TestCoach::bestGuessIsTheExhaustiveSearchs_data()
+void TestCoach::bestGuessMatchesExhaustiveSearch_data()
 {
     QTest::addColumn<bool>("classic");
     QTest::addColumn<QString>("position");
@@ -284,7 +291,7 @@ void TestCoach::bestGuessIsTheExhaustiveSearchs_data()
         QTest::newRow(r.name) << r.classic << QString::fromLatin1(r.position);
 }
 
-void TestCoach::bestGuessIsTheExhaustiveSearchs()
+void TestCoach::bestGuessMatchesExhaustiveSearch()
 {
     QFETCH(bool, classic);
     QFETCH(QString, position);
