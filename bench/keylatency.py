@@ -112,13 +112,15 @@ class Run:
     the program's CPU time per key sent."""
 
     def __init__(self, stdout):
-        self.times, self.reports, self.changed, self.strays = [], [], None, 0
+        self.times, self.reports, self.elsewhere = [], [], []
+        self.changed, self.strays = None, 0
         for line in stdout.splitlines():
             word, _, rest = line.partition(" ")
             if word == "sample":
-                ms, reports = rest.split()
+                ms, reports, elsewhere = rest.split()
                 self.times.append(float(ms))
                 self.reports.append(int(reports))
+                self.elsewhere.append(int(elsewhere))
             elif word == "changed":
                 self.changed = tuple(int(v) for v in rest.split())
             elif word == "stray":
@@ -262,11 +264,18 @@ def main():
                                            2000, rng)
     print(f"CPU time per key: game/line edit {ratio:.3f} (95% bootstrap {low:.3f}-{high:.3f}), "
           f"medians {statistics.median(game_cpu):.3f} ms / {statistics.median(base_cpu):.3f} ms")
-    for name, times in (("game", game_times), ("line edit", base_times)):
+    for name, runs in (("game", game_runs), ("line edit", base_runs)):
+        times = [t for r in runs for t in r.times]
         print(f"{name}: 95th percentile {quantile(times, 0.95):.3f} ms, 99th "
               f"{quantile(times, 0.99):.3f} ms, largest {max(times):.3f} ms; "
               f"{sum(t > FRAME_MS for t in times)} of {len(times)} over one 60 Hz frame "
               f"({FRAME_MS:.1f} ms)")
+        # Whether the window drew elsewhere (the game's clock) while the key was pending.
+        slow = sorted(((t, e) for r in runs for t, e in zip(r.times, r.elsewhere)
+                       if t > FRAME_MS), reverse=True)
+        if slow:
+            print("  over a frame: " + ", ".join(
+                f"{t:.1f} ms" + (" (drawing elsewhere meanwhile)" if e else "") for t, e in slow))
     base_median = statistics.median(base_times)
     print(f"game over the line edit's median by more than a frame: "
           f"{sum(t - base_median > FRAME_MS for t in game_times)} of {len(game_times)}; "

@@ -13,7 +13,9 @@
 // with a timer of the program. Times are milliseconds on the monotonic clock, from just before
 // the press was sent. Output, one fact a line:
 //   changed <x> <y> <w> <h>  where the warm-up keys changed the rectangle (its bounding box)
-//   sample <ms> <reports>    one measured key, and the damage reports it took to see it
+//   sample <ms> <reports> <elsewhere>
+//                            one measured key, the damage reports on the rectangle it took to
+//                            see it, and those elsewhere in the window meanwhile (a clock's)
 //   stray <count>            damage reports in the rectangle while no key was pending
 //   missed <key>             a key that changed nothing in the rectangle within the timeout
 // With --trace, every damage report too, in or out of the rectangle, the time from the last
@@ -182,7 +184,7 @@ public:
     bool setUp();
     xcb_keycode_t keycode(const std::string &name) const;
     // Sends the key and waits until the rectangle's pixels have changed; the time in ms.
-    std::optional<double> press(xcb_keycode_t key, int *reports);
+    std::optional<double> press(xcb_keycode_t key, int *reports, int *elsewhere);
     // Lets the window be for `ms`, counting drawing into the rectangle meanwhile.
     void pause(int ms);
 
@@ -193,6 +195,7 @@ public:
 private:
     std::vector<std::uint8_t> pixels();
     void noteStray(xcb_generic_event_t *event);
+    bool isDamage(const xcb_generic_event_t *event) const;
     const xcb_damage_notify_event_t *damageIn(xcb_generic_event_t *event) const;
     void trace(const xcb_generic_event_t *event) const;
 
@@ -286,9 +289,14 @@ std::vector<std::uint8_t> Watch::pixels()
     return {data, data + xcb_get_image_data_length(image.get())};
 }
 
+bool Watch::isDamage(const xcb_generic_event_t *event) const
+{
+    return (event->response_type & 0x7f) == m_damageEvent;
+}
+
 const xcb_damage_notify_event_t *Watch::damageIn(xcb_generic_event_t *event) const
 {
-    if ((event->response_type & 0x7f) != m_damageEvent)
+    if (!isDamage(event))
         return nullptr;
     const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
     return m_rect.touches(notify->area) ? notify : nullptr;
@@ -296,7 +304,7 @@ const xcb_damage_notify_event_t *Watch::damageIn(xcb_generic_event_t *event) con
 
 void Watch::trace(const xcb_generic_event_t *event) const
 {
-    if (!m_options.trace || (event->response_type & 0x7f) != m_damageEvent)
+    if (!m_options.trace || !isDamage(event))
         return;
     const auto &area = reinterpret_cast<const xcb_damage_notify_event_t *>(event)->area;
     std::printf("damage %.3f %d %d %d %d\n",
@@ -328,12 +336,12 @@ void Watch::pause(int ms)
     }
 }
 
-std::optional<double> Watch::press(xcb_keycode_t key, int *reports)
+std::optional<double> Watch::press(xcb_keycode_t key, int *reports, int *elsewhere)
 {
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_c))
         noteStray(event);
     const std::vector<std::uint8_t> before = pixels();
-    *reports = 0;
+    *reports = *elsewhere = 0;
 
     const Clock::time_point start = m_pressed = Clock::now();
     xcb_test_fake_input(m_c, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -365,6 +373,8 @@ std::optional<double> Watch::press(xcb_keycode_t key, int *reports)
                 m_rect.addClipped(area, changed);
                 ms = std::chrono::duration<double, std::milli>(at - start).count();
             }
+        } else if (isDamage(event)) {
+            ++*elsewhere;
         }
         std::free(event);
     }
@@ -407,19 +417,19 @@ int main(int argc, char *argv[])
     int status = 0;
     // One key: its time, or a report that it changed nothing (and the run's end).
     auto key = [&](int n, bool measured) {
-        int reports = 0;
+        int reports = 0, elsewhere = 0;
         const std::string &name = options.keys[std::size_t(n) % keys.size()];
-        const auto ms = watch.press(keys[std::size_t(n) % keys.size()], &reports);
+        const auto ms = watch.press(keys[std::size_t(n) % keys.size()], &reports, &elsewhere);
         if (!ms) {
             std::printf("missed %s\n", name.c_str());
             status = 2;
             return false;
         }
         if (measured)
-            std::printf("sample %.3f %d\n", *ms, reports);
+            std::printf("sample %.3f %d %d\n", *ms, reports, elsewhere);
         watch.pause(gap(random));
         if (reset) {
-            if (!watch.press(reset, &reports)) {
+            if (!watch.press(reset, &reports, &elsewhere)) {
                 std::printf("missed %s\n", options.reset.c_str());
                 status = 2;
                 return false;
