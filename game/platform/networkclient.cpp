@@ -2,6 +2,7 @@
 #include "platform/networkclient.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -59,6 +60,105 @@ bool hasUsableInterface()
     return false;
 }
 
+// What one request brought back.
+struct Answer
+{
+    bool usable = false;
+    QByteArray body;
+    QUrl redirect; // set when the server sends the client elsewhere; body is then empty
+};
+
+bool isRedirectStatus(int status)
+{
+    return status >= 300 && status < 400;
+}
+
+// Asks for url once, without following a redirect: the body when the server answers with
+// success within the deadline and the cap, the target when it redirects.
+Answer getOnce(QNetworkAccessManager &manager, const QUrl &url, const QDeadlineTimer &deadline,
+               qint64 maxBytes)
+{
+    Answer answer;
+    const qint64 remaining = deadline.remainingTime();
+    if (remaining <= 0)
+        return answer;
+
+    QNetworkRequest request(url);
+    // Redirects are followed by the caller, one request each. Qt's own following (6.4), even
+    // the kind that asks first, adds one more follow-up for every redirect, so that a chain
+    // sends requests twice and three times over, and each follow-up takes away the clean-up
+    // the network thread does when it stops: a request of the chain still winding down there
+    // when the manager goes, right after the fetch, is never freed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(remaining));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    // Asking for the body as stored keeps the cap honest: no small archive unpacks into a
+    // large one behind it.
+    request.setRawHeader("Accept-Encoding", "identity");
+
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(kReadBufferBytes);
+    const auto status = [&] {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+
+    QByteArray body;
+    bool failed = false;
+    QEventLoop loop;
+    const auto fail = [&] {
+        failed = true;
+        reply->abort();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        if (isRedirectStatus(status()))
+            return; // its body is never used
+        // An error status fails when the reply finishes; here only a body that could never
+        // fit is cut off before it comes.
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes)
+            fail();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        // One byte past the cap is enough to know the body is too long.
+        body += reply->read(maxBytes + 1 - body.size());
+        if (body.size() > maxBytes)
+            fail();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+
+    // The transfer timeout restarts with every byte; a server that trickles is stopped here.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, fail);
+    timer.start(std::chrono::milliseconds(remaining));
+
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+
+    if (failed || reply->error() != QNetworkReply::NoError)
+        return answer;
+    if (isRedirectStatus(status())) {
+        // Set for the statuses that redirect and carry a Location; possibly relative.
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (target.isEmpty())
+            return answer;
+        answer.redirect = url.resolved(target);
+        answer.usable = true;
+        return answer;
+    }
+    if (status() < 200 || status() >= 300)
+        return answer;
+    body += reply->read(maxBytes + 1 - body.size());
+    if (body.size() > maxBytes)
+        return answer;
+    answer.body = std::move(body);
+    answer.usable = true;
+    return answer;
+}
+
 } // namespace
 
 bool NetworkFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits &limits)
@@ -72,84 +172,32 @@ bool NetworkFetcher::fetchToFile(const QUrl &url, const QString &path, const Lim
         !QCoreApplication::instance() || !isWritableTarget(path))
         return false;
 
-    QByteArray body;
-    bool failed = false;
-
     QNetworkAccessManager manager;
     // A proxy from the environment must not see, or break, requests to this machine.
     if (isLoopbackHost(url))
         manager.setProxy(QNetworkProxy::NoProxy);
 
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    // Asking for the body as stored keeps the cap honest: no small archive unpacks into a
-    // large one behind it.
-    request.setRawHeader("Accept-Encoding", "identity");
-
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    reply->setReadBufferSize(kReadBufferBytes);
-
-    QEventLoop loop;
-    const auto fail = [&] {
-        failed = true;
-        reply->abort();
-    };
-    // Counted here as well: Qt's own limit does not hold for redirects we approve ourselves.
-    int redirects = 0;
-    QObject::connect(reply.get(), &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
-        if (++redirects > kMaxRedirects || !isAllowedRedirect(url, target))
-            return fail();
-        body.clear();
-        emit reply->redirectAllowed();
-    });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 300 && status < 400)
-            return; // judged by the redirect handler
-        // An error status fails when the reply finishes; here only a body that could never
-        // fit is cut off before it comes.
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limits.maxBytes)
-            fail();
-    });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        // One byte past the cap is enough to know the body is too long.
-        body += reply->read(limits.maxBytes + 1 - body.size());
-        if (body.size() > limits.maxBytes)
-            fail();
-    });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-
-    // The transfer timeout restarts with every byte; a server that trickles is stopped here.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, fail);
-    deadline.start(timeout);
-
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (failed || reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
-        return false;
-    body += reply->read(limits.maxBytes + 1 - body.size());
-    if (body.size() > limits.maxBytes)
-        return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
+    // One deadline for the request and every redirect after it.
+    const QDeadlineTimer deadline(timeout);
+    QUrl current = url;
+    for (int redirects = 0;; ++redirects) {
+        const Answer answer = getOnce(manager, current, deadline, limits.maxBytes);
+        if (!answer.usable)
+            return false;
+        if (answer.redirect.isEmpty()) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            if (file.write(answer.body) != answer.body.size()) {
+                file.cancelWriting();
+                return false;
+            }
+            return file.commit();
+        }
+        if (redirects == kMaxRedirects || !isAllowedRedirect(url, answer.redirect))
+            return false;
+        current = answer.redirect;
     }
-    return file.commit();
 }
 
 bool SystemConnectivity::isOnline()

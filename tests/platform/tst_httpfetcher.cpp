@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -60,7 +61,7 @@ private slots:
 
     void init()
     {
-        m_server->reset();
+        QVERIFY(m_server->reset());
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
@@ -101,15 +102,41 @@ private slots:
         QCOMPARE(contentOf(target()), body);
     }
 
-    void followsRedirectOnLoopback()
+    // A chain /hop0 -> /hop1 -> ... -> /hopN whose last link has the body: followed up to
+    // kMaxRedirects links; a longer one is given up without asking for the rest.
+    void followsRedirects_data()
     {
-        m_server->answer(QStringLiteral("/old"),
-                         Answer::redirect(m_server->url(QStringLiteral("/new"))));
-        m_server->answer(QStringLiteral("/new"), Answer::ok("moved here"));
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<bool>("relative"); // a Location without scheme and host
+        const int most = NetworkFetcher::kMaxRedirects;
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("one, relative location") << 1 << true;
+        QTest::newRow("as many as allowed") << most << false;
+        QTest::newRow("one more than allowed") << most + 1 << false;
+    }
+    void followsRedirects()
+    {
+        QFETCH(int, hops);
+        QFETCH(bool, relative);
+        writeOldTarget();
+        const auto hop = [](int i) { return QStringLiteral("/hop%1").arg(i); };
+        for (int i = 0; i < hops; ++i)
+            m_server->answer(
+                hop(i), Answer::redirect(relative ? QUrl(hop(i + 1)) : m_server->url(hop(i + 1))));
+        m_server->answer(hop(hops), Answer::ok("moved here"));
+
         NetworkFetcher fetcher;
-        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/old")), target(), {}));
-        QCOMPARE(contentOf(target()), QByteArray("moved here"));
-        QCOMPARE(m_server->requests.size(), 2);
+        const bool followed = hops <= NetworkFetcher::kMaxRedirects;
+        QCOMPARE(fetcher.fetchToFile(m_server->url(hop(0)), target(), {}), followed);
+        QCOMPARE(contentOf(target()),
+                 followed ? QByteArray("moved here") : QByteArray(kOldContent));
+        QSet<QByteArray> asked;
+        for (const auto &request : std::as_const(m_server->requests))
+            asked.insert(request.target);
+        for (int i = 0; i < hops; ++i)
+            QVERIFY2(asked.contains(hop(i).toLatin1()), qPrintable(hop(i)));
+        QCOMPARE(asked.contains(hop(hops).toLatin1()), followed);
+        verifyOnlyTargetInFolder();
     }
 
     // Every way a download can go wrong: false, within the time allowed, and the old file kept.

@@ -88,7 +88,7 @@ private slots:
 
     void init()
     {
-        m_server->reset();
+        QVERIFY(m_server->reset());
         m_messages = FakeMessageBoxes();
         m_install = std::make_unique<QTemporaryDir>();
         QVERIFY(m_install->isValid());

@@ -135,11 +135,27 @@ quint16 LoopbackHttpServer::port() const
     return m_server ? m_server->serverPort() : 0;
 }
 
-void LoopbackHttpServer::reset()
+bool LoopbackHttpServer::reset()
 {
     m_answers.clear();
     requests.clear();
     onRequest = nullptr;
+    m_pending.clear();
+    const auto sockets = findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    if (!m_server)
+        return true;
+    // Connections the system accepted that the server has not taken yet go with the old
+    // listening socket; the new one takes the same port.
+    while (QTcpSocket *socket = m_server->nextPendingConnection())
+        delete socket;
+    const quint16 port = m_server->serverPort();
+    m_server->close();
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 void LoopbackHttpServer::accept()

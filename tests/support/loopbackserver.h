@@ -69,8 +69,10 @@ public:
 
     // Paths without an answer get a 404.
     void answer(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
-    // Forgets the answers, the requests and the hook, for the next test on the same port.
-    void reset();
+    // Forgets the answers, the requests and the hook, for the next test on the same port, and
+    // drops every connection made so far, read or not: whatever a client of an earlier test
+    // sent is not counted against the next one. False when the port could not be had again.
+    [[nodiscard]] bool reset();
 
     QList<Request> requests;
     // Runs when a request has been read, before it is answered.
