@@ -22,17 +22,6 @@ namespace {
 constexpr int kDrop = pixels(2400);
 // The selection frame stands 45 twips out from the chosen square.
 constexpr int kFrameMargin = pixels(45);
-// How often the tray is placed again, at most, while the window manager frames it.
-constexpr int kMaxPlacements = 6;
-
-// How thick a window's frame is on each side; none before the window manager framed it.
-QMargins frameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(),
-            outer.right() - client.right(), outer.bottom() - client.bottom()};
-}
 
 } // namespace
 
@@ -46,6 +35,10 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(size());
+    // Shown by New Game and restored with the main window, the tray leaves the keys where they
+    // are: the window manager does not make it the active window when it maps it. A click on
+    // it, or Ctrl+T, does.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     for (int i = 0; i < kSquares; ++i) {
         auto *square = findChild<PictureBox *>(QStringLiteral("tray_%1").arg(i));
@@ -65,6 +58,8 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
     }
 
     m_mainWindow = mainWindow;
+    m_placement =
+        new FramePlacement(this, [this](const QMargins &frame) { return besideMain(frame); });
 }
 
 TrayWindow::~TrayWindow() = default;
@@ -76,36 +71,37 @@ ShapeWidget *TrayWindow::selectionFrame() const
 
 void TrayWindow::setVisible(bool visible)
 {
-    // A Wayland compositor places every window itself.
-    const bool place = visible && !m_placed && m_mainWindow && canPlaceWindows();
-    if (place) {
+    // Its frame is taken to be as thick as the main window's until it is seen.
+    if (visible && !m_placed && m_mainWindow) {
         m_placed = true;
-        // Before the tray's window exists, the position given is its frame's: the window manager
-        // puts the frame there when it maps the tray. Its frame is taken to be as thick as the
-        // main window's until it is seen.
-        move(besideMain(mainFrame()));
+        m_placement->place(mainFrame());
     }
     QWidget::setVisible(visible);
-    if (place && windowHandle()) {
-        m_placements = 0;
-        windowHandle()->installEventFilter(this);
-    }
 }
 
-// Once the tray is framed, its own frame is measured, and the tray placed again until that
-// frame stands where it belongs: the window manager may draw it otherwise than the main
-// window's, or report where it put the tray in more than one step.
+// A minimised tray comes back without taking the keys, whoever restores it: some window
+// managers (openbox) make a minimised window that is mapped again the active window, whatever
+// its user time says. So from the moment it is minimised until it is shown again, it tells the
+// window manager that it takes no keyboard focus; nothing can be typed into it meanwhile.
+void TrayWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    QWindow *handle = windowHandle();
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || !handle || m_refusesFocus)
+        return;
+    m_refusesFocus = true;
+    handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    handle->installEventFilter(this);
+}
+
 bool TrayWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() &&
-        (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
-        frameGeometry() != geometry()) {
-        const QPoint outer = besideMain(frameOf(this));
-        if (frameGeometry().topLeft() == outer || ++m_placements > kMaxPlacements) {
-            watched->removeEventFilter(this);
-        } else {
-            move(outer); // framed, the position is the frame's again
-        }
+    QWindow *handle = windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && m_refusesFocus &&
+        handle->isExposed()) {
+        m_refusesFocus = false;
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        handle->removeEventFilter(this);
     }
     return QWidget::eventFilter(watched, event);
 }

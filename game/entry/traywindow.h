@@ -19,6 +19,7 @@ class TrayWindow;
 
 namespace quorvane {
 
+class FramePlacement;
 class PictureBox;
 class ShapeWidget;
 
@@ -50,6 +51,7 @@ signals:
     void backToBoard();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -63,8 +65,9 @@ private:
     QPointer<QWidget> m_mainWindow;
     int m_selected = 0; // the square in the selection frame
     bool m_placed = false;
-    int m_placements = 0; // while the window manager frames it
-    QMargins m_mainFrame; // the main window's frame, as last seen
+    FramePlacement *m_placement = nullptr;
+    QMargins m_mainFrame;        // the main window's frame, as last seen
+    bool m_refusesFocus = false; // from minimised until shown again
 };
 
 } // namespace quorvane

@@ -1,29 +1,74 @@
-// screen.h: placing windows on the screen.
+// screen.h: placing windows on the screen by their outer frames, and which window the keys go to.
 #pragma once
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
 
 namespace quorvane {
 
 // Whether this window system lets the program place its top-level windows and bring one to the
 // front. A Wayland compositor does both itself and is never asked: the windows stand where it
 // puts them. Child widgets move freely everywhere.
-inline bool canPlaceWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
+bool canPlaceWindows();
 
-// Centres a top-level window, frame included, on the primary screen's free area.
-inline void centreOnScreen(QWidget *window)
+// How thick a top-level window's frame is on each side; none before the window manager framed
+// it, and none for a window without a frame.
+QMargins frameOf(const QWidget *window);
+
+// Puts a top-level window's outer frame where `where` says for a frame of a given thickness.
+// The window manager frames a window only when it maps it, so the window is placed first as if
+// its frame were as thick as guessed; once it is framed, it is placed again by its own frame
+// until that stands where it belongs (the manager may draw another frame than guessed, or
+// report where it put the window in more than one step). Belongs to the window.
+class FramePlacement : public QObject
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || !canPlaceWindows())
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
+public:
+    using Where = std::function<QPoint(const QMargins &frame)>;
+
+    FramePlacement(QWidget *window, Where where);
+
+    // Before the window is first shown. Nothing is placed where canPlaceWindows() is false.
+    void place(const QMargins &guess = {});
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    Where m_where;
+    int m_placements = 0;
+};
+
+// Centres a top-level window on the primary screen's free area by its outer frame, as a
+// centred window stands on every desktop. Call it before the window is first shown.
+void centreOnScreen(QWidget *window);
+
+// Makes a window the active window, where the window system lets the program choose: the keys
+// go to the control that last had the focus in it.
+void activate(QWidget *window);
+
+// When `window`, one that `owner` opened, closes while it is the active window, the keys go
+// back to `owner`, to the control that had the focus there, whichever window the window
+// manager would have chosen next. `owner` is asked before `window` goes, so that the keys are
+// never anywhere else meanwhile. Belongs to `window`.
+class KeyboardReturn : public QObject
+{
+public:
+    KeyboardReturn(QWidget *window, QWidget *owner);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QPointer<QWidget> m_owner;
+    bool m_asked = false; // by its close event, before it is hidden
+};
 
 } // namespace quorvane

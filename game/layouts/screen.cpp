@@ -1,0 +1,130 @@
+// screen.cpp: placing windows by their frames, and which window the keys go to.
+#include "layouts/screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace quorvane {
+
+namespace {
+
+// How often a window is placed again, at most, while the window manager frames it.
+constexpr int kMaxPlacements = 6;
+
+} // namespace
+
+bool canPlaceWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
+// --- FramePlacement ------------------------------------------------------------------------
+
+FramePlacement::FramePlacement(QWidget *window, Where where)
+    : QObject(window), m_window(window), m_where(std::move(where))
+{}
+
+void FramePlacement::place(const QMargins &guess)
+{
+    if (!canPlaceWindows())
+        return;
+    // Before the window exists, the position given is its frame's top left corner, and before
+    // it is framed, the window's own.
+    m_window->move(m_where(guess));
+    m_placements = 0;
+    // The frame is known once the window manager has shown it: from then on its window
+    // reports every step, the window itself only its moves.
+    m_window->installEventFilter(this);
+}
+
+bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show) {
+        m_window->removeEventFilter(this);
+        if (QWindow *handle = m_window->windowHandle())
+            handle->installEventFilter(this);
+    } else if (watched == m_window->windowHandle() &&
+               (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
+               m_window->frameGeometry() != m_window->geometry()) {
+        const QPoint outer = m_where(frameOf(m_window));
+        if (m_window->frameGeometry().topLeft() == outer || ++m_placements > kMaxPlacements)
+            watched->removeEventFilter(this);
+        else
+            m_window->move(outer); // framed, the position is the frame's
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    // The size the window will be shown at: a fixed-size layout sets it when activated.
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    auto *placement = new FramePlacement(window, [window](const QMargins &frame) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QRect outer(QPoint(), window->size().grownBy(frame));
+        if (screen)
+            outer.moveCenter(screen->availableGeometry().center());
+        return outer.topLeft();
+    });
+    placement->place();
+}
+
+// --- Which window the keys go to -----------------------------------------------------------
+
+void activate(QWidget *window)
+{
+    if (canPlaceWindows())
+        window->activateWindow();
+}
+
+KeyboardReturn::KeyboardReturn(QWidget *window, QWidget *owner)
+    : QObject(window), m_window(window), m_owner(owner)
+{
+    window->installEventFilter(this);
+}
+
+// A window closes through its close event, sent while it is still there, and is then hidden;
+// one hidden without a close event goes all the same, and the owner is asked then. A window
+// minimised by the window manager does not close.
+bool KeyboardReturn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    const auto giveBack = [this] {
+        if (m_owner && m_owner->isVisible() && !m_owner->isMinimized() &&
+            QApplication::activeWindow() == m_window)
+            activate(m_owner);
+    };
+    switch (event->type()) {
+    case QEvent::Close:
+        giveBack();
+        m_asked = true;
+        break;
+    case QEvent::Hide:
+        if (!event->spontaneous() && !m_asked)
+            giveBack();
+        m_asked = false;
+        break;
+    case QEvent::WindowActivate: // back after a close it refused
+        m_asked = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace quorvane
