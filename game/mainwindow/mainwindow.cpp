@@ -185,16 +185,20 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        windowStateChanged();
+        windowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState() &
+                           Qt::WindowMinimized);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    windowStateChanged();
+    // The first display. A window restored from the taskbar is shown again too, before its
+    // state has changed: its state change restores it.
+    if (!event->spontaneous())
+        windowStateChanged(false);
 }
 
-void MainWindow::windowStateChanged()
+void MainWindow::windowStateChanged(bool wasMinimized)
 {
     if (windowState() & Qt::WindowMinimized) {
         if (m_tray)
@@ -206,6 +210,15 @@ void MainWindow::windowStateChanged()
     tray->setWindowState(tray->windowState() & ~Qt::WindowMinimized);
     if (m_state.gameInProgress)
         m_clock->start();
+    if (!wasMinimized)
+        return;
+    // The player restored the window: the keys go to it, to the open row's cell where the
+    // player left them (a click on Pause took them to its button).
+    const int row = m_state.currentRow;
+    const int index = m_state.focusedCell;
+    if (m_state.gameInProgress && row >= 0 && row < kRows && index >= 0 && index < kCells)
+        focusCell(row, index);
+    activate(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -230,10 +243,7 @@ TrayWindow *MainWindow::ensureTray()
     if (!m_tray) {
         m_tray = new TrayWindow(m_services.paths, this);
         connect(m_tray, &TrayWindow::digitChosen, this, &MainWindow::trayDigit);
-        connect(m_tray, &TrayWindow::backToBoard, this, [this] {
-            if (canPlaceWindows())
-                activateWindow();
-        });
+        connect(m_tray, &TrayWindow::backToBoard, this, [this] { activate(this); });
     }
     return m_tray;
 }
@@ -569,12 +579,13 @@ void MainWindow::showStatistics()
 {
     if (!m_services.history)
         return;
-    if (!m_statistics)
+    if (!m_statistics) {
         m_statistics = new StatisticsWindow(*m_services.history, this);
+        new KeyboardReturn(m_statistics, this);
+    }
     m_statistics->show();
     m_statistics->raise();
-    if (canPlaceWindows())
-        m_statistics->activateWindow();
+    activate(m_statistics);
 }
 
 // --- Helpers ---------------------------------------------------------------------------------
@@ -656,8 +667,7 @@ void MainWindow::goToTray()
 {
     if (!m_tray || !m_tray->isVisible())
         return;
-    if (canPlaceWindows())
-        m_tray->activateWindow();
+    activate(m_tray);
     m_tray->focusSelected();
 }
 

@@ -97,7 +97,7 @@ private:
     void endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken);
     void recordGame();
     void shwSecret();
-    void windowStateChanged();
+    void windowStateChanged(bool wasMinimized);
     void closeTray();
     TrayWindow *ensureTray();
     void requestServerPicture();
