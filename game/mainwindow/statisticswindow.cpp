@@ -35,23 +35,33 @@ StatisticsWindow::Page StatisticsWindow::page() const
     const QWidget *current = ui->pages->currentWidget();
     if (current == ui->errorPage)
         return Page::Unreadable;
+    if (current == ui->inUsePage)
+        return Page::InUse;
     return current == ui->emptyPage ? Page::Empty : Page::Figures;
 }
 
 void StatisticsWindow::refresh()
 {
-    const std::optional<QList<GameRecord>> games = m_history.readAll();
-    if (!games) {
+    const HistoryRead read = m_history.readAll();
+    switch (read.status) {
+    case HistoryRead::Status::Read:
+        break;
+    case HistoryRead::Status::InUse:
+        // Nothing is wrong with the file: nothing here may move it.
+        ui->pages->setCurrentWidget(ui->inUsePage);
+        ui->closeButton->setFocus(Qt::OtherFocusReason);
+        return;
+    case HistoryRead::Status::Unreadable:
         ui->pages->setCurrentWidget(ui->errorPage);
         ui->startNewButton->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (games->isEmpty()) {
+    if (read.games.isEmpty()) {
         ui->pages->setCurrentWidget(ui->emptyPage);
         ui->closeButton->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const Statistics figures = computeStatistics(*games);
+    const Statistics figures = computeStatistics(read.games);
     const StatisticsTexts texts = statisticsTexts(figures);
     ui->playedValue->setText(texts.played);
     ui->wonValue->setText(texts.won);

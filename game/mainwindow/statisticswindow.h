@@ -13,15 +13,16 @@ namespace quorvane {
 
 class GameHistory;
 
-// Shows the history as figures and two charts, "No games yet" for an empty history, or, when
-// the history cannot be read, says so and offers to start a new one. The history is read
-// each time the window is shown, and by refresh(); never at construction.
+// Shows the history as figures and two charts, "No games yet" for an empty history, that the
+// history is in use when another process holds it, or, when the history cannot be read, says
+// so and offers to start a new one. The history is read each time the window is shown, and by
+// refresh(); never at construction.
 class StatisticsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Page { Figures, Empty, Unreadable };
+    enum class Page { Figures, Empty, InUse, Unreadable };
 
     // The history must outlive the window.
     explicit StatisticsWindow(GameHistory &history, QWidget *parent = nullptr);

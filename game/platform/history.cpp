@@ -288,61 +288,86 @@ bool SqliteGameHistory::record(const GameRecord &game)
 
 namespace {
 
-// Every game in the file, or nullopt when it cannot be read this way.
-std::optional<QList<GameRecord>> readGames(const QString &path, Access access, int busyTimeoutMs)
+using Status = HistoryRead::Status;
+
+// The last call failed because another connection holds the file locked.
+bool isBusy(sqlite3 *db)
+{
+    const int primary = sqlite3_errcode(db) & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The outcome of a read that failed on this connection.
+HistoryRead failedRead(sqlite3 *db, const QString &path)
+{
+    if (db && isBusy(db)) {
+        qCWarning(lcHistory, "the game history %ls is in use", qUtf16Printable(path));
+        return {Status::InUse};
+    }
+    warn(db, "cannot read the game history", path);
+    return {Status::Unreadable};
+}
+
+// Every game in the file, read this way.
+HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
 {
     const Database db = open(path, access, busyTimeoutMs);
     if (!db)
-        return std::nullopt;
+        return {Status::Unreadable};
     // One read transaction, so that the version and the rows come from the same state.
-    if (!exec(db.get(), "BEGIN")) {
-        warn(db.get(), "cannot read the game history", path);
-        return std::nullopt;
-    }
-    std::optional<QList<GameRecord>> games;
+    if (!exec(db.get(), "BEGIN"))
+        return failedRead(db.get(), path);
+    HistoryRead read;
     const std::optional<qint64> version = schemaVersion(db.get());
     if (version && *version == 0) {
-        games.emplace();
+        read.status = Status::Read;
     } else if (version && *version <= SqliteGameHistory::kSchemaVersion) {
         const Statement statement =
             prepare(db.get(), "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
                               " score_after FROM games ORDER BY id");
+        int step = SQLITE_ERROR;
         if (statement) {
-            games.emplace();
-            int step;
             while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
                 const std::optional<GameRecord> game = gameFromRow(statement.get());
                 if (!game) {
                     step = SQLITE_CORRUPT;
                     break;
                 }
-                games->append(*game);
+                read.games.append(*game);
             }
-            if (step != SQLITE_DONE)
-                games.reset();
         }
+        if (step == SQLITE_DONE)
+            read.status = Status::Read;
+        else
+            read.games.clear();
     }
-    if (!games)
-        warn(db.get(), "cannot read the game history", path);
+    if (read.status != Status::Read)
+        read = failedRead(db.get(), path);
     endTransaction(db.get());
-    return games;
+    return read;
 }
 
 } // namespace
 
-std::optional<QList<GameRecord>> SqliteGameHistory::readAll()
+HistoryRead SqliteGameHistory::readAll()
 {
     const QString path = file();
     if (path.isEmpty())
-        return std::nullopt;
+        return {Status::Unreadable};
     if (!isTaken(path))
-        return QList<GameRecord>();
+        return {Status::Read};
     // A writer killed in the middle of a game leaves a journal that only a connection allowed
     // to write can roll back; a history that cannot be written is still read as it is.
-    std::optional<QList<GameRecord>> games = readGames(path, Access::Recover, m_busyTimeoutMs);
-    if (!games)
-        games = readGames(path, Access::Read, m_busyTimeoutMs);
-    return games;
+    const HistoryRead recovered = readGames(path, Access::Recover, m_busyTimeoutMs);
+    if (recovered.status == Status::Read)
+        return recovered;
+    const HistoryRead asItIs = readGames(path, Access::Read, m_busyTimeoutMs);
+    if (asItIs.status == Status::Read)
+        return asItIs;
+    // A history held by someone else is never called unreadable: that would offer to set it
+    // aside.
+    const bool inUse = recovered.status == Status::InUse || asItIs.status == Status::InUse;
+    return {inUse ? Status::InUse : Status::Unreadable};
 }
 
 bool SqliteGameHistory::startNew()

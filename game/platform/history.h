@@ -6,9 +6,23 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace quorvane {
+
+// What a read of the history found. Only an unreadable history is one to set aside: a history
+// in use is whole, and reads again once the other process lets go of it.
+struct HistoryRead
+{
+    enum class Status {
+        Read,       // games holds every game recorded, oldest first; none when nothing was yet
+        InUse,      // another process holds the file locked and did not let go in time
+        Unreadable, // not a game history this version can read: damaged, another program's
+                    // file, a later version's history, or one that cannot be opened
+    };
+    Status status = Status::Unreadable;
+    QList<GameRecord> games{}; // empty unless read
+
+    friend bool operator==(const HistoryRead &, const HistoryRead &) = default;
+};
 
 // Every ended game, oldest first. The history is an extra: no failure here may touch the
 // score file or stop the game, so every call reports failure by its result and never throws.
@@ -21,9 +35,8 @@ public:
     // Adds one game. False when it could not be stored; the history is then as it was.
     virtual bool record(const GameRecord &game) = 0;
 
-    // Every game recorded, oldest first; an empty list when nothing has been recorded yet.
-    // nullopt when the history exists but cannot be read.
-    virtual std::optional<QList<GameRecord>> readAll() = 0;
+    // Every game recorded, oldest first, or why there are none to show.
+    virtual HistoryRead readAll() = 0;
 
     // Sets the present history aside, so that the next record starts an empty one. Nothing
     // is deleted. False when it could not be moved; it then stays where it was.
@@ -50,7 +63,7 @@ public:
     explicit SqliteGameHistory(const QString &file, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     bool record(const GameRecord &game) override;
-    std::optional<QList<GameRecord>> readAll() override;
+    HistoryRead readAll() override;
 
     // Renames the file, and the journal files SQLite may have left beside it, by the date
     // and time: "history.sqlite" becomes "history-2025-03-14-153009.sqlite" (with "-2", "-3"

@@ -81,17 +81,19 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A history that can be read neither before nor after it is set aside.
-class StuckHistory : public GameHistory
+// A history that reads as it is told, and cannot be set aside.
+class ScriptedHistory : public GameHistory
 {
 public:
+    explicit ScriptedHistory(HistoryRead::Status status) : read{status} {}
     bool record(const GameRecord &) override { return false; }
-    std::optional<QList<GameRecord>> readAll() override { return std::nullopt; }
+    HistoryRead readAll() override { return read; }
     bool startNew() override
     {
         ++startNewCalls;
         return false;
     }
+    HistoryRead read;
     int startNewCalls = 0;
 };
 
@@ -111,6 +113,7 @@ private slots:
     void scoreLineOfAThousandGames();
     void readsTheHistoryWhenShown();
     void unreadableHistoryStartedAnew();
+    void historyInUse();
     void startingAnewFails();
     void keyboardAndNames_data();
     void keyboardAndNames();
@@ -331,9 +334,32 @@ void TestStatisticsWindow::unreadableHistoryStartedAnew()
     QCOMPARE(fileBytes(m_dir->filePath(files.first())), broken);
 }
 
+// Another process holds the history: the window says so and offers nothing that would move
+// the file; once the other process lets go, the history shows as usual.
+void TestStatisticsWindow::historyInUse()
+{
+    ScriptedHistory busy(HistoryRead::Status::InUse);
+    StatisticsWindow window(busy);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.page(), StatisticsWindow::Page::InUse);
+    QCOMPARE(visibleTexts(&window),
+             QStringList(QStringLiteral("The game history is in use. Try again in a moment.")));
+    QCOMPARE(visibleElement<QPushButton>(&window, QAccessible::Button,
+                                         QStringLiteral("Start a new history")),
+             nullptr);
+
+    busy.read = {HistoryRead::Status::Read, shortHistory()};
+    window.refresh();
+    QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
+    QCOMPARE(visibleTexts(&window).mid(0, 2),
+             QStringList({QStringLiteral("Games played"), QStringLiteral("6")}));
+    QCOMPARE(busy.startNewCalls, 0);
+}
+
 void TestStatisticsWindow::startingAnewFails()
 {
-    StuckHistory stuck;
+    ScriptedHistory stuck(HistoryRead::Status::Unreadable);
     StatisticsWindow window(stuck);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -348,13 +374,15 @@ void TestStatisticsWindow::startingAnewFails()
 
 void TestStatisticsWindow::keyboardAndNames_data()
 {
-    QTest::addColumn<QByteArray>("history"); // "short", "empty" or the content of a broken file
+    // "short", "empty", "in use" or the content of a broken file
+    QTest::addColumn<QByteArray>("history");
     QTest::addColumn<QStringList>("focusNames");
 
     QTest::newRow("figures") << QByteArray("short")
                              << QStringList({QStringLiteral("Close"), QStringLiteral("Wins by row"),
                                              QStringLiteral("Score after each game")});
     QTest::newRow("no games") << QByteArray("empty") << QStringList(QStringLiteral("Close"));
+    QTest::newRow("in use") << QByteArray("in use") << QStringList(QStringLiteral("Close"));
     QTest::newRow("unreadable") << QByteArray("not a database")
                                 << QStringList({QStringLiteral("Start a new history"),
                                                 QStringLiteral("Close")});
@@ -366,14 +394,18 @@ void TestStatisticsWindow::keyboardAndNames()
 {
     QFETCH(QByteArray, history);
     QFETCH(QStringList, focusNames);
+    ScriptedHistory busy(HistoryRead::Status::InUse);
+    GameHistory *shown = m_history.get();
     if (history == "short") {
         recordShortHistory();
+    } else if (history == "in use") {
+        shown = &busy;
     } else if (history != "empty") {
         QFile file(historyFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(history), history.size());
     }
-    StatisticsWindow window(*m_history);
+    StatisticsWindow window(*shown);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 

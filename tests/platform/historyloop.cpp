@@ -16,10 +16,10 @@ int main(int argc, char *argv[])
     }
     quorvane::SqliteGameHistory history(QString::fromLocal8Bit(argv[1]));
     // Numbering goes on from the games an earlier, killed child left.
-    const auto earlier = history.readAll();
-    if (!earlier)
+    const quorvane::HistoryRead earlier = history.readAll();
+    if (earlier.status != quorvane::HistoryRead::Status::Read)
         return 1;
-    for (qint64 n = earlier->size();; ++n) {
+    for (qint64 n = earlier.games.size();; ++n) {
         if (!history.record(quorvane::test::loopGame(n)))
             return 1;
         std::printf("%lld\n", static_cast<long long>(n));

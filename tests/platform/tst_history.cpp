@@ -26,8 +26,29 @@ using namespace quorvane;
 using quorvane::test::loopGame;
 
 Q_DECLARE_METATYPE(GameRecord)
+Q_DECLARE_METATYPE(HistoryRead::Status)
+
+namespace quorvane {
+
+// How QCOMPARE shows a read that differs.
+char *toString(const HistoryRead &read)
+{
+    static constexpr const char *kStatus[] = {"read", "in use", "unreadable"};
+    return QTest::toString(QStringLiteral("%1, %2 games")
+                               .arg(QLatin1String(kStatus[int(read.status)]))
+                               .arg(read.games.size()));
+}
+
+} // namespace quorvane
 
 namespace {
+
+using Status = HistoryRead::Status;
+
+HistoryRead readOf(const QList<GameRecord> &games = {})
+{
+    return {Status::Read, games};
+}
 
 constexpr int kShortBusyTimeoutMs = 50;
 
@@ -294,16 +315,15 @@ void TestHistory::roundTrip()
     // The folder is made on the first record; reading before that creates nothing.
     const QString file = path(QStringLiteral("data/TELMORANS/history.sqlite"));
     SqliteGameHistory history(file);
-    QCOMPARE(history.readAll(), QList<GameRecord>());
+    QCOMPARE(history.readAll(), readOf());
     QCOMPARE(entries(m_dir->path()), QStringList());
 
     const QList<GameRecord> games = sampleGames();
     for (const GameRecord &game : games)
         QVERIFY(history.record(game));
-    const auto read = SqliteGameHistory(file).readAll();
-    QVERIFY(read);
-    QCOMPARE(*read, games);
-    for (const GameRecord &game : *read)
+    const HistoryRead read = SqliteGameHistory(file).readAll();
+    QCOMPARE(read, readOf(games));
+    for (const GameRecord &game : read.games)
         QCOMPARE(game.started.timeSpec(), Qt::UTC);
 
     RawDatabase raw(file);
@@ -325,7 +345,7 @@ void TestHistory::defaultFileInApplicationData()
     QVERIFY(!QFileInfo::exists(data + QStringLiteral("/TELMORANS")));
     QVERIFY(history.record(sampleGames().first()));
     QVERIFY(QFileInfo(history.file()).isFile());
-    QCOMPARE(history.readAll()->size(), 1);
+    QCOMPARE(history.readAll().games.size(), 1);
 }
 
 void TestHistory::malformedGameIsRefused_data()
@@ -354,7 +374,7 @@ void TestHistory::malformedGameIsRefused()
     SqliteGameHistory history(historyFile());
     QVERIFY(history.record(sampleGames().first()));
     QVERIFY(!history.record(game));
-    QCOMPARE(history.readAll(), QList<GameRecord>({sampleGames().first()}));
+    QCOMPARE(history.readAll(), readOf({sampleGames().first()}));
 }
 
 void TestHistory::unreadableFile_data()
@@ -402,9 +422,9 @@ void TestHistory::unreadableFile()
     }
     const QByteArray before = fileBytes(historyFile());
 
-    QCOMPARE(history.readAll(), std::nullopt);
+    QCOMPARE(history.readAll(), HistoryRead{Status::Unreadable});
     QCOMPARE(history.record(sampleGames().last()), recordable);
-    QCOMPARE(history.readAll(), std::nullopt);
+    QCOMPARE(history.readAll(), HistoryRead{Status::Unreadable});
     if (!recordable)
         QCOMPARE(fileBytes(historyFile()), before);
     QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
@@ -452,7 +472,7 @@ void TestHistory::readOnly()
         if (!permissions.effective())
             QSKIP("this process passes every permission check");
         QVERIFY(!history.record(loopGame(1)));
-        QCOMPARE(history.readAll(), earlier);
+        QCOMPARE(history.readAll(), readOf(earlier));
         QCOMPARE(entries(folder), files);
         QCOMPARE(fileBytes(file), before);
         QCOMPARE(history.startNew(), canStartNew);
@@ -464,19 +484,20 @@ void TestHistory::readOnly()
 void TestHistory::lockedByAnotherConnection_data()
 {
     QTest::addColumn<QString>("lock");
-    QTest::addColumn<bool>("readable");
+    QTest::addColumn<Status>("status"); // of a read while the lock is held
 
     // The other writer has begun: readers go on, writers wait.
-    QTest::newRow("reserved") << QStringLiteral("BEGIN IMMEDIATE") << true;
-    // The other writer is committing: no one else may even read.
-    QTest::newRow("exclusive") << QStringLiteral("BEGIN EXCLUSIVE") << false;
+    QTest::newRow("reserved") << QStringLiteral("BEGIN IMMEDIATE") << Status::Read;
+    // The other writer is committing: no one else may even read. The history is in use, not
+    // unreadable: nothing may offer to set it aside.
+    QTest::newRow("exclusive") << QStringLiteral("BEGIN EXCLUSIVE") << Status::InUse;
 }
 
 // Waits the busy timeout, fails, and works again once the other connection lets go.
 void TestHistory::lockedByAnotherConnection()
 {
     QFETCH(QString, lock);
-    QFETCH(bool, readable);
+    QFETCH(Status, status);
 
     SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
     QList<GameRecord> games = sampleGames();
@@ -486,12 +507,12 @@ void TestHistory::lockedByAnotherConnection()
     RawDatabase other(historyFile());
     QVERIFY(other.exec(lock));
     QVERIFY(!history.record(loopGame(1)));
-    QCOMPARE(history.readAll(), readable ? std::optional(games) : std::nullopt);
+    QCOMPARE(history.readAll(), status == Status::Read ? readOf(games) : HistoryRead{status});
     QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
 
     QVERIFY(history.record(loopGame(1)));
     games.append(loopGame(1));
-    QCOMPARE(history.readAll(), games);
+    QCOMPARE(history.readAll(), readOf(games));
 }
 
 void TestHistory::diskFull_data()
@@ -527,7 +548,7 @@ void TestHistory::diskFull()
         }
         QVERIFY(refused);
         QVERIFY(SmallDisk::refusals() > 0);
-        QCOMPARE(history.readAll(), stored);
+        QCOMPARE(history.readAll(), readOf(stored));
         if (QFileInfo(historyFile()).size() > 0)
             QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
                      QStringLiteral("ok"));
@@ -535,7 +556,7 @@ void TestHistory::diskFull()
     const GameRecord next = loopGame(5000);
     QVERIFY(history.record(next));
     stored.append(next);
-    QCOMPARE(history.readAll(), stored);
+    QCOMPARE(history.readAll(), readOf(stored));
 }
 
 // The history that is set aside keeps its content and its journal under a dated name, and
@@ -571,9 +592,9 @@ void TestHistory::startNewKeepsEveryHistory()
             byContent.contains(second));
     QCOMPARE(byContent[firstJournal], byContent[first] + QStringLiteral("-journal"));
 
-    QCOMPARE(history.readAll(), QList<GameRecord>());
+    QCOMPARE(history.readAll(), readOf());
     QVERIFY(history.record(loopGame(1)));
-    QCOMPARE(history.readAll(), QList<GameRecord>({loopGame(1)}));
+    QCOMPARE(history.readAll(), readOf({loopGame(1)}));
     QCOMPARE(entries(m_dir->path()).size(), 4);
 }
 
@@ -608,9 +629,7 @@ void TestHistory::killedWriterLeavesCommittedGames()
         // committed. The moment within the write varies with the scheduling of the two
         // processes.
         const qint64 wanted = committed + 1 + round % 5;
-        while (committed < wanted) {
-            if (!child.canReadLine())
-                QVERIFY2(child.waitForReadyRead(10000), "the child reports no game");
+        const auto takeReports = [&] {
             while (child.canReadLine()) {
                 bool ok = false;
                 const qint64 n = child.readLine().trimmed().toLongLong(&ok);
@@ -618,6 +637,13 @@ void TestHistory::killedWriterLeavesCommittedGames()
                 QCOMPARE(n, committed);
                 committed = n + 1;
             }
+        };
+        while (committed < wanted) {
+            if (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(10000), "the child reports no game");
+            takeReports();
+            if (QTest::currentTestFailed())
+                return;
         }
         if (round % 2) {
             QCoreApplication::processEvents(); // changes already made are not the next one
@@ -627,24 +653,29 @@ void TestHistory::killedWriterLeavesCommittedGames()
         child.kill();
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // Until the kill the child went on writing, and reporting: under load, several games.
+        takeReports();
+        if (QTest::currentTestFailed())
+            return;
         if (QFileInfo::exists(historyFile() + QStringLiteral("-journal")))
             ++killedInWrite;
 
         // The history reads first: it must itself roll back a write the kill left half done.
-        const auto games = SqliteGameHistory(historyFile()).readAll();
-        QVERIFY(games);
+        const HistoryRead read = SqliteGameHistory(historyFile()).readAll();
+        QCOMPARE(read.status, Status::Read);
+        const QList<GameRecord> &games = read.games;
         QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
                  QStringLiteral("ok"));
         // The child may have committed one game more than it lived to report.
-        QVERIFY2(games->size() == committed || games->size() == committed + 1,
+        QVERIFY2(games.size() == committed || games.size() == committed + 1,
                  qPrintable(QStringLiteral("round %1: %2 games, %3 reported")
                                 .arg(round)
-                                .arg(games->size())
+                                .arg(games.size())
                                 .arg(committed)));
-        for (qsizetype n = 0; n < games->size(); ++n)
-            QCOMPARE(games->at(n), loopGame(n));
-        oneUnreported += games->size() > committed;
-        committed = games->size();
+        for (qsizetype n = 0; n < games.size(); ++n)
+            QCOMPARE(games.at(n), loopGame(n));
+        oneUnreported += games.size() > committed;
+        committed = games.size();
     }
     qInfo("%d kills in the middle of a write, %d between a commit and its report, %lld games",
           killedInWrite, oneUnreported, committed);

@@ -130,11 +130,11 @@ public:
         games << game;
         return true;
     }
-    std::optional<QList<GameRecord>> readAll() override
+    HistoryRead readAll() override
     {
         if (unreadable)
-            return std::nullopt;
-        return games;
+            return {HistoryRead::Status::Unreadable};
+        return {HistoryRead::Status::Read, games};
     }
     bool startNew() override
     {

@@ -88,7 +88,7 @@ public:
         }
     }
     bool record(const GameRecord &) override { return false; }
-    std::optional<QList<GameRecord>> readAll() override { return m_games; }
+    HistoryRead readAll() override { return {HistoryRead::Status::Read, m_games}; }
     bool startNew() override { return false; }
 
 private:
