@@ -5,6 +5,7 @@
 #include "platform/displayplatform.h"
 #include "platform/filestore.h"
 #include "platform/networkmodule.h"
+#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/session.h"
 #include "startup/gamestart.h"
@@ -31,9 +32,9 @@ int main(int argc, char *argv[])
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
     services.settings = quorvane::GameSettings::load();
-    // Qt Network is loaded from the program's folder the first time the game goes online.
-    quorvane::NetworkModule network(QCoreApplication::applicationDirPath(),
-                                    services.settings.server);
+    // Qt Network is loaded from the installation's module folder the first time the game goes
+    // online.
+    quorvane::NetworkModule network(quorvane::installFolders().modules, services.settings.server);
     services.files = &files;
     services.messages = &messages;
     services.http = &network;

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     quorvane::DiskFileStore files;
     quorvane::ProcessLauncher launcher;
-    quorvane::RepairWindow window(files, launcher, quorvane::GamePaths::forThisRun());
+    quorvane::RepairWindow window(files, launcher, quorvane::GamePaths::forRepairTool());
     QObject::connect(&window, &quorvane::RepairWindow::closed, &app, &QCoreApplication::quit);
     window.show();
     return app.exec();

@@ -53,11 +53,16 @@ DESTDIR=$root cmake --install "$build"
 
 fail() { echo "distbuild: FAIL: $*" >&2; exit 1; }
 for f in Quorvane QuorvaneRepair; do
-  [ -x "$root/opt/quorvane/$f" ] || fail "$f was not installed"
+  [ -x "$root/usr/games/$f" ] || fail "$f was not installed"
 done
-[ -s "$root/opt/quorvane/HlpQuorvane.pdf" ] || fail "the help document was not installed"
-[ -s "$root/opt/quorvane/numpic/pno1.bmp" ] || fail "the pictures were not installed"
+[ -s "$root/usr/share/games/quorvane/HlpQuorvane.pdf" ] || fail "the help document was not installed"
+[ -s "$root/usr/share/games/quorvane/numpic/pno1.bmp" ] || fail "the pictures were not installed"
+ls "$root"/usr/lib/*/quorvane/libquorvane_network.so >/dev/null 2>&1 ||
+  fail "the network module was not installed"
 [ -s "$root/usr/share/applications/org.telmorans.Quorvane.desktop" ] || fail "no menu entry"
+[ -s "$root/usr/share/doc/quorvane/copyright" ] || fail "no copyright file"
+[ -s "$root/usr/share/man/man6/Quorvane.6.gz" ] || fail "no manual page"
+[ ! -e "$root/opt" ] || fail "something was installed in /opt"
 # Nothing of the tests was built.
 if find "$build" -name 'tst_*' -type f -perm -u+x | grep -q .; then
   fail "test programs were built with BUILD_TESTING=OFF"

@@ -12,7 +12,9 @@ export JOBS=${JOBS:-$(nproc)}
 source scripts/testhome.sh
 
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The prefix the Debian package is laid out for (the default, named for build folders that
+# were configured before it was).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 

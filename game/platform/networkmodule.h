@@ -32,8 +32,8 @@ inline constexpr char kNetworkModuleName[] = "quorvane_network";
 class NetworkModule : public HttpFetcher, public Connectivity
 {
 public:
-    // folder: the absolute path of the folder that holds the module, the program's own; the
-    // module is never looked for anywhere else.
+    // folder: the absolute path of the folder that holds the module, the installation's module
+    // folder (installFolders().modules); the module is never looked for anywhere else.
     NetworkModule(QString folder, QUrl server);
     ~NetworkModule() override;
 

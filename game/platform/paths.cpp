@@ -22,9 +22,54 @@ QString documentsFolder()
     return QFileInfo(path).absoluteFilePath();
 }
 
+namespace {
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    // One reached through a link to the other. A folder that does not exist has no canonical
+    // path, and is the other only when their names say so.
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+InstallFolders locateInstallFolders(const QString &programFolder, const InstallFolders &installed)
+{
+    if (sameFolder(programFolder, installed.programs))
+        return installed;
+    return InstallFolders{programFolder, programFolder, programFolder};
+}
+
+InstallFolders configuredInstallFolders()
+{
+#if defined(QUORVANE_INSTALLED_PROGRAMS) && defined(QUORVANE_INSTALLED_DATA) &&                    \
+    defined(QUORVANE_INSTALLED_MODULES)
+    return InstallFolders{QStringLiteral(QUORVANE_INSTALLED_PROGRAMS),
+                          QStringLiteral(QUORVANE_INSTALLED_DATA),
+                          QStringLiteral(QUORVANE_INSTALLED_MODULES)};
+#else
+    return {};
+#endif
+}
+
+InstallFolders installFolders()
+{
+    return locateInstallFolders(QCoreApplication::applicationDirPath(), configuredInstallFolders());
+}
+
 GamePaths GamePaths::forThisRun()
 {
-    return GamePaths{documentsFolder(), QCoreApplication::applicationDirPath()};
+    return GamePaths{documentsFolder(), installFolders().data};
+}
+
+GamePaths GamePaths::forRepairTool()
+{
+    return GamePaths{documentsFolder(), installFolders().programs};
 }
 
 GameSettings GameSettings::load()

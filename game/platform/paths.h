@@ -10,11 +10,36 @@ namespace quorvane {
 // be neither found nor created.
 QString documentsFolder();
 
+// The folders of an installation: the two programs, the game's data (numpic/ and the help
+// document) and the network module. Absolute paths.
+struct InstallFolders
+{
+    QString programs;
+    QString data;
+    QString modules;
+
+    friend bool operator==(const InstallFolders &, const InstallFolders &) = default;
+};
+
+// Where a program in programFolder finds the installed files. One rule: a program that sits
+// in the programs' folder of the installation (installed.programs) takes the installation's
+// data and module folders; a program anywhere else (the build tree, a copy of it) finds
+// everything beside itself, in its own folder.
+InstallFolders locateInstallFolders(const QString &programFolder, const InstallFolders &installed);
+
+// The folders the build configured for the installation; all empty when it configured none.
+InstallFolders configuredInstallFolders();
+
+// The rule above for the running program.
+InstallFolders installFolders();
+
 // Folders and file names of the game. The documents folder holds the player's files, the
-// installation folder (the executable's own) the installed ones.
+// installation folder the installed ones.
 struct GamePaths
 {
     QString documents;
+    // The game's: its data folder, with numpic/ and the help document. The repair tool's: the
+    // programs' folder, from which it starts the game.
     QString install;
 
     QString scoreFile() const { return documents + QStringLiteral("/qvrnScor.pdf"); }
@@ -32,8 +57,10 @@ struct GamePaths
     QString winPicture() const { return picture(QStringLiteral("backBingoPic.gif")); }
     QString helpDocument() const { return install + QStringLiteral("/HlpQuorvane.pdf"); }
 
-    // The documents folder of this user and the folder of the running executable.
+    // The game: the documents folder of this user and the game's data folder.
     static GamePaths forThisRun();
+    // The repair tool: the documents folder of this user and the programs' folder.
+    static GamePaths forRepairTool();
 };
 
 // Read with QSettings (organisation "TELMORANS", application "Quorvane"), once at start. The
