@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, checks its contents and dependencies, and has
-# lintian check it.
+# Builds the Debian package from the build tree, checks its contents and dependencies, has
+# lintian check it, and builds it again later, from files of other times, in another time zone
+# and under another umask: the packages are the same bytes.
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
@@ -52,4 +53,19 @@ if ! report=$(lintian --fail-on error,warning --display-level '>=warning' --show
 fi
 echo "$report"
 
+# Again, a second or more later, from files of other times, in another time zone: the same
+# bytes.
+started=$(date +%s)
+touch "$build/bin/Quorvane" "$build/bin/QuorvaneRepair" "$build/packaging/changelog.gz" \
+      "$build/packaging/man/Quorvane.6.gz"
+while [ "$(date +%s)" = "$started" ]; do sleep 0.05; done
+again=$(TZ=QRV-13:45 pack second)
+cmp "$deb" "$again" || fail "two packages of the same build differ"
+# Under a umask that closes every folder to others, the package's files and folders are the
+# same (the ar archive around them notes cpack's own files with the umask's modes).
+closed=$(umask 077 && pack closed)
+cmp <(dpkg-deb --fsys-tarfile "$deb") <(dpkg-deb --fsys-tarfile "$closed") ||
+  fail "the package's files differ under umask 077: $(diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$closed") | head -n 4)"
+cmp <(dpkg-deb --ctrl-tarfile "$deb") <(dpkg-deb --ctrl-tarfile "$closed") ||
+  fail "the package's control files differ under umask 077"
 echo "1 passed, 0 failed"

@@ -4,14 +4,18 @@
 #include "helpscene.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <cstdio>
@@ -46,6 +50,34 @@ QString pictureFile(const QString &folder, const QString &name, int scale)
     return QDir(folder).filePath(name +
                                  (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) +
                                  QStringLiteral(".png"));
+}
+
+// The date the document carries: the sources' date, which the build passes in
+// SOURCE_DATE_EPOCH, else a fixed one; never the clock's, so that every build of the same
+// sources writes the same bytes.
+QDateTime sourceDate()
+{
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    return QDateTime::fromSecsSinceEpoch(ok && seconds >= 0 ? seconds : 0, QTimeZone::utc());
+}
+
+// QPdfWriter stamps the clock's time as the document's creation date, in UTC (main() sets the
+// time zone) as "/CreationDate (D:yyyyMMddHHmmssZ)". The source date takes its place, written
+// the same way and so just as long: no offset in the file moves.
+bool stampDate(QByteArray &pdf, const QDateTime &date)
+{
+    static const QByteArray key("/CreationDate (D:");
+    constexpr qsizetype kDigits = 14;
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0 || pdf.indexOf(key, at + 1) >= 0 || at + key.size() + kDigits + 2 > pdf.size() ||
+        pdf.mid(at + key.size() + kDigits, 2) != "Z)")
+        return false;
+    const QByteArray stamp = date.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    if (stamp.size() != kDigits)
+        return false;
+    pdf.replace(at + key.size(), kDigits, stamp);
+    return true;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -121,12 +153,10 @@ int renderDocument(const QString &sourcePath, const QString &outputPath, const Q
     }
     document.setHtml(html);
 
-    // Written whole or not at all: a failed run leaves no half document beside the game.
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write ") + outputPath);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&output);
+        QPdfWriter writer(&pdf);
         writer.setTitle(QStringLiteral("The Quorvane - Help"));
         writer.setCreator(QStringLiteral("TELMORANS"));
         writer.setResolution(600);
@@ -135,9 +165,11 @@ int renderDocument(const QString &sourcePath, const QString &outputPath, const Q
         // Unpaginated, the document lays itself out with its own margins and page numbers.
         document.print(&writer);
     }
-    if (!output.commit())
-        return fail(QStringLiteral("cannot write ") + outputPath);
-    return 0;
+    if (!stampDate(pdf.buffer(), sourceDate()))
+        return fail(QStringLiteral("no creation date in the document to set"));
+    // Written whole or not at all: a failed run leaves no half document beside the game.
+    return writeFile(outputPath, pdf.buffer()) ? 0
+                                               : fail(QStringLiteral("cannot write ") + outputPath);
 }
 
 int usage()
@@ -152,7 +184,13 @@ int usage()
 int main(int argc, char *argv[])
 {
     const quorvane::BuildHome home;
+    // The same output from every run: Qt's hash tables (which order the fonts in the PDF) are
+    // seeded alike.
+    QHashSeed::setDeterministicGlobalSeed();
     const bool grab = argc == 5 && qstrcmp(argv[1], "pictures") == 0;
+    // The PDF writer's own date in UTC, whatever the builder's zone (see stampDate).
+    if (!grab)
+        qputenv("TZ", "UTC");
     // Grabbed offscreen at a fixed scale and resolution, whatever screen, scaling or language
     // the builder has: every build shows the same windows.
     qputenv("QT_QPA_PLATFORM", "offscreen");
