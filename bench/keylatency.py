@@ -9,14 +9,16 @@ the cell's picture, and times each from the press to the first X Damage report o
 after which the cell's pixels have changed. The baseline is a window of the main window's size
 with one line edit (quorvane_linewindow), measured the same way with the same keys, a BackSpace
 after each. Runs alternate baseline and game after one unmeasured run of each. Prints the
-ratio of the medians, game over line edit, with a bootstrap interval over the runs, and the
-largest times against one 60 Hz frame.
+ratio of the medians, game over line edit, with a bootstrap interval over the runs; the
+programs' CPU time per key; and the slowest keys against one 60 Hz frame, each with what else
+happened meanwhile (drawing elsewhere in the window, page faults served from the disk).
 
-    bench/keylatency.py --build build-bench [--rounds 10] [--samples 40]
+    bench/keylatency.py --build build-bench [--rounds 10] [--samples 40] [--realtime]
 """
 
 import argparse
 import contextlib
+import os
 import random
 import re
 import statistics
@@ -112,15 +114,16 @@ class Run:
     the program's CPU time per key sent."""
 
     def __init__(self, stdout):
-        self.times, self.reports, self.elsewhere = [], [], []
+        self.times, self.reports, self.elsewhere, self.faults = [], [], [], []
         self.changed, self.strays = None, 0
         for line in stdout.splitlines():
             word, _, rest = line.partition(" ")
             if word == "sample":
-                ms, reports, elsewhere = rest.split()
+                ms, reports, elsewhere, program_faults, server_faults = rest.split()
                 self.times.append(float(ms))
                 self.reports.append(int(reports))
                 self.elsewhere.append(int(elsewhere))
+                self.faults.append((int(program_faults), int(server_faults)))
             elif word == "changed":
                 self.changed = tuple(int(v) for v in rest.split())
             elif word == "stray":
@@ -132,7 +135,8 @@ class Run:
 
 def watch(paths, session, proc, window, options, seed, rect=None, reset=None):
     command = [paths.keywatch, "--window", window, "--keys", "2,3", "--samples", options.samples,
-               "--warmup", options.warmup, "--seed", seed]
+               "--warmup", options.warmup, "--seed", seed, "--pids",
+               f"{proc.pid},{session.xvfb.pid}"]
     if rect:
         command += ["--rect", ",".join(map(str, rect))]
     if reset:
@@ -199,6 +203,17 @@ def ratio_with_interval(game_runs, base_runs, resamples, rng):
     return ratio, ratios[int(0.025 * resamples)], ratios[int(0.975 * resamples) - 1]
 
 
+def describe(elsewhere, faults):
+    notes = []
+    if elsewhere:
+        notes.append("drawing elsewhere")
+    if faults[0]:
+        notes.append(f"{faults[0]} page faults from disk")
+    if faults[1]:
+        notes.append(f"{faults[1]} in the X server")
+    return f" ({', '.join(notes)})" if notes else ""
+
+
 def quantile(values, q):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
@@ -215,11 +230,23 @@ def main():
     parser.add_argument("--game", help="another build of the game in its place, to measure a "
                         "variant")
     parser.add_argument("--baseline", help="another program in the line window's place")
+    parser.add_argument("--realtime", action="store_true",
+                        help="run this script and all it starts (X server, window manager, "
+                        "programs, watcher) at real-time priority (SCHED_FIFO 5; needs root or "
+                        "CAP_SYS_NICE), so that other work on a shared machine leaves the "
+                        "slowest keys alone")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--raw", action="store_true", help="print every round's figures")
     options = parser.parse_args()
     if options.rounds < 3:
         parser.error("at least 3 rounds")
+
+    if options.realtime:
+        # Inherited by every process started from here on.
+        try:
+            os.sched_setscheduler(0, os.SCHED_FIFO, os.sched_param(5))
+        except PermissionError:
+            parser.error("--realtime: not allowed to raise the priority")
 
     paths = BuildPaths(options.build)
     paths.keywatch = Path(options.build).resolve() / "bench" / "quorvane_keywatch"
@@ -270,12 +297,16 @@ def main():
               f"{quantile(times, 0.99):.3f} ms, largest {max(times):.3f} ms; "
               f"{sum(t > FRAME_MS for t in times)} of {len(times)} over one 60 Hz frame "
               f"({FRAME_MS:.1f} ms)")
-        # Whether the window drew elsewhere (the game's clock) while the key was pending.
-        slow = sorted(((t, e) for r in runs for t, e in zip(r.times, r.elsewhere)
+        # What else happened while the key was pending: the window drew elsewhere (the game's
+        # clock), the program or the X server waited for the disk (evicted code or files).
+        slow = sorted(((t, e, f) for r in runs for t, e, f in zip(r.times, r.elsewhere, r.faults)
                        if t > FRAME_MS), reverse=True)
         if slow:
-            print("  over a frame: " + ", ".join(
-                f"{t:.1f} ms" + (" (drawing elsewhere meanwhile)" if e else "") for t, e in slow))
+            print("  over a frame: " + ", ".join(f"{t:.1f} ms" + describe(e, f)
+                                                 for t, e, f in slow))
+        faults = [f for r in runs for f in r.faults]
+        print(f"  keys during which the program read from the disk: "
+              f"{sum(1 for p, _ in faults if p)}, the X server: {sum(1 for _, x in faults if x)}")
     base_median = statistics.median(base_times)
     print(f"game over the line edit's median by more than a frame: "
           f"{sum(t - base_median > FRAME_MS for t in game_times)} of {len(game_times)}; "

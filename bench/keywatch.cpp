@@ -13,9 +13,11 @@
 // with a timer of the program. Times are milliseconds on the monotonic clock, from just before
 // the press was sent. Output, one fact a line:
 //   changed <x> <y> <w> <h>  where the warm-up keys changed the rectangle (its bounding box)
-//   sample <ms> <reports> <elsewhere>
+//   sample <ms> <reports> <elsewhere> [<faults>...]
 //                            one measured key, the damage reports on the rectangle it took to
-//                            see it, and those elsewhere in the window meanwhile (a clock's)
+//                            see it, those elsewhere in the window meanwhile (a clock's), and
+//                            for each process given with --pids the page faults it served
+//                            from the disk meanwhile (code or files evicted from memory)
 //   stray <count>            damage reports in the rectangle while no key was pending
 //   missed <key>             a key that changed nothing in the rectangle within the timeout
 // With --trace, every damage report too, in or out of the rectangle, the time from the last
@@ -30,9 +32,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,7 @@ struct Options
     int timeoutMs = 3000;
     unsigned seed = 1;
     bool trace = false;
+    std::vector<long> pids;
 };
 
 [[noreturn]] void usage()
@@ -94,7 +100,7 @@ struct Options
     std::fprintf(stderr,
                  "usage: keywatch --window ID [--rect X,Y,W,H] [--keys K1,K2,...] [--reset KEY]\n"
                  "                [--samples N] [--warmup N] [--gap-ms MIN,MAX] [--timeout-ms MS]\n"
-                 "                [--seed N] [--trace]\n"
+                 "                [--seed N] [--pids PID,...] [--trace]\n"
                  "keys: a digit or letter, space, Return, BackSpace, or a keysym as 0x...\n");
     std::exit(64);
 }
@@ -148,6 +154,9 @@ Options parse(int argc, char *argv[])
             options.gapMaxMs = std::max(options.gapMinMs, std::atoi(parts[1].c_str()));
         } else if (arg == "--timeout-ms") {
             options.timeoutMs = std::atoi(value.c_str());
+        } else if (arg == "--pids") {
+            for (const std::string &pid : split(value))
+                options.pids.push_back(std::atol(pid.c_str()));
         } else if (arg == "--seed") {
             options.seed = unsigned(std::strtoul(value.c_str(), nullptr, 0));
         } else {
@@ -172,6 +181,21 @@ xcb_keysym_t keysymFor(const std::string &name)
     if (name.rfind("0x", 0) == 0)
         return xcb_keysym_t(std::strtoul(name.c_str(), nullptr, 16));
     return 0;
+}
+
+// Page faults the process has served from the disk (majflt, the tenth field after the name).
+long majorFaults(long pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t name = text.rfind(')');
+    if (name == std::string::npos)
+        return 0;
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    for (int i = 0; i < 10 && fields >> field; ++i) {
+    }
+    return std::atol(field.c_str());
 }
 
 class Watch
@@ -419,14 +443,21 @@ int main(int argc, char *argv[])
     auto key = [&](int n, bool measured) {
         int reports = 0, elsewhere = 0;
         const std::string &name = options.keys[std::size_t(n) % keys.size()];
+        std::vector<long> faults;
+        for (const long pid : options.pids)
+            faults.push_back(majorFaults(pid));
         const auto ms = watch.press(keys[std::size_t(n) % keys.size()], &reports, &elsewhere);
         if (!ms) {
             std::printf("missed %s\n", name.c_str());
             status = 2;
             return false;
         }
-        if (measured)
-            std::printf("sample %.3f %d %d\n", *ms, reports, elsewhere);
+        if (measured) {
+            std::printf("sample %.3f %d %d", *ms, reports, elsewhere);
+            for (std::size_t i = 0; i < faults.size(); ++i)
+                std::printf(" %ld", majorFaults(options.pids[i]) - faults[i]);
+            std::printf("\n");
+        }
         watch.pause(gap(random));
         if (reset) {
             if (!watch.press(reset, &reports, &elsewhere)) {
