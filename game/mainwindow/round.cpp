@@ -19,6 +19,7 @@ void Round::start(UniformSource &random, const QDateTime &startedUtc)
     m_started = startedUtc;
     m_scoreAtStart = m_state.score;
     m_rowsUsed = 0;
+    m_rows.clear();
     m_ended.reset();
 }
 
@@ -31,8 +32,12 @@ RoundUpdate Round::submit()
     outcome.row = r;
     outcome.markers = evaluateRow(m_state.secretDigits, m_state.currentGuess);
     const bool won = isWin(m_state.secretDigits, m_state.currentGuess);
-    if (m_state.gameInProgress)
+    // Rows submitted once the game has ended (after a win the next row still opens) are not
+    // the game's.
+    if (m_state.gameInProgress) {
         m_rowsUsed = r + 1;
+        m_rows.append({m_state.currentGuess, outcome.markers});
+    }
     // The next row opens whether or not the guess won; after the tenth there is none.
     if (r < kRows - 1) {
         outcome.nextRow = r + 1;
@@ -102,6 +107,9 @@ RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
     record.outcome = outcome;
     record.scoreChange = m_state.score - m_scoreAtStart;
     record.scoreAfter = m_state.score;
+    record.rowsKept = true;
+    record.secret = m_state.secretDigits;
+    record.rows = m_rows;
     m_ended = record;
     update.ended = outcome;
     return update;

@@ -73,7 +73,8 @@ public:
     // One delivered tick of the clock: the counters, the start bonus and the tick's cost.
     RoundUpdate tick();
 
-    // The record of the game that the last call ended; nullopt when it ended none.
+    // The record of the game that the last call ended, with its secret and every row
+    // submitted during it; nullopt when the call ended none.
     const std::optional<GameRecord> &endedGame() const { return m_ended; }
 
 private:
@@ -83,6 +84,7 @@ private:
     QDateTime m_started;
     double m_scoreAtStart = 0.0;
     int m_rowsUsed = 0;
+    QList<PlayedGuess> m_rows; // the rows of the game in progress, for its record
     std::optional<GameRecord> m_ended;
 };
 

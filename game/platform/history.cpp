@@ -1,6 +1,7 @@
 // history.cpp: the history of ended games over SQLite's C library.
 #include "platform/history.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace quorvane {
 
@@ -44,17 +46,31 @@ constexpr struct
                      {GameOutcome::GaveUp, "gaveup"},
                      {GameOutcome::Quit, "quit"}};
 
-constexpr char kCreateSchema[] = "CREATE TABLE games ("
-                                 " id INTEGER PRIMARY KEY,"
-                                 " started_utc_ms INTEGER NOT NULL,"
-                                 " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
-                                 " rows_used INTEGER NOT NULL CHECK (rows_used BETWEEN 0 AND 10),"
-                                 " outcome TEXT NOT NULL"
-                                 "  CHECK (outcome IN ('won', 'usedup', 'gaveup', 'quit')),"
-                                 " score_change REAL NOT NULL,"
-                                 " score_after REAL NOT NULL);"
-                                 "PRAGMA user_version = 1;";
-static_assert(SqliteGameHistory::kSchemaVersion == 1, "kCreateSchema writes version 1");
+// The schema of version 1: the games alone.
+constexpr char kCreateVersion1[] = "CREATE TABLE games ("
+                                   " id INTEGER PRIMARY KEY,"
+                                   " started_utc_ms INTEGER NOT NULL,"
+                                   " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+                                   " rows_used INTEGER NOT NULL CHECK (rows_used BETWEEN 0 AND 10),"
+                                   " outcome TEXT NOT NULL"
+                                   "  CHECK (outcome IN ('won', 'usedup', 'gaveup', 'quit')),"
+                                   " score_change REAL NOT NULL,"
+                                   " score_after REAL NOT NULL);"
+                                   "PRAGMA user_version = 1;";
+
+// From version 1 to version 2: each game's secret and rows, beside the rest. A game of
+// version 1 keeps neither: it was played before they were kept. A new history is made as
+// version 1 and taken to version 2 the same way, so that there is one version 2 whichever way
+// a file came to it. A secret is stored as its digits, "5384"; the rows as "1234:OP--,5834:PPOO"
+// (oldest first, "" for none), each guess with its markers as the evaluation gave them, packed
+// from the left: P in place, O not in place, - none.
+constexpr char kVersion1To2[] =
+    "ALTER TABLE games ADD COLUMN secret TEXT CHECK (secret GLOB '[1-9][1-9][1-9][1-9]');"
+    "ALTER TABLE games ADD COLUMN played_rows TEXT CHECK (played_rows IS NULL OR"
+    " (length(played_rows) = max(10 * rows_used - 1, 0)"
+    "  AND played_rows NOT GLOB '*[^1-9PO:,-]*'));"
+    "PRAGMA user_version = 2;";
+static_assert(SqliteGameHistory::kSchemaVersion == 2, "kVersion1To2 writes the latest version");
 
 struct CloseDatabase
 {
@@ -156,13 +172,136 @@ void endTransaction(sqlite3 *db)
         exec(db, "ROLLBACK");
 }
 
+bool isDigit(qint16 digit)
+{
+    return digit >= 1 && digit <= 9;
+}
+
+bool isSecret(const Digits &secret)
+{
+    for (std::size_t i = 0; i < secret.size(); ++i) {
+        if (!isDigit(secret[i]) || std::count(secret.begin(), secret.end(), secret[i]) != 1)
+            return false;
+    }
+    return true;
+}
+
+bool isGuess(const Digits &guess)
+{
+    return std::all_of(guess.begin(), guess.end(), isDigit);
+}
+
+// Markers as an evaluation gives them: the coloured ones first.
+bool isPacked(const RowMarkers &markers)
+{
+    const auto firstBlank = std::find(markers.begin(), markers.end(), Marker::Unchanged);
+    return std::all_of(firstBlank, markers.end(), [](Marker m) { return m == Marker::Unchanged; });
+}
+
+bool rowsAreWellFormed(const GameRecord &game)
+{
+    if (!game.rowsKept)
+        return game.secret == Digits{} && game.rows.isEmpty();
+    if (!isSecret(game.secret) || game.rows.size() != game.rowsUsed)
+        return false;
+    for (const PlayedGuess &row : game.rows) {
+        if (!isGuess(row.guess) || !isPacked(row.markers))
+            return false;
+    }
+    // A win ends with the secret; rowsUsed is at least 1 for a win.
+    return game.outcome != GameOutcome::Won || game.rows.last().guess == game.secret;
+}
+
 bool isWellFormed(const GameRecord &game)
 {
     const bool rowsFit = game.outcome == GameOutcome::Won
                              ? game.rowsUsed >= 1 && game.rowsUsed <= kBoardRows
                              : game.rowsUsed >= 0 && game.rowsUsed <= kBoardRows;
     return game.started.isValid() && game.seconds >= 0 && rowsFit &&
-           std::isfinite(game.scoreChange) && std::isfinite(game.scoreAfter);
+           std::isfinite(game.scoreChange) && std::isfinite(game.scoreAfter) &&
+           rowsAreWellFormed(game);
+}
+
+QByteArray digitsText(const Digits &digits)
+{
+    QByteArray text;
+    for (qint16 digit : digits)
+        text += char('0' + digit);
+    return text;
+}
+
+// Four digits 1 to 9, or nullopt.
+std::optional<Digits> digitsFrom(QByteArrayView text)
+{
+    Digits digits{};
+    if (text.size() != qsizetype(digits.size()))
+        return std::nullopt;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        digits[i] = qint16(text[i] - '0');
+        if (!isDigit(digits[i]))
+            return std::nullopt;
+    }
+    return digits;
+}
+
+constexpr struct
+{
+    Marker marker;
+    char letter;
+} kMarkerLetters[] = {{Marker::InPlace, 'P'}, {Marker::OutOfPlace, 'O'}, {Marker::Unchanged, '-'}};
+
+// One row as stored: "1234:OP--".
+constexpr int kRowTextBytes = 9;
+
+QByteArray rowsText(const QList<PlayedGuess> &rows)
+{
+    QByteArray text;
+    for (const PlayedGuess &row : rows) {
+        if (!text.isEmpty())
+            text += ',';
+        text += digitsText(row.guess) + ':';
+        for (Marker marker : row.markers) {
+            for (const auto &entry : kMarkerLetters) {
+                if (entry.marker == marker)
+                    text += entry.letter;
+            }
+        }
+    }
+    return text;
+}
+
+std::optional<RowMarkers> markersFrom(QByteArrayView text)
+{
+    RowMarkers markers{};
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const auto entry = std::find_if(std::begin(kMarkerLetters), std::end(kMarkerLetters),
+                                        [&](const auto &e) { return e.letter == text[i]; });
+        if (entry == std::end(kMarkerLetters))
+            return std::nullopt;
+        markers[i] = entry->marker;
+    }
+    return markers;
+}
+
+std::optional<QList<PlayedGuess>> rowsFrom(QByteArrayView text)
+{
+    QList<PlayedGuess> rows;
+    // Rows of kRowTextBytes, a comma between two.
+    const qsizetype count = (text.size() + 1) / (kRowTextBytes + 1);
+    if (count > kBoardRows || (count > 0 && count * (kRowTextBytes + 1) - 1 != text.size()))
+        return std::nullopt;
+    rows.reserve(count);
+    for (qsizetype r = 0; r < count; ++r) {
+        const qsizetype at = r * (kRowTextBytes + 1);
+        const QByteArrayView row = text.sliced(at, kRowTextBytes);
+        const std::optional<Digits> guess = digitsFrom(row.first(4));
+        const std::optional<RowMarkers> markers = markersFrom(row.sliced(5));
+        if (!guess || row[4] != ':' || !markers ||
+            (r + 1 < count && text[at + kRowTextBytes] != ','))
+            return std::nullopt;
+        rows.append({*guess, *markers});
+    }
+    return rows;
 }
 
 const char *wordFor(GameOutcome outcome)
@@ -183,6 +322,12 @@ std::optional<GameOutcome> outcomeFor(const unsigned char *text)
             return entry.outcome;
     }
     return std::nullopt;
+}
+
+QByteArrayView textOf(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return {text, sqlite3_column_bytes(statement, column)};
 }
 
 bool isNumber(sqlite3_stmt *statement, int column)
@@ -211,6 +356,19 @@ std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
     game.outcome = *outcome;
     game.scoreChange = sqlite3_column_double(row, 4);
     game.scoreAfter = sqlite3_column_double(row, 5);
+    // Both or neither: a game kept with its rows, or one played before they were kept.
+    const bool secretKept = sqlite3_column_type(row, 6) != SQLITE_NULL;
+    if (secretKept != (sqlite3_column_type(row, 7) != SQLITE_NULL))
+        return std::nullopt;
+    if (secretKept) {
+        const std::optional<Digits> secret = digitsFrom(textOf(row, 6));
+        std::optional<QList<PlayedGuess>> played = rowsFrom(textOf(row, 7));
+        if (!secret || !played)
+            return std::nullopt;
+        game.rowsKept = true;
+        game.secret = *secret;
+        game.rows = std::move(*played);
+    }
     if (!isWellFormed(game))
         return std::nullopt;
     return game;
@@ -220,7 +378,8 @@ bool insert(sqlite3 *db, const GameRecord &game)
 {
     const Statement statement =
         prepare(db, "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
-                    " score_change, score_after) VALUES (?, ?, ?, ?, ?, ?)");
+                    " score_change, score_after, secret, played_rows)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     if (!statement)
         return false;
     sqlite3_stmt *st = statement.get();
@@ -230,7 +389,25 @@ bool insert(sqlite3 *db, const GameRecord &game)
     sqlite3_bind_text(st, 4, wordFor(game.outcome), -1, SQLITE_STATIC);
     sqlite3_bind_double(st, 5, game.scoreChange);
     sqlite3_bind_double(st, 6, game.scoreAfter);
+    if (game.rowsKept) {
+        sqlite3_bind_text(st, 7, digitsText(game.secret).constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 8, rowsText(game.rows).constData(), -1, SQLITE_TRANSIENT);
+    } else {
+        sqlite3_bind_null(st, 7);
+        sqlite3_bind_null(st, 8);
+    }
     return sqlite3_step(st) == SQLITE_DONE;
+}
+
+// Brings the schema of a history inside a write transaction to the latest version: creates
+// it in an empty file, migrates a version-1 history. False for a later version, or a failure.
+bool bringUpToDate(sqlite3 *db, qint64 version)
+{
+    if (version == 0 && !exec(db, kCreateVersion1))
+        return false;
+    if (version <= 1 && !exec(db, kVersion1To2))
+        return false;
+    return version <= SqliteGameHistory::kSchemaVersion;
 }
 
 } // namespace
@@ -275,10 +452,10 @@ bool SqliteGameHistory::record(const GameRecord &game)
         warn(db.get(), "cannot write the game history", path);
         return false;
     }
+    // A history of an earlier version is migrated in the same transaction as the game.
     const std::optional<qint64> version = schemaVersion(db.get());
-    const bool written = version && *version <= kSchemaVersion &&
-                         (*version != 0 || exec(db.get(), kCreateSchema)) &&
-                         insert(db.get(), game) && exec(db.get(), "COMMIT");
+    const bool written = version && bringUpToDate(db.get(), *version) && insert(db.get(), game) &&
+                         exec(db.get(), "COMMIT");
     if (!written) {
         warn(db.get(), "cannot write the game history", path);
         endTransaction(db.get());
@@ -308,12 +485,62 @@ HistoryRead failedRead(sqlite3 *db, const QString &path)
     return {Status::Unreadable};
 }
 
+// Every game of a history at version 1 or later, oldest first, within the read transaction
+// that is open. nullopt when the file holds what no history could.
+std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
+{
+    // Version 1 has neither secrets nor rows: its games read as played before they were kept.
+    const Statement statement = prepare(
+        db, version == 1 ? "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
+                           " score_after, NULL, NULL FROM games ORDER BY id"
+                         : "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
+                           " score_after, secret, played_rows FROM games ORDER BY id");
+    if (!statement)
+        return std::nullopt;
+    QList<GameRecord> games;
+    int step;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        std::optional<GameRecord> game = gameFromRow(statement.get());
+        if (!game)
+            return std::nullopt;
+        games.append(std::move(*game));
+    }
+    if (step != SQLITE_DONE)
+        return std::nullopt;
+    return games;
+}
+
+// Takes a version-1 history to the latest version, on its own connection's terms: only where
+// it may write, and never waiting for more than the busy timeout. A history it cannot migrate
+// now is read as it is, and migrated by a later call.
+void migrate(sqlite3 *db, const QString &path)
+{
+    // A look first, so that a read takes no write lock where there is nothing to migrate.
+    if (!exec(db, "BEGIN"))
+        return;
+    const std::optional<qint64> before = schemaVersion(db);
+    endTransaction(db);
+    if (before != 1)
+        return;
+    if (!exec(db, "PRAGMA synchronous = FULL") || !exec(db, "BEGIN IMMEDIATE")) {
+        warn(db, "cannot migrate the game history", path);
+        return;
+    }
+    // Another program may have migrated it in the meantime.
+    const std::optional<qint64> version = schemaVersion(db);
+    if (version == 1 && (!bringUpToDate(db, 1) || !exec(db, "COMMIT")))
+        warn(db, "cannot migrate the game history", path);
+    endTransaction(db);
+}
+
 // Every game in the file, read this way.
 HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
 {
     const Database db = open(path, access, busyTimeoutMs);
     if (!db)
         return {Status::Unreadable};
+    if (access != Access::Read)
+        migrate(db.get(), path);
     // One read transaction, so that the version and the rows come from the same state.
     if (!exec(db.get(), "BEGIN"))
         return failedRead(db.get(), path);
@@ -322,24 +549,11 @@ HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
     if (version && *version == 0) {
         read.status = Status::Read;
     } else if (version && *version <= SqliteGameHistory::kSchemaVersion) {
-        const Statement statement =
-            prepare(db.get(), "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
-                              " score_after FROM games ORDER BY id");
-        int step = SQLITE_ERROR;
-        if (statement) {
-            while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
-                const std::optional<GameRecord> game = gameFromRow(statement.get());
-                if (!game) {
-                    step = SQLITE_CORRUPT;
-                    break;
-                }
-                read.games.append(*game);
-            }
-        }
-        if (step == SQLITE_DONE)
+        std::optional<QList<GameRecord>> games = gamesOf(db.get(), *version);
+        if (games) {
             read.status = Status::Read;
-        else
-            read.games.clear();
+            read.games = std::move(*games);
+        }
     }
     if (read.status != Status::Read)
         read = failedRead(db.get(), path);

@@ -32,15 +32,21 @@ class GameHistory
 public:
     virtual ~GameHistory() = default;
 
-    // Adds one game. False when it could not be stored; the history is then as it was.
+    // Adds one game, with its secret and rows when it has them. False when it could not be
+    // stored; the history is then as it was.
     virtual bool record(const GameRecord &game) = 0;
 
-    // Every game recorded, oldest first, or why there are none to show.
+    // Every game recorded, oldest first, each with its secret and rows, or why there are none
+    // to show.
     virtual HistoryRead readAll() = 0;
 
     // Sets the present history aside, so that the next record starts an empty one. Nothing
     // is deleted. False when it could not be moved; it then stays where it was.
     virtual bool startNew() = 0;
+
+    // Whether a game may have been recorded, known without opening the history: false only
+    // when nothing can have been.
+    virtual bool mayHoldGames() { return true; }
 };
 
 // The history in one SQLite file. Nothing is opened before the first call, and each call
@@ -53,8 +59,11 @@ public:
     // The game waits on its one thread, so this stays short.
     static constexpr int kDefaultBusyTimeoutMs = 1000;
 
-    // The schema this code reads and writes. A file of a later version is left alone.
-    static constexpr int kSchemaVersion = 1;
+    // The schema this code reads and writes. Version 1 kept the games without their secrets
+    // and rows; the first call that may write to such a history migrates it in place, in one
+    // transaction, and its games read as played before the rows were kept (a history that
+    // cannot be written reads that way as it is). A file of a later version is left alone.
+    static constexpr int kSchemaVersion = 2;
 
     // The history in the application data folder, "history.sqlite". The folder is looked up
     // on first use.

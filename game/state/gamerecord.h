@@ -1,7 +1,11 @@
 // gamerecord.h: one ended game, as the history keeps it.
 #pragma once
 
+#include "evaluation/rowresult.h"
+#include "state/gamestate.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QtGlobal>
 
 namespace quorvane {
@@ -13,6 +17,15 @@ inline constexpr int kBoardRows = 10;
 // desktop session.
 enum class GameOutcome { Won, UsedUp, GaveUp, Quit };
 
+// One submitted row: the digits of the guess and the markers its evaluation gave.
+struct PlayedGuess
+{
+    Digits guess{};
+    RowMarkers markers{};
+
+    friend bool operator==(const PlayedGuess &, const PlayedGuess &) = default;
+};
+
 // Plain data, written once when a game ends and never changed afterwards.
 struct GameRecord
 {
@@ -22,6 +35,13 @@ struct GameRecord
     GameOutcome outcome = GameOutcome::Quit;
     double scoreChange = 0.0; // the score after the game minus the score before it
     double scoreAfter = 0.0;  // the score as the score file holds it after the game
+
+    // Whether the game was recorded with its secret and rows, which a review shows. False for
+    // a game recorded before the history kept them: both are unknown and stay empty. A game
+    // kept with its rows may have none: it ended before its first row was submitted.
+    bool rowsKept = false;
+    Digits secret{};           // when rowsKept: the secret drawn at New Game
+    QList<PlayedGuess> rows{}; // when rowsKept: every row submitted, oldest first, rowsUsed of them
 
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };

@@ -60,6 +60,7 @@ private slots:
     void rowsOpenOneAfterAnother();
     void endedGameRecords_data();
     void endedGameRecords();
+    void recordHoldsItsOwnRows();
     void quitWithoutGameChangesNothing();
     void markerCounts();
 };
@@ -218,16 +219,20 @@ void TestRound::endedGameRecords()
     QFETCH(double, change);
 
     Played game(2.5);
+    QList<PlayedGuess> shown; // each row as the board showed it
     for (const QString &move : std::as_const(moves)) {
         QVERIFY2(!game.round.endedGame(), "a record before the game ended");
-        if (move == QLatin1String("t"))
+        if (move == QLatin1String("t")) {
             game.round.tick();
-        else if (move == QLatin1String("give up"))
+        } else if (move == QLatin1String("give up")) {
             game.round.giveUp();
-        else if (move == QLatin1String("quit"))
+        } else if (move == QLatin1String("quit")) {
             game.round.quit();
-        else
-            game.guess(qPrintable(move));
+        } else {
+            const RoundUpdate update = game.guess(qPrintable(move));
+            QVERIFY(update.row);
+            shown.append({digits(qPrintable(move)), update.row->markers});
+        }
     }
     const std::optional<GameRecord> record = game.round.endedGame();
     QVERIFY(record);
@@ -238,9 +243,36 @@ void TestRound::endedGameRecords()
     QVERIFY2(near(record->scoreChange, change),
              qPrintable(QString::number(record->scoreChange, 'g', 17)));
     QCOMPARE(record->scoreAfter, game.state.score);
+    // What a review shows: the secret, and every row as the board showed it. A game given up
+    // before its first row is kept with its rows all the same: none.
+    QVERIFY(record->rowsKept);
+    QCOMPARE(record->secret, digits("1234"));
+    QCOMPARE(record->rows, shown);
     // The record is of the call that ended the game only.
     game.round.giveUp();
     QVERIFY(!game.round.endedGame());
+}
+
+// A game's record holds its own rows: not the rows of the game before, nor a row submitted
+// after it ended (the next row still opens after a win).
+void TestRound::recordHoldsItsOwnRows()
+{
+    Played game(0.0);
+    game.guess("5678");
+    game.guess("1234");
+    QCOMPARE(game.round.endedGame()->rows.size(), 2);
+    game.guess("4321");
+
+    FixedUniform secret = FixedUniform::forSecret(9, 3, 7, 1);
+    game.round.start(secret, kStarted.addSecs(60));
+    const RoundUpdate row = game.guess("9317");
+    game.round.giveUp();
+    const std::optional<GameRecord> record = game.round.endedGame();
+    QVERIFY(record);
+    QCOMPARE(record->secret, digits("9371"));
+    QCOMPARE(record->rows, QList<PlayedGuess>({{digits("9317"), row.row->markers}}));
+    QCOMPARE(row.row->markers, (RowMarkers{Marker::InPlace, Marker::InPlace, Marker::OutOfPlace,
+                                           Marker::OutOfPlace}));
 }
 
 void TestRound::quitWithoutGameChangesNothing()

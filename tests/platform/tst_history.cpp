@@ -1,6 +1,7 @@
 // tst_history.cpp: the game history on real SQLite files: what goes in comes out, and a
 // damaged, read-only, locked or full history fails cleanly, can be set aside, and survives a
 // kill in the middle of a write.
+#include "evaluation/rowresult.h"
 #include "loopgames.h"
 #include "platform/history.h"
 #include "testhome.h"
@@ -52,17 +53,69 @@ HistoryRead readOf(const QList<GameRecord> &games = {})
 
 constexpr int kShortBusyTimeoutMs = 50;
 
+Digits digits(const char *text)
+{
+    Digits d{};
+    for (std::size_t i = 0; i < d.size(); ++i)
+        d[i] = qint16(text[i] - '0');
+    return d;
+}
+
+// A game as the round records it: the secret, and each guess with the markers it was given.
+GameRecord played(qint64 startedMs, qint64 seconds, GameOutcome outcome, double change,
+                  double after, const char *secret, const QList<const char *> &guesses)
+{
+    GameRecord game{QDateTime::fromMSecsSinceEpoch(startedMs, Qt::UTC),
+                    seconds,
+                    int(guesses.size()),
+                    outcome,
+                    change,
+                    after};
+    game.rowsKept = true;
+    game.secret = digits(secret);
+    for (const char *guess : guesses)
+        game.rows.append({digits(guess), evaluateRow(game.secret, digits(guess))});
+    return game;
+}
+
+// A game as a history of version 1 holds it, and as it reads after the migration.
+GameRecord beforeReviews(GameRecord game)
+{
+    game.rowsKept = false;
+    game.secret = {};
+    game.rows.clear();
+    return game;
+}
+
 QList<GameRecord> sampleGames()
 {
-    const auto at = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); };
+    const QList<const char *> tenMisses{"1256", "7891", "2143", "3412", "5678",
+                                        "7722", "4321", "1243", "2134", "9876"};
     return {
-        {at(1'710'428'400'123), 95, 4, GameOutcome::Won, 3.155, 3.155},
-        {at(1'710'428'600'999), 600, 10, GameOutcome::UsedUp, -0.351, 2.804},
-        {at(1'710'429'000'000), 1, 0, GameOutcome::GaveUp, -3.751, -0.947},
-        {at(1'710'432'000'001), 7 * 3600 + 5, 6, GameOutcome::Quit, -29.0, -29.947},
-        {at(1'710'500'000'000), 12, 1, GameOutcome::Won, 6.237, -23.71},
+        played(1'710'428'400'123, 95, GameOutcome::Won, 3.155, 3.155, "5384",
+               {"1234", "5678", "5834", "5384"}),
+        played(1'710'428'600'999, 600, GameOutcome::UsedUp, -0.351, 2.804, "1234", tenMisses),
+        // Given up before the first row: kept with its rows, of which there are none.
+        played(1'710'429'000'000, 1, GameOutcome::GaveUp, -3.751, -0.947, "9876", {}),
+        played(1'710'432'000'001, 7 * 3600 + 5, GameOutcome::Quit, -29.0, -29.947, "2468",
+               {"1357", "2222", "8642", "2486", "9999", "2469"}),
+        played(1'710'500'000'000, 12, GameOutcome::Won, 6.237, -23.71, "7193", {"7193"}),
+        beforeReviews(
+            played(1'710'600'000'000, 30, GameOutcome::GaveUp, -3.78, -27.49, "1234", {"5678"})),
     };
 }
+
+// The schema as version 1 of the game made it, word for word.
+constexpr char kVersion1Schema[] = "CREATE TABLE games ("
+                                   " id INTEGER PRIMARY KEY,"
+                                   " started_utc_ms INTEGER NOT NULL,"
+                                   " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+                                   " rows_used INTEGER NOT NULL CHECK (rows_used BETWEEN 0 AND 10),"
+                                   " outcome TEXT NOT NULL"
+                                   "  CHECK (outcome IN ('won', 'usedup', 'gaveup', 'quit')),"
+                                   " score_change REAL NOT NULL,"
+                                   " score_after REAL NOT NULL);"
+                                   "PRAGMA user_version = 1;";
 
 QByteArray fileBytes(const QString &path)
 {
@@ -120,9 +173,65 @@ public:
         return result;
     }
 
+    // Adds a game the way version 1 did: the games table alone.
+    bool insertVersion1Game(const GameRecord &game)
+    {
+        static constexpr const char *kWords[] = {"won", "usedup", "gaveup", "quit"};
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db,
+                               "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
+                               " score_change, score_after) VALUES (?, ?, ?, ?, ?, ?)",
+                               -1, &statement, nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_int64(statement, 1, game.started.toMSecsSinceEpoch());
+        sqlite3_bind_int64(statement, 2, game.seconds);
+        sqlite3_bind_int(statement, 3, game.rowsUsed);
+        sqlite3_bind_text(statement, 4, kWords[int(game.outcome)], -1, SQLITE_STATIC);
+        sqlite3_bind_double(statement, 5, game.scoreChange);
+        sqlite3_bind_double(statement, 6, game.scoreAfter);
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_finalize(statement);
+        return done;
+    }
+
 private:
     sqlite3 *m_db = nullptr;
 };
+
+// A history as version 1 of the game left it, holding the given games.
+bool writeVersion1(const QString &path, const QList<GameRecord> &games)
+{
+    RawDatabase raw(path);
+    if (!raw.exec(QString::fromLatin1(kVersion1Schema)) || !raw.exec(QStringLiteral("BEGIN")))
+        return false;
+    for (const GameRecord &game : games) {
+        if (!raw.insertVersion1Game(game))
+            return false;
+    }
+    return raw.exec(QStringLiteral("COMMIT"));
+}
+
+// The version a history file says it is, and whether its columns are those of that version
+// and of no other: "1", "2", or what is wrong.
+QString schemaOf(const QString &path)
+{
+    RawDatabase raw(path);
+    const QString version = raw.value(QStringLiteral("PRAGMA user_version"));
+    const auto hasColumn = [&](const char *name) {
+        return raw.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('games')"
+                                        " WHERE name = '%1'")
+                             .arg(QLatin1String(name))) == QLatin1String("1");
+    };
+    const bool secrets = hasColumn("secret");
+    const bool rows = hasColumn("played_rows");
+    if (version == QLatin1String("1") && !secrets && !rows)
+        return version;
+    if (version == QLatin1String("2") && secrets && rows)
+        return version;
+    return QStringLiteral("version %1 with%2 secrets and with%3 rows")
+        .arg(version, secrets ? QString() : QStringLiteral("out"),
+             rows ? QString() : QStringLiteral("out"));
+}
 
 // Root passes every permission check, so a read-only file would not be read-only to a test
 // run as root. For its lifetime this takes away, from the calling thread, the capabilities
@@ -297,6 +406,10 @@ private slots:
 
     void killedWriterLeavesCommittedGames();
 
+    void version1Migrated_data();
+    void version1Migrated();
+    void killedMigrationLeavesAWholeHistory();
+
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString historyFile() const { return path(QStringLiteral("history.sqlite")); }
@@ -365,6 +478,23 @@ void TestHistory::malformedGameIsRefused_data()
         << changed([](GameRecord &g) { g.scoreChange = std::nan(""); });
     QTest::newRow("infinite score")
         << changed([](GameRecord &g) { g.scoreAfter = std::numeric_limits<double>::infinity(); });
+    // The winning row follows the secret, so that only the secret is wrong.
+    const auto secret = [&](const char *text) {
+        return changed([&](GameRecord &g) { g.secret = g.rows.last().guess = digits(text); });
+    };
+    QTest::newRow("a secret with a digit twice") << secret("5385");
+    QTest::newRow("a secret with a zero") << secret("5380");
+    QTest::newRow("fewer rows than were used")
+        << changed([](GameRecord &g) { g.rows.removeFirst(); });
+    QTest::newRow("a guess with a zero")
+        << changed([](GameRecord &g) { g.rows[0].guess = digits("1230"); });
+    QTest::newRow("a marker after a blank one") << changed([](GameRecord &g) {
+        g.rows[0].markers = {Marker::Unchanged, Marker::InPlace};
+    });
+    QTest::newRow("a win that does not end with the secret")
+        << changed([](GameRecord &g) { g.rows.last().guess = digits("5348"); });
+    QTest::newRow("rows of a game recorded without them")
+        << changed([](GameRecord &g) { g.rowsKept = false; });
 }
 
 // A game that could not have been played would make the whole history unreadable later.
@@ -390,9 +520,10 @@ void TestHistory::unreadableFile_data()
     QTest::newRow("a text file") << text << QString() << false << false;
     QTest::newRow("another program's database")
         << QByteArray() << QStringLiteral("CREATE TABLE notes (text TEXT)") << false << false;
+    // Left alone: not migrated back, not written to, not read.
     QTest::newRow("a later version's history")
         << QByteArray()
-        << QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY); PRAGMA user_version = 2")
+        << QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY); PRAGMA user_version = 3")
         << false << false;
     QTest::newRow("a game no version wrote")
         << QByteArray()
@@ -401,6 +532,23 @@ void TestHistory::unreadableFile_data()
         << true << true;
     QTest::newRow("a length that is text")
         << QByteArray() << QStringLiteral("UPDATE games SET seconds = 'long'") << true << true;
+    QTest::newRow("rows cut short")
+        << QByteArray()
+        << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
+                          "UPDATE games SET played_rows = substr(played_rows, 1, 19)")
+        << true << true;
+    QTest::newRow("a guess with a zero")
+        << QByteArray()
+        << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
+                          "UPDATE games SET played_rows = '0' || substr(played_rows, 2)")
+        << true << true;
+    QTest::newRow("a marker after a blank one")
+        << QByteArray()
+        << QStringLiteral("UPDATE games SET played_rows ="
+                          " substr(played_rows, 1, 5) || '-P--' || substr(played_rows, 10)")
+        << true << true;
+    QTest::newRow("a secret lost")
+        << QByteArray() << QStringLiteral("UPDATE games SET secret = NULL") << true << true;
 }
 
 // Nothing that cannot be read is changed, and what can still take games takes them.
@@ -679,6 +827,117 @@ void TestHistory::killedWriterLeavesCommittedGames()
     }
     qInfo("%d kills in the middle of a write, %d between a commit and its report, %lld games",
           killedInWrite, oneUnreported, committed);
+}
+
+void TestHistory::version1Migrated_data()
+{
+    QTest::addColumn<QString>("firstCall"); // "read", "record", or "read, file read-only"
+
+    QTest::newRow("by a read") << QStringLiteral("read");
+    QTest::newRow("by a record") << QStringLiteral("record");
+    // A history that cannot be written reads as it is, and stays at version 1.
+    QTest::newRow("read-only: read as it is") << QStringLiteral("read, file read-only");
+}
+
+// A history of version 1 is taken to version 2 the first time it is read or written: its
+// games stay, as played before the rows were kept, and new games come with their rows.
+void TestHistory::version1Migrated()
+{
+    QFETCH(QString, firstCall);
+    QList<GameRecord> games;
+    for (const GameRecord &game : sampleGames())
+        games.append(beforeReviews(game));
+    QVERIFY(writeVersion1(historyFile(), games));
+    QCOMPARE(schemaOf(historyFile()), QStringLiteral("1"));
+
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    if (firstCall == QLatin1String("read, file read-only")) {
+        const QByteArray before = fileBytes(historyFile());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(historyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        QVERIFY(QFile::setPermissions(historyFile(), QFileDevice::ReadOwner));
+        PermissionsApply permissions;
+        if (!permissions.effective())
+            QSKIP("this process passes every permission check");
+        QCOMPARE(history.readAll(), readOf(games));
+        QCOMPARE(fileBytes(historyFile()), before);
+        return;
+    }
+    if (firstCall == QLatin1String("read")) {
+        QCOMPARE(history.readAll(), readOf(games));
+    } else {
+        QVERIFY(history.record(sampleGames().first()));
+        games.append(sampleGames().first());
+    }
+    QCOMPARE(schemaOf(historyFile()), QStringLiteral("2"));
+    QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
+             QStringLiteral("ok"));
+    QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
+    for (qsizetype n = 0; n < sampleGames().size(); ++n)
+        QVERIFY(!games[n].rowsKept);
+    QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
+}
+
+// A child migrates a history of version 1, by its first read, and goes on recording; it is
+// killed at the moment the migration begins to write, or later. Whatever the moment,
+// the file reads whole, at version 1 or at version 2, with every game of version 1 in it.
+void TestHistory::killedMigrationLeavesAWholeHistory()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("QProcess::kill is a hard kill on Unix only");
+#endif
+    const QString helper = QString::fromLocal8Bit(QUORVANE_HISTORY_LOOP);
+    QList<GameRecord> earlier;
+    for (qint64 n = 0; n < 50; ++n)
+        earlier.append(beforeReviews(loopGame(n)));
+    int atVersion1 = 0; // kills that left the migration undone
+    int killedInWrite = 0;
+    QFileSystemWatcher folder({m_dir->path()});
+    QSignalSpy changes(&folder, &QFileSystemWatcher::directoryChanged);
+    for (int round = 0; round < 20; ++round) {
+        for (const QString &name : entries(m_dir->path()))
+            QVERIFY(QFile::remove(path(name)));
+        QVERIFY(writeVersion1(historyFile(), earlier));
+        QCoreApplication::processEvents(); // the test's own changes are not the child's
+        changes.clear();
+
+        QProcess child;
+        child.start(helper, {historyFile()});
+        QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+        // At the first change of the folder, the migration's journal appearing, or at a later
+        // one: the migration ending, the games recorded after it.
+        const int lastChange = round % 2 ? round / 2 : 0;
+        for (int change = 0; change <= lastChange; ++change) {
+            if (changes.isEmpty())
+                QVERIFY2(changes.wait(10000), "the child writes nothing");
+            changes.removeFirst();
+        }
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        if (QFileInfo::exists(historyFile() + QStringLiteral("-journal")))
+            ++killedInWrite;
+
+        // Read first with a plain connection, which rolls back what the kill left half done,
+        // so that the version seen is the one the file holds, not one the history makes.
+        QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
+                 QStringLiteral("ok"));
+        const QString schema = schemaOf(historyFile());
+        QVERIFY2(schema == QLatin1String("1") || schema == QLatin1String("2"),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(schema)));
+        atVersion1 += schema == QLatin1String("1");
+
+        const HistoryRead read = SqliteGameHistory(historyFile()).readAll();
+        QCOMPARE(read.status, Status::Read);
+        QVERIFY(read.games.size() >= earlier.size());
+        QCOMPARE(read.games.mid(0, earlier.size()), earlier);
+        // What the child recorded after the migration, with its rows.
+        for (qsizetype n = earlier.size(); n < read.games.size(); ++n)
+            QCOMPARE(read.games[n], loopGame(n));
+    }
+    qInfo("%d kills left the history at version 1, %d in the middle of a write", atVersion1,
+          killedInWrite);
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestHistory)
