@@ -184,13 +184,14 @@ int usage()
 int main(int argc, char *argv[])
 {
     const quorvane::BuildHome home;
-    // The same output from every run: Qt's hash tables (which order the fonts in the PDF) are
-    // seeded alike.
-    QHashSeed::setDeterministicGlobalSeed();
     const bool grab = argc == 5 && qstrcmp(argv[1], "pictures") == 0;
-    // The PDF writer's own date in UTC, whatever the builder's zone (see stampDate).
-    if (!grab)
+    if (!grab) {
+        // The same document from every run: Qt's hash tables, which order the fonts in the
+        // PDF, seeded alike; the PDF writer's own date in UTC, whatever the builder's zone
+        // (see stampDate).
+        QHashSeed::setDeterministicGlobalSeed();
         qputenv("TZ", "UTC");
+    }
     // Grabbed offscreen at a fixed scale and resolution, whatever screen, scaling or language
     // the builder has: every build shows the same windows.
     qputenv("QT_QPA_PLATFORM", "offscreen");
