@@ -8,6 +8,7 @@
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/linewidget.h"
+#include "layouts/markerlook.h"
 #include "layouts/picturebox.h"
 #include "layouts/pictures.h"
 #include "layouts/quietlabel.h"
@@ -15,9 +16,10 @@
 #include "layouts/shapewidget.h"
 #include "layouts/twips.h"
 #include "layouts/windowicon.h"
+#include "lookback/reviewwindow.h"
+#include "lookback/statisticswindow.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/score.h"
-#include "mainwindow/statisticswindow.h"
 #include "startup/supportcommands.h"
 
 #include <QAction>
@@ -36,8 +38,6 @@ namespace {
 
 const QColor kDesignBackground(255, 192, 192); // &H00C0C0FF&
 const QColor kUsedUpBackground(255, 255, 192); // &H00C0FFFF&, light yellow
-const QColor kInPlace(0, 192, 0);              // &H0000C000&
-const QColor kOutOfPlace(255, 0, 0);           // &H000000FF&
 const QColor kRevealed(255, 255, 255);
 
 // Where New Game asks the maker's server for its picture.
@@ -114,6 +114,8 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     connect(ui->chkupdte, &QAction::triggered, this, [this] { checkForUpdates(this, m_services); });
     connect(ui->sttstcs, &QAction::triggered, this, &MainWindow::showStatistics);
     ui->sttstcs->setEnabled(m_services.history != nullptr);
+    connect(ui->rvwgm, &QAction::triggered, this, &MainWindow::showReview);
+    updateReviewItem();
 
     m_clock =
         m_services.newTicker ? m_services.newTicker(1000) : std::make_unique<TimerTicker>(1000);
@@ -235,6 +237,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_markerWindow->close();
     if (m_statistics)
         m_statistics->close();
+    if (m_review)
+        m_review->close();
     showRound(m_round.quit());
 }
 
@@ -267,6 +271,10 @@ void MainWindow::newGame()
             m_services.newRandom ? m_services.newRandom()
                                  : std::make_unique<SeededUniform>(SeededUniform::seedFromClock());
         m_round.start(*random, QDateTime::currentDateTimeUtc());
+        // A review never stands beside a game that runs.
+        updateReviewItem();
+        if (m_review)
+            m_review->close();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         setBackground(kDesignBackground);
         resetBoard();
@@ -472,8 +480,11 @@ void MainWindow::recordGame()
     if (!game || !m_services.history)
         return;
     m_services.history->record(*game);
+    updateReviewItem();
     if (m_statistics && m_statistics->isVisible())
         m_statistics->refresh();
+    if (m_review && m_review->isVisible())
+        m_review->refresh();
 }
 
 void MainWindow::showRow(const RowOutcome &row, const QString &spoken)
@@ -588,6 +599,27 @@ void MainWindow::showStatistics()
     activate(m_statistics);
 }
 
+// Reviews look back at ended games only: never while one runs, and not before one was recorded.
+void MainWindow::updateReviewItem()
+{
+    ui->rvwgm->setEnabled(!m_state.gameInProgress && m_services.history &&
+                          m_services.history->mayHoldGames());
+}
+
+void MainWindow::showReview()
+{
+    if (!m_services.history || m_state.gameInProgress)
+        return;
+    if (!m_review) {
+        m_review = new ReviewWindow(*m_services.history, this);
+        new KeyboardReturn(m_review, this);
+    }
+    m_review->setMarkerShapes(m_markerShapes);
+    m_review->show();
+    m_review->raise();
+    activate(m_review);
+}
+
 // --- Helpers ---------------------------------------------------------------------------------
 
 std::optional<QPixmap> MainWindow::picture(const QString &path) const
@@ -635,15 +667,6 @@ void MainWindow::describeCell(int row, int index, int digit)
               : QStringLiteral("Row %1, cell %2: empty").arg(row + 1).arg(index + 1));
 }
 
-// The markers' patterns: with shapes, a tip in place is a disc with a black centre, one not
-// in place a ring, and no report the plain circle; without, all are plain.
-ShapeWidget::Pattern MainWindow::markerPattern(Marker kind) const
-{
-    if (!m_markerShapes || kind == Marker::Unchanged)
-        return ShapeWidget::Pattern::Plain;
-    return kind == Marker::InPlace ? ShapeWidget::Pattern::Bullseye : ShapeWidget::Pattern::Ring;
-}
-
 void MainWindow::setMarkerShapes(bool on)
 {
     if (on == m_markerShapes)
@@ -651,16 +674,18 @@ void MainWindow::setMarkerShapes(bool on)
     m_markerShapes = on;
     GameSettings::storeMarkerShapes(on);
     showMarkerShapes();
+    if (m_review)
+        m_review->setMarkerShapes(on);
 }
 
 void MainWindow::showMarkerShapes()
 {
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCells; ++i)
-            m_markers[r][i]->setPattern(markerPattern(m_markerKinds[r][i]));
-    ui->gussdRsl_1_4->setPattern(markerPattern(Marker::Unchanged));
-    ui->gussdRsl_1_5->setPattern(markerPattern(Marker::InPlace));
-    ui->gussdRsl_1_6->setPattern(markerPattern(Marker::OutOfPlace));
+            m_markers[r][i]->setPattern(markerPattern(m_markerKinds[r][i], m_markerShapes));
+    ui->gussdRsl_1_4->setPattern(markerPattern(Marker::Unchanged, m_markerShapes));
+    ui->gussdRsl_1_5->setPattern(markerPattern(Marker::InPlace, m_markerShapes));
+    ui->gussdRsl_1_6->setPattern(markerPattern(Marker::OutOfPlace, m_markerShapes));
 }
 
 void MainWindow::goToTray()
@@ -674,22 +699,13 @@ void MainWindow::goToTray()
 // A marker in the look of its kind; Marker::Unchanged paints the empty marker of a fresh row.
 void MainWindow::paintMarker(int row, int index, Marker kind)
 {
-    QColor colour; // the desktop's window background: no report
-    QString meaning = QStringLiteral("none");
-    if (kind == Marker::InPlace) {
-        colour = kInPlace;
-        meaning = QStringLiteral("right digit, right place");
-    } else if (kind == Marker::OutOfPlace) {
-        colour = kOutOfPlace;
-        meaning = QStringLiteral("right digit, wrong place");
-    }
     ShapeWidget *marker = m_markers[row][index];
     m_markerKinds[row][index] = kind;
-    marker->setBackColor(colour);
-    marker->setPattern(markerPattern(kind));
-    marker->setToolTip(meaning);
-    marker->setAccessibleName(
-        QStringLiteral("Row %1, marker %2: %3").arg(row + 1).arg(index + 1).arg(meaning));
+    showMarker(marker, kind, m_markerShapes);
+    marker->setAccessibleName(QStringLiteral("Row %1, marker %2: %3")
+                                  .arg(row + 1)
+                                  .arg(index + 1)
+                                  .arg(markerMeaning(kind)));
 }
 
 } // namespace quorvane

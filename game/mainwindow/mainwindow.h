@@ -31,6 +31,7 @@ class MainWindow;
 namespace quorvane {
 
 class PictureBox;
+class ReviewWindow;
 class StatisticsWindow;
 class TrayWindow;
 
@@ -71,6 +72,7 @@ public:
     void pause();
     void giveUp();
     void showStatistics();
+    void showReview();
 
     void showScore();
     bool saveScore();
@@ -96,6 +98,7 @@ private:
     void showRow(const RowOutcome &row, const QString &spoken);
     void endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken);
     void recordGame();
+    void updateReviewItem();
     void shwSecret();
     void windowStateChanged(bool wasMinimized);
     void closeTray();
@@ -114,7 +117,6 @@ private:
     void describeCell(int row, int index, int digit);
     void describeSecretTile(int index, int digit);
     void paintMarker(int row, int index, Marker marker);
-    ShapeWidget::Pattern markerPattern(Marker kind) const;
     void setMarkerShapes(bool on);
     void showMarkerShapes();
     void goToTray();
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<Ticker> m_clock; // tmr_1
     QPointer<TrayWindow> m_tray;
     QPointer<StatisticsWindow> m_statistics;
+    QPointer<ReviewWindow> m_review;
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;

@@ -426,6 +426,12 @@ QString SqliteGameHistory::defaultFile()
     return folder + QStringLiteral("/history.sqlite");
 }
 
+bool SqliteGameHistory::mayHoldGames()
+{
+    const QString path = file();
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
 QString SqliteGameHistory::file() const
 {
     if (m_file.isEmpty())

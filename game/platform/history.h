@@ -79,6 +79,9 @@ public:
     // ... when that name is taken). True when there was nothing to move.
     bool startNew() override;
 
+    // Whether the file is there: a look at the folder, nothing opened.
+    bool mayHoldGames() override;
+
     // The file the history lives in.
     QString file() const;
 

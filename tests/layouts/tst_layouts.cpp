@@ -479,6 +479,7 @@ void LayoutsTest::mainMenu()
     const QList<Item> items{{u"BThlp"_s, u"Help file"_s, QKeySequence(Qt::Key_F1)},
                             {u"chkupdte"_s, u"Check for updates..."_s, QKeySequence(Qt::Key_F2)},
                             {u"sttstcs"_s, u"Statistics..."_s, QKeySequence(Qt::Key_F3)},
+                            {u"rvwgm"_s, u"Review last game..."_s, QKeySequence(Qt::Key_F5)},
                             {u"shapes"_s, u"Markers with shapes"_s, QKeySequence(Qt::Key_F4)}};
     QCOMPARE(menu->actions().size(), items.size());
     for (int i = 0; i < items.size(); ++i) {

@@ -5,8 +5,9 @@
 #include "gamefixture.h"
 #include "layouts/classiccolours.h"
 #include "layouts/shapewidget.h"
+#include "lookback/reviewwindow.h"
+#include "lookback/statisticswindow.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/statisticswindow.h"
 #include "repairwindow.h"
 #include "startup/noticewindow.h"
 #include "startup/welcomewindow.h"
@@ -145,6 +146,17 @@ class TestPalettes : public QObject
             lost.scoreAfter = 8.8;
             game.history.games = {won, lost, won};
             window = std::make_unique<StatisticsWindow>(game.history);
+        } else if (which == QLatin1String("review")) {
+            GameRecord won;
+            won.started = QDateTime::currentDateTimeUtc();
+            won.outcome = GameOutcome::Won;
+            won.rowsUsed = 2;
+            won.rowsKept = true;
+            won.secret = {5, 3, 8, 4};
+            for (const Digits &guess : {Digits{1, 2, 3, 4}, won.secret})
+                won.rows << PlayedGuess{guess, evaluateRow(won.secret, guess)};
+            game.history.games = {won};
+            window = std::make_unique<ReviewWindow>(game.history);
         }
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -172,7 +184,8 @@ void TestPalettes::textsReadOnEveryPalette_data()
         {"dark", darkPalette()},
         {"high contrast", highContrastPalette()}};
     for (const auto &[name, palette] : palettes)
-        for (const char *window : {"main", "tray", "welcome", "notice", "repair", "statistics"})
+        for (const char *window :
+             {"main", "tray", "welcome", "notice", "repair", "statistics", "review"})
             QTest::addRow("%s, %s", name, window) << palette << QString::fromLatin1(window);
 }
 

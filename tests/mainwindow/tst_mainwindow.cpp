@@ -7,7 +7,7 @@
 #include "loopbackserver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/score.h"
-#include "mainwindow/statisticswindow.h"
+#include "lookback/statisticswindow.h"
 #include "platform/networkclient.h"
 #include "testhome.h"
 #include "windowfixture.h"

@@ -430,10 +430,12 @@ void TestHistory::roundTrip()
     SqliteGameHistory history(file);
     QCOMPARE(history.readAll(), readOf());
     QCOMPARE(entries(m_dir->path()), QStringList());
+    QVERIFY(!history.mayHoldGames());
 
     const QList<GameRecord> games = sampleGames();
     for (const GameRecord &game : games)
         QVERIFY(history.record(game));
+    QVERIFY(history.mayHoldGames());
     const HistoryRead read = SqliteGameHistory(file).readAll();
     QCOMPARE(read, readOf(games));
     for (const GameRecord &game : read.games)
@@ -720,6 +722,7 @@ void TestHistory::startNewKeepsEveryHistory()
 
     const QDate dayBefore = QDate::currentDate();
     QVERIFY(history.startNew());
+    QVERIFY(!history.mayHoldGames());
     QVERIFY(putFile(historyFile(), second));
     QVERIFY(history.startNew());
     const QDate dayAfter = QDate::currentDate();

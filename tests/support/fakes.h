@@ -142,6 +142,7 @@ public:
         unreadable = false;
         return true;
     }
+    bool mayHoldGames() override { return !games.isEmpty() || unreadable; }
 
     QList<GameRecord> games;
     int attempts = 0;

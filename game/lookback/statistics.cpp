@@ -1,5 +1,5 @@
 // statistics.cpp: the figures of the statistics window.
-#include "mainwindow/statistics.h"
+#include "lookback/statistics.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // statisticswindow.cpp: the statistics window.
-#include "mainwindow/statisticswindow.h"
+#include "lookback/statisticswindow.h"
 
 #include "ui_statisticswindow.h"
 
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/windowicon.h"
-#include "mainwindow/statistics.h"
+#include "lookback/statistics.h"
 #include "platform/history.h"
 
 #include <QKeyEvent>

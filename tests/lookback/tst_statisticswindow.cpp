@@ -2,7 +2,7 @@
 // it says and draws for an empty, a short and an unreadable history, and how it is reached
 // from the keyboard and by a screen reader.
 #include "layouts/chartwidget.h"
-#include "mainwindow/statisticswindow.h"
+#include "lookback/statisticswindow.h"
 #include "platform/history.h"
 #include "testhome.h"
 

@@ -1,5 +1,5 @@
 // tst_statistics.cpp: the statistics window's figures from fixture histories.
-#include "mainwindow/statistics.h"
+#include "lookback/statistics.h"
 #include "testhome.h"
 
 using namespace quorvane;

@@ -1,0 +1,237 @@
+// reviewwindow.cpp: the review window.
+#include "lookback/reviewwindow.h"
+
+#include "ui_reviewwindow.h"
+
+#include "coach/coach.h"
+#include "layouts/classiccolours.h"
+#include "layouts/layoutfonts.h"
+#include "layouts/markerlook.h"
+#include "layouts/windowicon.h"
+#include "lookback/review.h"
+#include "platform/history.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+namespace quorvane {
+
+namespace {
+
+enum Column {
+    RowColumn,
+    GuessColumn,
+    TipsColumn,
+    BeforeColumn,
+    AfterColumn,
+    CouldBeColumn,
+    PlayerLeavesColumn,
+    CoachGuessColumn,
+    CoachLeavesColumn,
+};
+
+// The board's markers: 22 by 23 pixels, 32 apart, with a border of 2 in the desktop's
+// inactive-caption colour.
+constexpr QSize kMarkerSize(22, 23);
+constexpr int kMarkerPitch = 32;
+constexpr int kMarkerMargin = 4;
+
+// A row's four markers, drawn as the board draws them.
+class RowMarkersWidget : public QWidget
+{
+public:
+    RowMarkersWidget(const RowMarkers &markers, bool shapes)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(kMarkerMargin * 2 + kMarkerPitch * 3 + kMarkerSize.width(),
+                     kMarkerMargin * 2 + kMarkerSize.height());
+        for (int k = 0; k < 4; ++k) {
+            auto *marker = new ShapeWidget(this);
+            marker->setShape(ShapeWidget::Shape::Circle);
+            marker->setSystemBorderColor(true);
+            marker->setBorderWidth(2);
+            marker->setOpaque(true);
+            marker->setGeometry(
+                QRect(QPoint(kMarkerMargin + k * kMarkerPitch, kMarkerMargin), kMarkerSize));
+            showMarker(marker, markers[std::size_t(k)], shapes);
+        }
+    }
+};
+
+QTableWidgetItem *textItem(const QString &text, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(GameHistory &history, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ReviewWindow>()), m_history(history)
+{
+    ui->setupUi(this);
+    applyLayoutFonts(this);
+    // Light with black text whatever the desktop's palette, like the game's other windows.
+    applyClassicColours(this);
+    setAutoFillBackground(true);
+    setWindowIcon(builtInWindowIcon());
+    ui->rowsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->rowsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->rowsTable->horizontalHeader()->setStretchLastSection(true);
+    ui->closeButton->setDefault(true);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->olderButton, &QPushButton::clicked, this, &ReviewWindow::showOlder);
+    connect(ui->newerButton, &QPushButton::clicked, this, &ReviewWindow::showNewer);
+}
+
+ReviewWindow::~ReviewWindow() = default;
+
+ReviewWindow::Page ReviewWindow::page() const
+{
+    return ui->pages->currentWidget() == ui->rowsPage ? Page::Rows : Page::Message;
+}
+
+int ReviewWindow::shownGame() const
+{
+    return m_shown < 0 ? -1 : int(m_games.size()) - 1 - m_shown;
+}
+
+bool ReviewWindow::holdsCoach() const
+{
+    return m_coach != nullptr;
+}
+
+void ReviewWindow::setMarkerShapes(bool shapes)
+{
+    if (shapes == m_markerShapes)
+        return;
+    m_markerShapes = shapes;
+    if (isVisible())
+        showGame();
+}
+
+void ReviewWindow::refresh()
+{
+    HistoryRead read = m_history.readAll();
+    m_games = std::move(read.games);
+    m_shown = int(m_games.size()) - 1;
+    switch (read.status) {
+    case HistoryRead::Status::Read:
+        showGame();
+        break;
+    case HistoryRead::Status::InUse:
+        showMessage(QString(), QString(), tr("The game history is in use. Try again in a moment."));
+        break;
+    case HistoryRead::Status::Unreadable:
+        showMessage(QString(), QString(), tr("The game history cannot be read."));
+        break;
+    }
+}
+
+void ReviewWindow::showOlder()
+{
+    if (m_shown > 0) {
+        --m_shown;
+        showGame();
+    }
+}
+
+void ReviewWindow::showNewer()
+{
+    if (m_shown >= 0 && m_shown + 1 < m_games.size()) {
+        ++m_shown;
+        showGame();
+    }
+}
+
+void ReviewWindow::showGame()
+{
+    ui->olderButton->setEnabled(m_shown > 0);
+    ui->newerButton->setEnabled(m_shown >= 0 && m_shown + 1 < m_games.size());
+    if (m_shown < 0) {
+        showMessage(QString(), QString(), tr("No games yet"));
+        return;
+    }
+    if (!m_coach)
+        m_coach = std::make_unique<Coach>();
+    const ReviewedGame game = reviewGame(m_games[m_shown], *m_coach);
+    if (game.kind != ReviewedGame::Kind::Rows) {
+        showMessage(game.outcome, game.date, game.message);
+        return;
+    }
+    ui->outcomeLabel->setText(game.outcome);
+    ui->dateLabel->setText(game.date);
+    QTableWidget *table = ui->rowsTable;
+    table->clearContents();
+    table->setRowCount(int(game.rows.size()));
+    for (int r = 0; r < game.rows.size(); ++r) {
+        const ReviewedRow &row = game.rows[r];
+        table->setItem(r, RowColumn, textItem(row.row));
+        table->setItem(r, GuessColumn, textItem(row.guessText));
+        // The markers are drawn over an empty cell; a screen reader reads the cell's text.
+        auto *tips = textItem(QString());
+        tips->setData(Qt::AccessibleTextRole, row.tips);
+        tips->setToolTip(row.tips);
+        table->setItem(r, TipsColumn, tips);
+        table->setCellWidget(r, TipsColumn, new RowMarkersWidget(row.markers, m_markerShapes));
+        table->setItem(r, BeforeColumn, textItem(row.before, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(r, AfterColumn, textItem(row.after, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(r, CouldBeColumn, textItem(row.couldBeSecret));
+        table->setItem(r, PlayerLeavesColumn,
+                       textItem(row.playerLeaves, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(r, CoachGuessColumn, textItem(row.coachGuess));
+        table->setItem(r, CoachLeavesColumn,
+                       textItem(row.coachLeaves, Qt::AlignRight | Qt::AlignVCenter));
+    }
+    // The keyboard starts at the first row; nothing is selected, as nothing is to be done.
+    table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    ui->summaryLabel->setText(game.summary);
+    ui->summaryLabel->setAccessibleName(game.summary);
+    ui->pages->setCurrentWidget(ui->rowsPage);
+}
+
+void ReviewWindow::showMessage(const QString &outcome, const QString &date, const QString &message)
+{
+    ui->outcomeLabel->setText(outcome);
+    ui->dateLabel->setText(date);
+    ui->messageText->setText(message);
+    ui->messageText->setAccessibleName(message);
+    ui->pages->setCurrentWidget(ui->messagePage);
+    if (m_shown < 0) {
+        ui->olderButton->setEnabled(false);
+        ui->newerButton->setEnabled(false);
+    }
+}
+
+void ReviewWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        refresh();
+}
+
+// A closed review gives back the coach's tables and the games it read.
+void ReviewWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    m_coach.reset();
+    m_games.clear();
+    m_games.squeeze();
+    m_shown = -1;
+    ui->rowsTable->setRowCount(0);
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quorvane

@@ -1,0 +1,66 @@
+// reviewwindow.h: the review window: an ended game row by row, with the coach's figures.
+#pragma once
+
+#include "state/gamerecord.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ReviewWindow;
+}
+
+namespace quorvane {
+
+class Coach;
+class GameHistory;
+
+// Shows the newest recorded game when shown, and older and newer ones on request. The history
+// is read each time the window is shown, and by refresh(); the coach exists only while the
+// window is visible, so that a closed review holds none of its tables.
+class ReviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Rows: the game's rows; Message: a game without rows, or a history that cannot be read
+    // or is in use.
+    enum class Page { Rows, Message };
+
+    // The history must outlive the window.
+    explicit ReviewWindow(GameHistory &history, QWidget *parent = nullptr);
+    ~ReviewWindow() override;
+
+    // Reads the history again and shows its newest game.
+    void refresh();
+    void showOlder();
+    void showNewer();
+
+    // The markers as the board draws them: with shapes or plain.
+    void setMarkerShapes(bool shapes);
+
+    Page page() const;
+    // The game shown, 0 for the newest; -1 when none is.
+    int shownGame() const;
+    bool holdsCoach() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void showGame();
+    void showMessage(const QString &outcome, const QString &date, const QString &message);
+
+    std::unique_ptr<Ui::ReviewWindow> ui;
+    GameHistory &m_history;
+    QList<GameRecord> m_games; // oldest first
+    int m_shown = -1;          // index into m_games
+    bool m_markerShapes = false;
+    std::unique_ptr<Coach> m_coach;
+};
+
+} // namespace quorvane

@@ -1,0 +1,312 @@
+// tst_reviewwindow.cpp: the review window offscreen, over fixture histories: a game's rows with
+// the coach's figures, the games without rows, a history that cannot be shown, stepping between
+// games, the keyboard and the screen reader, and the coach given back on closing.
+#include "coach/coach.h"
+#include "layouts/shapewidget.h"
+#include "lookback/reviewwindow.h"
+#include "platform/history.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace quorvane;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(quorvane::GameRecord)
+Q_DECLARE_METATYPE(quorvane::HistoryRead::Status)
+
+namespace {
+
+constexpr Digits kSecret{5, 3, 8, 4};
+
+GameRecord recordedGame(GameOutcome outcome, const QList<Digits> &guesses)
+{
+    GameRecord game;
+    game.started = QDateTime(QDate(2026, 3, 14), QTime(15, 30), Qt::UTC);
+    game.seconds = 95;
+    game.outcome = outcome;
+    game.rowsUsed = int(guesses.size());
+    game.rowsKept = true;
+    game.secret = kSecret;
+    for (const Digits &guess : guesses)
+        game.rows << PlayedGuess{guess, evaluateRow(kSecret, guess)};
+    return game;
+}
+
+// Won in row 3: a guess of four different digits, one with a repeated digit, the secret.
+GameRecord wonInThree()
+{
+    return recordedGame(GameOutcome::Won, {{1, 2, 3, 4}, {5, 5, 6, 6}, kSecret});
+}
+
+// A history that reads as it is told.
+class ScriptedHistory : public GameHistory
+{
+public:
+    bool record(const GameRecord &) override { return false; }
+    HistoryRead readAll() override { return read; }
+    bool startNew() override { return false; }
+    HistoryRead read{HistoryRead::Status::Read};
+};
+
+} // namespace
+
+class TestReviewWindow : public QObject
+{
+    Q_OBJECT
+
+    ScriptedHistory history;
+    std::unique_ptr<ReviewWindow> window;
+
+    void open(const QList<GameRecord> &games,
+              HistoryRead::Status status = HistoryRead::Status::Read)
+    {
+        history.read = {status, games};
+        window = std::make_unique<ReviewWindow>(history);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QString label(const char *name) const
+    {
+        return window->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
+    QTableWidget *table() const { return window->findChild<QTableWidget *>(u"rowsTable"_s); }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+
+private slots:
+    // Figures in the C locale's spelling, whatever the machine's.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { window.reset(); }
+
+    void rowsOfAWonGame()
+    {
+        open({wonInThree()});
+        QCOMPARE(window->windowTitle(), QStringLiteral("The Quorvane - Review"));
+        QCOMPARE(window->page(), ReviewWindow::Page::Rows);
+        QCOMPARE(label("outcomeLabel"), QStringLiteral("Won in row 3"));
+        QVERIFY2(label("dateLabel").startsWith(QStringLiteral("Played on ")),
+                 qPrintable(label("dateLabel")));
+        QCOMPARE(table()->rowCount(), 3);
+
+        // Row by row: its number and guess, what it left possible, whether it could have been
+        // the secret. Before row 1 every secret is possible; after the winning row one is.
+        const QStringList guesses{u"1 2 3 4"_s, u"5 5 6 6"_s, u"5 3 8 4"_s};
+        const QStringList could{u"yes"_s, u"no"_s, u"yes"_s};
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(cell(r, 0), QString::number(r + 1));
+            QCOMPARE(cell(r, 1), guesses[r]);
+            QCOMPARE(cell(r, 5), could[r]);
+            if (r > 0)
+                QCOMPARE(cell(r, 3), cell(r - 1, 4));
+            QVERIFY2(cell(r, 4).toInt() <= cell(r, 3).toInt(),
+                     qPrintable(cell(r, 3) + u" -> "_s + cell(r, 4)));
+        }
+        QCOMPARE(cell(0, 3), QStringLiteral("3024"));
+        QCOMPARE(cell(2, 4), QStringLiteral("1"));
+
+        // The coach's guess and both averages, as the coach figures them.
+        const Coach coach;
+        const GameReview review = coach.review(kSecret, {{1, 2, 3, 4}, {5, 5, 6, 6}, kSecret});
+        for (int r = 0; r < 3; ++r) {
+            const RowReview &figures = review.rows[std::size_t(r)];
+            QCOMPARE(cell(r, 3), QString::number(figures.consistentBefore));
+            QCOMPARE(cell(r, 6), QString::number(figures.played.expectedLeft, 'f', 1));
+            const Digits &best = figures.best.guess;
+            QCOMPARE(
+                cell(r, 7),
+                QStringLiteral("%1 %2 %3 %4").arg(best[0]).arg(best[1]).arg(best[2]).arg(best[3]));
+            QCOMPARE(cell(r, 8), QString::number(figures.best.expectedLeft, 'f', 1));
+            // The coach's measure: no guess of four different digits leaves fewer.
+            if (could[r] == QLatin1String("yes"))
+                QVERIFY(figures.best.expectedLeft <= figures.played.expectedLeft);
+        }
+        QCOMPARE(label("summaryLabel"),
+                 QStringLiteral("Found in row 3. The coach's own play finds this secret in row %1.")
+                     .arg(coach.rowsNeeded(kSecret)));
+    }
+
+    // The markers drawn as the board draws them, in the shapes setting, and read as counts.
+    void markers_data()
+    {
+        QTest::addColumn<bool>("shapes");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with shapes") << true;
+    }
+    void markers()
+    {
+        QFETCH(bool, shapes);
+        history.read = {HistoryRead::Status::Read, {wonInThree()}};
+        window = std::make_unique<ReviewWindow>(history);
+        window->setMarkerShapes(shapes);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        // Row 1, 1 2 3 4 against 5 3 8 4: the 3 elsewhere, the 4 in place, in the secret's order.
+        QWidget *drawn = table()->cellWidget(0, 2);
+        QVERIFY(drawn);
+        const QList<ShapeWidget *> shown = drawn->findChildren<ShapeWidget *>();
+        QCOMPARE(shown.size(), 4);
+        const QList<QColor> colours{QColor(255, 0, 0), QColor(0, 192, 0), QColor(), QColor()};
+        using Pattern = ShapeWidget::Pattern;
+        const QList<Pattern> patterns = shapes ? QList<Pattern>{Pattern::Ring, Pattern::Bullseye,
+                                                                Pattern::Plain, Pattern::Plain}
+                                               : QList<Pattern>(4, Pattern::Plain);
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(shown[k]->backColor(), colours[k]);
+            QCOMPARE(shown[k]->pattern(), patterns[k]);
+            QCOMPARE(shown[k]->shape(), ShapeWidget::Shape::Circle);
+        }
+        QCOMPARE(table()->item(0, 2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("1 in place, 1 not in place"));
+        QCOMPARE(table()->item(2, 2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("4 in place, 0 not in place"));
+
+        // Turned over while the window shows a game.
+        window->setMarkerShapes(!shapes);
+        const QList<ShapeWidget *> again = table()->cellWidget(0, 2)->findChildren<ShapeWidget *>();
+        QCOMPARE(again[1]->pattern(), shapes ? Pattern::Plain : Pattern::Bullseye);
+    }
+
+    void gamesWithoutRows_data()
+    {
+        QTest::addColumn<GameRecord>("game");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("message");
+        GameRecord before = wonInThree();
+        before.rowsKept = false;
+        before.rows.clear();
+        before.secret = {};
+        QTest::newRow("played before reviews")
+            << before << u"Won in row 3"_s << u"This game was played before reviews were kept."_s;
+        QTest::newRow("given up before row 1")
+            << recordedGame(GameOutcome::GaveUp, {}) << u"Given up"_s << u"No rows were played."_s;
+        QTest::newRow("closed before row 1")
+            << recordedGame(GameOutcome::Quit, {}) << u"Closed during play"_s
+            << u"No rows were played."_s;
+    }
+    void gamesWithoutRows()
+    {
+        QFETCH(GameRecord, game);
+        QFETCH(QString, outcome);
+        QFETCH(QString, message);
+        open({game});
+        QCOMPARE(window->page(), ReviewWindow::Page::Message);
+        QCOMPARE(label("outcomeLabel"), outcome);
+        QVERIFY(label("dateLabel").startsWith(QStringLiteral("Played on ")));
+        QCOMPARE(label("messageText"), message);
+    }
+
+    void historyNotShown_data()
+    {
+        QTest::addColumn<HistoryRead::Status>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("in use") << HistoryRead::Status::InUse
+                                << u"The game history is in use. Try again in a moment."_s;
+        QTest::newRow("unreadable")
+            << HistoryRead::Status::Unreadable << u"The game history cannot be read."_s;
+    }
+    void historyNotShown()
+    {
+        QFETCH(HistoryRead::Status, status);
+        QFETCH(QString, message);
+        open({}, status);
+        QCOMPARE(window->page(), ReviewWindow::Page::Message);
+        QCOMPARE(label("messageText"), message);
+        QVERIFY(!button("olderButton")->isEnabled());
+        QVERIFY(!button("newerButton")->isEnabled());
+        // Nothing here moves or starts a history.
+        QCOMPARE(window->findChildren<QPushButton *>().size(), 3);
+    }
+
+    void olderAndNewer()
+    {
+        const GameRecord lost = recordedGame(GameOutcome::UsedUp, QList<Digits>(10, {1, 2, 6, 7}));
+        const GameRecord gaveUp = recordedGame(GameOutcome::GaveUp, {{1, 2, 3, 4}});
+        open({lost, gaveUp, wonInThree()});
+        QCOMPARE(window->shownGame(), 0);
+        QCOMPARE(label("outcomeLabel"), QStringLiteral("Won in row 3"));
+        QVERIFY(!button("newerButton")->isEnabled());
+        QVERIFY(button("olderButton")->isEnabled());
+
+        QTest::mouseClick(button("olderButton"), Qt::LeftButton);
+        QCOMPARE(window->shownGame(), 1);
+        QCOMPARE(label("outcomeLabel"), QStringLiteral("Given up"));
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(label("summaryLabel"),
+                 QStringLiteral("The secret, 5 3 8 4, was not found. The coach's own play finds "
+                                "it in row %1.")
+                     .arg(Coach().rowsNeeded(kSecret)));
+
+        QTest::mouseClick(button("olderButton"), Qt::LeftButton);
+        QCOMPARE(window->shownGame(), 2);
+        QCOMPARE(label("outcomeLabel"), QStringLiteral("Not found in ten rows"));
+        QCOMPARE(table()->rowCount(), 10);
+        QVERIFY(!button("olderButton")->isEnabled());
+        QVERIFY(button("newerButton")->isEnabled());
+
+        QTest::mouseClick(button("newerButton"), Qt::LeftButton);
+        QCOMPARE(window->shownGame(), 1);
+    }
+
+    void keyboardAndScreenReader()
+    {
+        open({recordedGame(GameOutcome::GaveUp, {{1, 2, 3, 4}}), wonInThree()});
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Tab reaches the rows, then the buttons; Alt+O and Alt+N step between games.
+        table()->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order,
+                 (QStringList{u"rowsTable"_s, u"olderButton"_s, u"closeButton"_s, u"rowsTable"_s}));
+        // A button pressed by its key shows itself pressed first.
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(window->shownGame(), 1);
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(window->shownGame(), 0);
+
+        // A screen reader reads every figure of a row, the markers as counts, with the headers.
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(table());
+        QVERIFY(access && access->tableInterface());
+        QAccessibleTableInterface *grid = access->tableInterface();
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->cellAt(0, 2)->text(QAccessible::Name),
+                 QStringLiteral("1 in place, 1 not in place"));
+        QCOMPARE(grid->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("3024"));
+        QCOMPARE(grid->columnDescription(3), QStringLiteral("Possible\nbefore"));
+        for (const char *name : {"olderButton", "newerButton", "closeButton"})
+            QVERIFY(!button(name)->accessibleName().isEmpty());
+
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    // The coach lives while the window shows a game and is given back when it closes; shown
+    // again, the window reads the history afresh.
+    void coachGivenBackOnClose()
+    {
+        open({wonInThree()});
+        QVERIFY(window->holdsCoach());
+        window->close();
+        QVERIFY(!window->holdsCoach());
+        history.read.games << recordedGame(GameOutcome::GaveUp, {});
+        window->show();
+        QCOMPARE(label("messageText"), QStringLiteral("No rows were played."));
+    }
+};
+
+QTEST_MAIN(TestReviewWindow)
+#include "tst_reviewwindow.moc"
