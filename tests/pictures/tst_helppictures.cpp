@@ -38,6 +38,8 @@ private:
 
 void TestHelpPictures::initTestCase()
 {
+    // Figures and dates as the build writes them into the help, whatever the tests' language.
+    QLocale::setDefault(QLocale::c());
     m_scene = std::make_unique<HelpScene>(QStringLiteral(QUORVANE_BUILD_OUTPUT));
     QVERIFY2(m_scene->problems().isEmpty(), qPrintable(m_scene->problems().join(u'\n')));
 }

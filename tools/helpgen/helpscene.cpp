@@ -4,8 +4,9 @@
 #include "entry/traywindow.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
+#include "lookback/reviewwindow.h"
+#include "lookback/statisticswindow.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/statisticswindow.h"
 #include "platform/services.h"
 
 #include <QAction>
@@ -86,6 +87,38 @@ public:
             game.scoreAfter = score;
             m_games << game;
         }
+    }
+    bool record(const GameRecord &) override { return false; }
+    HistoryRead readAll() override { return {HistoryRead::Status::Read, m_games}; }
+    bool startNew() override { return false; }
+
+private:
+    QList<GameRecord> m_games;
+};
+
+// The history the review picture shows: the example game, won in row 4 with the secret.
+class ExampleReviewHistory : public GameHistory
+{
+public:
+    ExampleReviewHistory()
+    {
+        GameRecord game;
+        game.started = QDateTime(QDate(2026, 3, 9), QTime(20, 15), Qt::UTC);
+        game.seconds = 142;
+        game.outcome = GameOutcome::Won;
+        game.rowsKept = true;
+        const Digits secret{kSecret[0], kSecret[1], kSecret[2], kSecret[3]};
+        game.secret = secret;
+        for (const PlayedRow &played : kPlayed) {
+            const auto &g = played.guess;
+            const Digits guess{qint16(g[0]), qint16(g[1]), qint16(g[2]), qint16(g[3])};
+            game.rows << PlayedGuess{guess, evaluateRow(secret, guess)};
+        }
+        game.rows << PlayedGuess{secret, evaluateRow(secret, secret)};
+        game.rowsUsed = int(game.rows.size());
+        game.scoreChange = 3.25 - 0.142;
+        game.scoreAfter = 12.34 + game.scoreChange;
+        m_games << game;
     }
     bool record(const GameRecord &) override { return false; }
     HistoryRead readAll() override { return {HistoryRead::Status::Read, m_games}; }
@@ -216,6 +249,11 @@ const std::vector<HelpPicture> &helpPictures()
          [](HelpScene &scene) {
              static ExampleHistory history;
              return scene.keep(std::make_unique<StatisticsWindow>(history));
+         }},
+        {"review",
+         [](HelpScene &scene) {
+             static ExampleReviewHistory history;
+             return scene.keep(std::make_unique<ReviewWindow>(history));
          }},
         // The markers again, as File > Markers with shapes shows them: the last pictures, as
         // the window changes for them.
