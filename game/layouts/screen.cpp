@@ -86,8 +86,11 @@ void centreOnScreen(QWidget *window)
 
 void activate(QWidget *window)
 {
-    if (canPlaceWindows())
-        window->activateWindow();
+    // Asked even when the toolkit takes the window for active already: it does while a window
+    // it opened has the keys, and that one may be on its way out.
+    QWindow *handle = window->window()->windowHandle();
+    if (handle && canPlaceWindows())
+        handle->requestActivate();
 }
 
 KeyboardReturn::KeyboardReturn(QWidget *window, QWidget *owner)
@@ -96,34 +99,13 @@ KeyboardReturn::KeyboardReturn(QWidget *window, QWidget *owner)
     window->installEventFilter(this);
 }
 
-// A window closes through its close event, sent while it is still there, and is then hidden;
-// one hidden without a close event goes all the same, and the owner is asked then. A window
-// minimised by the window manager does not close.
+// A window closes through its close event, sent while it is still there: the owner is asked
+// then, before the window goes and the window manager chooses another.
 bool KeyboardReturn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window)
-        return QObject::eventFilter(watched, event);
-    const auto giveBack = [this] {
-        if (m_owner && m_owner->isVisible() && !m_owner->isMinimized() &&
-            QApplication::activeWindow() == m_window)
-            activate(m_owner);
-    };
-    switch (event->type()) {
-    case QEvent::Close:
-        giveBack();
-        m_asked = true;
-        break;
-    case QEvent::Hide:
-        if (!event->spontaneous() && !m_asked)
-            giveBack();
-        m_asked = false;
-        break;
-    case QEvent::WindowActivate: // back after a close it refused
-        m_asked = false;
-        break;
-    default:
-        break;
-    }
+    if (watched == m_window && event->type() == QEvent::Close && m_owner && m_owner->isVisible() &&
+        !m_owner->isMinimized() && QApplication::activeWindow() == m_window)
+        activate(m_owner);
     return QObject::eventFilter(watched, event);
 }
 

@@ -55,8 +55,8 @@ void activate(QWidget *window);
 
 // When `window`, one that `owner` opened, closes while it is the active window, the keys go
 // back to `owner`, to the control that had the focus there, whichever window the window
-// manager would have chosen next. `owner` is asked before `window` goes, so that the keys are
-// never anywhere else meanwhile. Belongs to `window`.
+// manager would have chosen next. `owner` is asked by the close event, before `window` goes,
+// so that the keys are never anywhere else meanwhile. Belongs to `window`.
 class KeyboardReturn : public QObject
 {
 public:
@@ -68,7 +68,6 @@ protected:
 private:
     QWidget *m_window;
     QPointer<QWidget> m_owner;
-    bool m_asked = false; // by its close event, before it is hidden
 };
 
 } // namespace quorvane
