@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
 namespace quorvane {
 
@@ -124,6 +125,9 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     // Keys for the commands that have no access key in their caption: Pause ("II"), the File
     // menu (F10, as on most desktops), and the tray (Ctrl+T; Escape there comes back).
     ui->pose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    // Pause leaves the keys where the player had them: a click on it does not take the focus
+    // (Tab still reaches it).
+    ui->pose->setFocusPolicy(Qt::TabFocus);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { ui->menubar->setActiveAction(ui->hlpfld->menuAction()); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
@@ -196,8 +200,11 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The first display. A window restored from the taskbar is shown again too, before its
     // state has changed: its state change restores it.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (QWindow *handle = windowHandle())
+            handle->installEventFilter(this);
         windowStateChanged(false);
+    }
 }
 
 void MainWindow::windowStateChanged(bool wasMinimized)
@@ -215,12 +222,35 @@ void MainWindow::windowStateChanged(bool wasMinimized)
     if (!wasMinimized)
         return;
     // The player restored the window: the keys go to it, to the open row's cell where the
-    // player left them (a click on Pause took them to its button).
+    // player left them (though Pause itself may have had them, reached by Tab).
     const int row = m_state.currentRow;
     const int index = m_state.focusedCell;
     if (m_state.gameInProgress && row >= 0 && row < kRows && index >= 0 && index < kCells)
         focusCell(row, index);
     activate(this);
+}
+
+// The toolkit can take the window for minimised while the window manager shows it: when the
+// manager restores the window before the program has taken in its own minimising (Pause pressed
+// and the window restored while the program still waits for the window system), the toolkit
+// hears of neither change. A window that went off the screen and comes back is restored,
+// whatever the toolkit says.
+void MainWindow::windowExposed(bool exposed)
+{
+    if (!isMinimized() || !canPlaceWindows()) {
+        m_offScreenWhileMinimized = false;
+    } else if (!exposed) {
+        m_offScreenWhileMinimized = true;
+    } else if (m_offScreenWhileMinimized) {
+        m_offScreenWhileMinimized = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized())
+                    setWindowState(windowState() & ~Qt::WindowMinimized);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -643,6 +673,8 @@ void MainWindow::setBackground(QColor colour, const QPixmap &pixmap)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        windowExposed(windowHandle()->isExposed());
     if (watched == ui->centralwidget && event->type() == QEvent::Paint) {
         QPainter painter(ui->centralwidget);
         painter.fillRect(ui->centralwidget->rect(), m_background);

@@ -101,6 +101,7 @@ private:
     void updateReviewItem();
     void shwSecret();
     void windowStateChanged(bool wasMinimized);
+    void windowExposed(bool exposed);
     void closeTray();
     TrayWindow *ensureTray();
     void requestServerPicture();
@@ -132,6 +133,7 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
+    bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised
 
     std::array<std::array<PictureBox *, kCells>, kRows> m_cells{};
     std::array<std::array<ShapeWidget *, kCells>, kRows> m_markers{};
