@@ -4,16 +4,18 @@
 #include "layouts/linewidget.h"
 #include "layouts/picturebox.h"
 #include "layouts/shapewidget.h"
+#include "lookback/statisticswindow.h"
 #include "loopbackserver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/score.h"
-#include "lookback/statisticswindow.h"
 #include "platform/networkclient.h"
 #include "testhome.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -54,6 +56,14 @@ class TestMainWindow : public QObject
     {
         for (int i = 0; i < count; ++i)
             clock().fire();
+    }
+
+    // A key typed as a player types it: to the control with the keyboard focus.
+    static void typeWhereTheKeysGo(Qt::Key key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key);
     }
 
     // Types the four digits into the active row and presses its Ok button.
@@ -601,6 +611,59 @@ private slots:
         QCOMPARE(label("tmrDsply"), QStringLiteral("Time spent : 0:0:4"));
     }
 
+    // Restored after Pause, the main window is the active window again and the keys go to the
+    // open row's cell the player was in, whether Pause was clicked (which leaves the focus where
+    // it was) or reached by the keyboard (which takes it there).
+    void restoreGivesTheKeysBackToTheCell_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("Pause clicked") << false;
+        QTest::newRow("Pause reached by the keyboard") << true;
+    }
+
+    void restoreGivesTheKeysBackToTheCell()
+    {
+        QFETCH(bool, byKeyboard);
+        open();
+        window->newGame();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->cell(0, 0), Qt::Key_Right);
+        QTest::keyClick(window->cell(0, 1), Qt::Key_Right);
+        if (byKeyboard) {
+            button("pose")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button("pose"), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(button("pose"), Qt::LeftButton);
+        }
+        QVERIFY(window->isMinimized());
+        window->showNormal();
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(window->focusWidget(), window->cell(0, 2));
+        typeWhereTheKeysGo(Qt::Key_7);
+        QVERIFY(cellShows(0, 2, 7));
+        QCOMPARE(window->state().currentGuess, (Digits{1, 1, 7, 1}));
+    }
+
+    // From the moment the tray is minimised until it is shown again it takes no keyboard focus:
+    // restored, it leaves the keys with the main window, whatever the window manager does on
+    // its restore. Shown again, it takes them when the player asks.
+    void minimisedTrayTakesNoFocusUntilShownAgain()
+    {
+        open();
+        window->newGame();
+        QWindow *tray = window->tray()->windowHandle();
+        QVERIFY(tray);
+        QVERIFY(!(tray->flags() & Qt::WindowDoesNotAcceptFocus));
+        window->showMinimized();
+        QVERIFY(tray->flags() & Qt::WindowDoesNotAcceptFocus);
+        window->showNormal();
+        QTRY_VERIFY(tray->isExposed());
+        QTRY_VERIFY(!(tray->flags() & Qt::WindowDoesNotAcceptFocus));
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(window->tray()->isActiveWindow());
+    }
+
     void pauseWithoutAGame()
     {
         open();
@@ -807,6 +870,62 @@ private slots:
         QCOMPARE(game->history.games.size(), 2);
         window->close();
         QVERIFY(!statistics->isVisible());
+    }
+
+    // The statistics window gives the keys back to the main window when it closes while it is
+    // the active window, by its Escape, its Close button or otherwise alike; the focus is
+    // where the player left it, in the open row.
+    void statisticsGiveTheKeysBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("Close button") << QStringLiteral("closeButton");
+        QTest::newRow("closed") << QStringLiteral("close");
+    }
+
+    void statisticsGiveTheKeysBack()
+    {
+        QFETCH(QString, how);
+        open();
+        window->newGame();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->cell(0, 0), Qt::Key_Right);
+        QTest::keyClick(window.get(), Qt::Key_F3);
+        auto *statistics = window->findChild<StatisticsWindow *>();
+        QVERIFY(statistics);
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        QCoreApplication::processEvents(); // every activation asked for so far
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(statistics, Qt::Key_Escape);
+        else if (how == QLatin1String("closeButton"))
+            statistics->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+        else
+            statistics->close();
+        QVERIFY(!statistics->isVisible());
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(window->focusWidget(), window->cell(0, 1));
+        typeWhereTheKeysGo(Qt::Key_6);
+        QVERIFY(cellShows(0, 1, 6));
+    }
+
+    // A statistics window that closes while another window has the keys leaves them there.
+    void inactiveStatisticsLeaveTheKeysAlone()
+    {
+        open();
+        window->newGame();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F3);
+        auto *statistics = window->findChild<StatisticsWindow *>();
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        window->tray()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window->tray()));
+        QCoreApplication::processEvents();
+        statistics->close();
+        QVERIFY(!statistics->isVisible());
+        QCoreApplication::processEvents(); // an activation asked for by the close
+        QVERIFY(window->tray()->isActiveWindow());
     }
 
     void closeClosesTheCompanionsInOrder()

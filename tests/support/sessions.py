@@ -174,3 +174,63 @@ def start_xvfb(width, height, log=None, timeout=30):
     finally:
         os.close(read_end)
     return proc, ":" + number.decode().strip()
+
+
+# The window managers a driver can run, by name, and the tools each needs. xfwm4 reads its
+# settings through xfconf over D-Bus, so it runs in a session bus of its own; its compositor
+# is off, as Xvfb has no GL for it.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox", "--sm-disable"], ("openbox",)),
+    "xfwm4": (["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
+              ("xfwm4", "dbus-run-session")),
+}
+
+
+def window_manager_tools(name):
+    return WINDOW_MANAGERS[name][1]
+
+
+class WindowManager:
+    """A window manager on the display that env names, in a process group of its own, so that
+    whatever it started (a session bus, xfconfd) goes with it. Returns once the manager has
+    taken the screen; raises Failed when it does not within timeout."""
+
+    def __init__(self, name, env, log=None, timeout=30):
+        self.name = name
+        command = WINDOW_MANAGERS[name][0]
+        # No accessibility bus for the manager's own toolkit: nothing reads it here.
+        wm_env = dict(env, NO_AT_BRIDGE="1")
+        self.proc = subprocess.Popen(
+            command, env=wm_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=open(log, "wb") if log else subprocess.DEVNULL, start_new_session=True,
+            preexec_fn=die_with_driver)
+
+        def running():
+            if self.proc.poll() is not None:
+                raise Failed(f"{name} ended with status {self.proc.returncode} at its start")
+            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                  capture_output=True, timeout=15)
+            return b"window id" in done.stdout
+        try:
+            wait_for(f"the window manager {name}", running, timeout)
+        except Failed:
+            self.stop()
+            raise
+
+    def stop(self, grace=5):
+        """SIGTERM to the manager's process group; SIGKILL to what is left of it once the
+        manager itself has ended, or after `grace` seconds."""
+        group = self.proc.pid
+        try:
+            os.killpg(group, signal.SIGTERM)
+        except OSError:
+            pass
+        try:
+            self.proc.wait(grace)
+        except subprocess.TimeoutExpired:
+            pass
+        try:
+            os.killpg(group, signal.SIGKILL)
+        except OSError:
+            pass
+        self.proc.wait(grace)

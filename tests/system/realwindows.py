@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Real-window journeys through Quorvane and QuorvaneRepair.
 
-Each journey starts its own X server (Xvfb on a free display) with the openbox window manager,
-runs the built programs as separate processes with a temporary HOME, drives them with X input
-events through xdotool and checks what a player would see: windows by their titles, colours
-read from screenshots, and the game's files in the documents folder.
+Each journey starts its own X server (Xvfb on a free display) with a window manager (openbox, or
+xfwm4 with --wm xfwm4), runs the built programs as separate processes with a temporary HOME,
+drives them with X input events through xdotool and checks what a player would see: windows by
+their titles, colours read from screenshots, and the game's files in the documents folder.
 
 The secret of a game is not known from outside. The win journey finds it the way a player
 does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
 
-Usage: realwindows.py --bin DIR --out DIR [journey ...]   (journeys: start, win, repair, dark, keyboard)
-Needs: Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick). Python standard library.
+Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [journey ...]
+       (journeys: start, win, repair, dark, keyboard, focus, centred)
+Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
+xmessage, import (ImageMagick). Python standard library.
 """
 
 import argparse
@@ -211,11 +213,13 @@ def region_distance(a, b):
 
 
 class XSession:
-    """Xvfb on a free display with openbox, and helpers to look at and drive its windows."""
+    """Xvfb on a free display with a window manager (openbox unless told), and helpers to look
+    at and drive its windows."""
 
-    def __init__(self, workdir, env):
+    def __init__(self, workdir, env, wm="openbox"):
         self.workdir = workdir
         self.env = dict(env)
+        self.wm_name = wm
         self.xvfb = None
         self.wm = None
         self.display = None
@@ -227,19 +231,14 @@ class XSession:
         except RuntimeError as failure:
             raise JourneyFailed(str(failure))
         self.env["DISPLAY"] = self.display
-        log(f"Xvfb on display {self.display}")
-
-        self.wm = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "openbox.log"), "wb"),
-            preexec_fn=sessions.die_with_driver)
-        wait_for("the window manager",
-                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                 check_rc=False))
+        log(f"Xvfb on display {self.display}, window manager {self.wm_name}")
+        self.wm = sessions.WindowManager(self.wm_name, self.env,
+                                         log=os.path.join(self.workdir, f"{self.wm_name}.log"))
 
     def stop(self):
-        for proc in (self.wm, self.xvfb):
-            sessions.stop_process(proc)
+        if self.wm:
+            self.wm.stop()
+        sessions.stop_process(self.xvfb)
 
     def run(self, args, check_rc=True, timeout=15):
         try:
@@ -287,6 +286,16 @@ class XSession:
         m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
         return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
 
+    def frame(self, wid):
+        """A window's outer frame on the screen, x, y, width, height, whatever frame the window
+        manager draws; None once it is gone."""
+        geo = self.geometry(wid)
+        if geo is None:
+            return None
+        x, y, w, h = geo
+        left, right, top, bottom = self.frame_extents(wid)
+        return x - left, y - top, w + left + right, h + top + bottom
+
     def wait_shot(self, what, predicate, timeout=10):
         """Takes screenshots until one satisfies predicate, and returns that one."""
         return wait_for(what, lambda: (lambda shot: shot if predicate(shot) else None)(self.shot()),
@@ -316,6 +325,11 @@ class XSession:
 
     def activate(self, wid):
         self.run(["xdotool", "windowactivate", "--sync", wid], timeout=10)
+
+    def activate_as_taskbar(self, wid):
+        """Asks the window manager to activate a window, as a taskbar or pager does when the
+        player clicks the window's button: a minimised window is restored."""
+        self.run(["xdotool", "windowactivate", wid], check_rc=False, timeout=10)
 
     # Screenshots
 
@@ -416,6 +430,17 @@ def read_markers(shot, area, row):
     return markers
 
 
+def tray_in_place(session, tray, main):
+    """Whether the tray's outer frame stands beside the main window's: its right edge on the
+    main window's outer left edge, its top 2400 twips below the main window's outer top."""
+    tray_frame, main_frame = session.frame(tray), session.frame(main)
+    if tray_frame is None or main_frame is None:
+        return False
+    fx, fy, fw, _ = tray_frame
+    mx, my, _, _ = main_frame
+    return fx + fw == mx and fy == my + px(2400)
+
+
 # --- Solver: what a player deduces from the markers -------------------------------------------
 
 ALL_CODES = list(itertools.permutations(range(1, 10), 4))
@@ -445,10 +470,12 @@ def next_guess(candidates, first):
 
 
 class Journey:
-    def __init__(self, name, bindir, outdir):
+    def __init__(self, name, bindir, outdir, wm="openbox"):
         self.name = name
         self.bindir = bindir
-        self.shots_dir = os.path.join(outdir, name)
+        # Under another window manager than the usual one, the journey keeps its pictures apart.
+        self.label = name if wm == "openbox" else f"{name}-{wm}"
+        self.shots_dir = os.path.join(outdir, self.label)
         self.outdir = outdir
         self.procs = []
         self.shot_count = 0
@@ -457,7 +484,7 @@ class Journey:
         shutil.rmtree(self.shots_dir, ignore_errors=True)
         os.makedirs(self.shots_dir)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1"})
-        self.session = XSession(self.shots_dir, env)
+        self.session = XSession(self.shots_dir, env, wm)
 
     # Programs
 
@@ -511,26 +538,24 @@ class Journey:
 
     def window_box(self, wid):
         """The window with its frame, for a picture of it."""
-        x, y, w, h = self.session.geometry(wid)
-        left, right, top, bottom = self.session.frame_extents(wid)
-        return x - left, y - top, w + left + right, h + top + bottom
+        return self.session.frame(wid)
 
     # Running
 
     def run(self):
-        log(f"journey {self.name}: HOME {self.home}, screenshots in {self.shots_dir}")
+        log(f"journey {self.label}: HOME {self.home}, screenshots in {self.shots_dir}")
         try:
             self.session.start()
             getattr(self, "journey_" + self.name)()
-            log(f"journey {self.name}: passed")
+            log(f"journey {self.label}: passed")
             return True
         except JourneyFailed as failure:
-            log(f"journey {self.name}: FAILED: {failure}")
+            log(f"journey {self.label}: FAILED: {failure}")
             self.keep_failure_shot()
             return False
         except Exception:
             traceback.print_exc()
-            log(f"journey {self.name}: FAILED with an error")
+            log(f"journey {self.label}: FAILED with an error")
             self.keep_failure_shot()
             return False
         finally:
@@ -655,16 +680,8 @@ class Journey:
 
         # The tray's outer frame: its right edge on the main window's outer left edge, its top
         # 2400 twips below the main window's outer top, whatever frames the window manager draws.
-        def outer(wid):
-            x, y, w, h = session.geometry(wid)
-            left, right, top, bottom = session.frame_extents(wid)
-            return x - left, y - top, w + left + right, h + top + bottom
-
-        def tray_in_place():
-            fx, fy, fw, _ = outer(tray_wid)
-            mx, my, _, _ = outer(main)
-            return fx + fw == mx and fy == my + px(2400)
-        wait_for("the tray's frame beside the main window's", tray_in_place, timeout=10)
+        wait_for("the tray's frame beside the main window's",
+                 lambda: tray_in_place(session, tray_wid, main), timeout=10)
         tx, ty, tw, th = session.geometry(tray_wid)
         tray = ClientArea((tx, ty))
 
@@ -981,13 +998,220 @@ class Journey:
               f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
 
 
-JOURNEYS = ("start", "win", "repair", "dark", "keyboard")
+    # Journey 6: the keys go where the player is looking. After each event of the table a digit
+    # is typed at once, as a player types, without activating any window first; it must show in
+    # the cell that the rules give the focus to. Every row is played even when one fails.
+
+    def journey_focus(self):
+        session = self.session
+        self.install_help_viewer()
+        proc, main = self.start_game_to_main_window()
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        shown = {}  # (row, cell) -> the digit it shows
+        digits = itertools.cycle((5, 7, 2, 9, 4, 6, 8, 3))
+        table = []
+        reader = None
+        tray = None
+
+        def type_digit(event, row, index):
+            """Types a digit the cell does not show yet; the row passes when the cell shows it.
+            A failed row gives the focus back by a click on the cell, so the next row starts
+            where it should."""
+            digit = next(d for d in digits if d != shown.get((row, index), 1))
+            active = session.active_window()
+            session.key(str(digit))
+            try:
+                session.wait_shot(f"row {row + 1} cell {index + 1} to show {digit} after {event}",
+                                  lambda shot: reader.read(shot, area.box(cell_rect(row, index)))
+                                  == digit, timeout=5)
+                outcome = "ok"
+                shown[(row, index)] = digit
+            except JourneyFailed:
+                names = {main: "the main window", tray: "the tray"}
+                outcome = f"FAILED: the digit did not show there; active: {names.get(active, active)}"
+                self.keep(session.shot(), f"lost-{event.replace(' ', '-')}")
+                session.click(*area.point(cell_rect(row, index)))
+                wait_for("the main window to be active", lambda: session.active_window() == main)
+                session.key(str(digit))
+                session.wait_shot(f"row {row + 1} cell {index + 1} to show {digit}",
+                                  lambda shot: reader.read(shot, area.box(cell_rect(row, index)))
+                                  == digit)
+                shown[(row, index)] = digit
+            table.append((event, f"row {row + 1} cell {index + 1}", outcome))
+            log(f"{event}: {outcome}")
+
+        def compose(row, digits_of_row, at):
+            """From the cell `at` of the row, types a digit into each cell, left to right."""
+            for _ in range(at):
+                session.key("Left")
+            for i, digit in enumerate(digits_of_row):
+                if i:
+                    session.key("Right")
+                session.key(str(digit))
+                session.wait_shot(f"row {row + 1} cell {i + 1} to show {digit}",
+                                  lambda shot, i=i, digit=digit:
+                                  reader.read(shot, area.box(cell_rect(row, i))) == digit)
+                shown[(row, i)] = digit
+
+        def new_window(before, what):
+            return wait_for(what, lambda: next(
+                (wid for wid, _ in session.windows() if wid not in before), None))
+
+        # New Game, clicked: the tray comes, the keys stay with row 1's first cell.
+        session.click(*area.point(NEW_GAME))
+        tray = session.wait_window(TRAY_TITLE, timeout=15)
+        wait_for("the tray's frame beside the main window's",
+                 lambda: tray_in_place(session, tray, main), timeout=10)
+        tray_area = ClientArea(session.geometry(tray)[:2])
+        shot = session.wait_shot(
+            "the tray's digit pictures",
+            lambda shot: not close_to(shot.mean(*tray_area.box(tray_rect(5))), WHITE, 3))
+        reader = DigitReader(shot, tray_area)
+        type_digit("New Game", 0, 0)
+
+        # The repeated-digit question, answered Yes: row 2 opens with the keys in its first cell.
+        before = {wid for wid, _ in session.windows()}
+        session.click(*area.point(ok_rect(0)))
+        question = new_window(before, "the repeated-digit question")
+        check(session.window(MESSAGE_TITLE) == question, "the new window is not the question")
+        wait_for("the question to take the keyboard", lambda: session.active_window() == question)
+        session.key("y")
+        session.wait_gone(question, "the question")
+        session.wait_shot("row 2 to open", lambda shot: reader.read(
+            shot, area.box(cell_rect(1, 0))) == 1)
+        type_digit("repeated-digit question", 1, 0)
+
+        # Pause, then the window restored as a taskbar restores it: the keys go back to the
+        # cell where the player left them, the third.
+        session.key("Right")
+        session.key("Right")
+        type_digit("move in the row", 1, 2)
+        session.click(*area.point(PAUSE))
+        wait_for("the main window to be minimised", lambda: session.geometry(main) is None)
+        wait_for("the tray to be minimised", lambda: session.geometry(tray) is None)
+        session.activate_as_taskbar(main)
+        wait_for("the main window to be restored", lambda: session.geometry(main) is not None)
+        wait_for("the tray to be restored", lambda: session.geometry(tray) is not None)
+        type_digit("restore from Pause", 1, 2)
+
+        # The tray takes the keys when the player clicks it, or presses Ctrl+T; Escape there
+        # gives them back to the board.
+        for event, to_tray in (("tray clicked", lambda: session.click(
+                *ClientArea(session.geometry(tray)[:2]).point(tray_rect(5)))),
+                               ("Ctrl+T", lambda: session.key("ctrl+t"))):
+            to_tray()
+            try:
+                wait_for(f"the tray to take the keys after {event}",
+                         lambda: session.active_window() == tray, timeout=5)
+            except JourneyFailed:
+                table.append((event, "the tray", "FAILED: the tray did not become active"))
+                log(f"{event}: the tray did not become active")
+            session.key("Escape")
+            wait_for("the board to take the keys back", lambda: session.active_window() == main)
+            type_digit(f"{event}, then Escape", 1, 2)
+
+        # The statistics window, F3, closed by Escape.
+        before = {wid for wid, _ in session.windows()}
+        session.key("F3")
+        statistics = new_window(before, "the statistics window")
+        wait_for("the statistics window to take the keyboard",
+                 lambda: session.active_window() == statistics)
+        session.key("Escape")
+        session.wait_gone(statistics, "the statistics window")
+        type_digit("statistics window closed", 1, 2)
+
+        # The help document, F1, in the desktop's viewer, closed by the player.
+        session.key("F1")
+        viewer = wait_for("the help viewer", lambda: self.help_viewer())
+        wait_for("the help viewer to take the keyboard", lambda: session.active_window() == viewer)
+        session.key("Return")
+        session.wait_gone(viewer, "the help viewer")
+        type_digit("help viewer closed", 1, 2)
+
+        # A row of four different digits, Ok clicked: row 3 opens with the keys in its first cell.
+        compose(1, (6, 7, 8, 9), at=2)
+        session.click(*area.point(ok_rect(1)))
+        session.wait_shot("row 3 to open", lambda shot: reader.read(
+            shot, area.box(cell_rect(2, 0))) == 1)
+        type_digit("Ok", 2, 0)
+
+        log(f"where the keys went under {session.wm_name}:")
+        for event, cell, outcome in table:
+            log(f"  {event:<26} {cell:<18} {outcome}")
+        failed = [event for event, _, outcome in table if outcome != "ok"]
+        check(not failed, f"the keys went astray under {session.wm_name} after: "
+              f"{', '.join(failed)}")
+        self.exit_game(proc, main)
+
+    HELP_VIEWER_TITLE = "Quorvane help viewer"
+
+    def install_help_viewer(self):
+        """The desktop's document opener for the game: a small window that shows the document's
+        address and closes on Return. The game finds it as xdg-open on its PATH."""
+        bindir = os.path.join(self.home, "bin")
+        os.makedirs(bindir, exist_ok=True)
+        opener = os.path.join(bindir, "xdg-open")
+        with open(opener, "w") as f:
+            f.write("#!/bin/sh\n"
+                    f"exec xmessage -title '{self.HELP_VIEWER_TITLE}' -buttons Close:0 "
+                    "-default Close \"$1\" >/dev/null 2>&1\n")
+        os.chmod(opener, 0o755)
+        self.session.env["PATH"] = bindir + os.pathsep + self.session.env.get("PATH", os.defpath)
+
+    def help_viewer(self):
+        found = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                  "^" + re.escape(self.HELP_VIEWER_TITLE) + "$"], check_rc=False)
+        return found.split()[0] if found.split() else None
+
+    # Journey 7: the welcome window and the main window stand in the middle of the screen by
+    # their outer frames, whatever frame the window manager draws.
+
+    def journey_centred(self):
+        session = self.session
+        proc = self.launch("Quorvane")
+
+        def centred(wid):
+            frame = session.frame(wid)
+            if frame is None:
+                return None
+            x, y, w, h = frame
+            # Within a pixel: twice the frame's centre is the screen's size, give or take two.
+            return frame if (abs(2 * x + w - SCREEN[0]) <= 2 and
+                             abs(2 * y + h - SCREEN[1]) <= 2) else None
+
+        welcome = wait_for("the welcome window", self.welcome_window, timeout=30)
+        try:
+            frame = wait_for("the welcome window's frame to stand centred",
+                             lambda: centred(welcome), timeout=2)
+        except JourneyFailed:
+            raise JourneyFailed(f"the welcome window's frame stands at {session.frame(welcome)}, "
+                                f"not centred on the {SCREEN[0]}x{SCREEN[1]} screen")
+        log(f"welcome window's frame: {frame}")
+        main = session.wait_window(MAIN_TITLE, timeout=30)
+        try:
+            frame = wait_for("the main window's frame to stand centred",
+                             lambda: centred(main), timeout=5)
+        except JourneyFailed:
+            raise JourneyFailed(f"the main window's frame stands at {session.frame(main)} "
+                                f"(extents {session.frame_extents(main)}), not centred on the "
+                                f"{SCREEN[0]}x{SCREEN[1]} screen")
+        log(f"main window's frame: {frame}, extents {session.frame_extents(main)}")
+        area = main_area(session, main)
+        shot = session.wait_shot("the main window to be painted", area.painted)
+        self.keep(shot, "centred")
+        self.exit_game(proc, main)
+
+
+JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", required=True, help="folder with Quorvane and QuorvaneRepair")
     parser.add_argument("--out", required=True, help="folder for screenshots and logs")
+    parser.add_argument("--wm", default="openbox", choices=sorted(sessions.WINDOW_MANAGERS),
+                        help="the window manager (openbox when not named)")
     parser.add_argument("journeys", nargs="*", metavar="journey",
                         help=f"any of {', '.join(JOURNEYS)}; all when none is named")
     args = parser.parse_args()
@@ -996,14 +1220,16 @@ def main():
         parser.error(f"unknown journey: {', '.join(unknown)}")
     journeys = args.journeys or list(JOURNEYS)
 
-    if not sessions.ready_to_drive(args.bin, ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")):
+    tools = (("Xvfb", "xdotool", "xwininfo", "xprop", "xmessage", "import")
+             + sessions.window_manager_tools(args.wm))
+    if not sessions.ready_to_drive(args.bin, tools):
         return 1
 
     outdir = os.path.abspath(args.out)
     os.makedirs(outdir, exist_ok=True)
     log(f"screenshots: {outdir}")
     failed = [name for name in journeys
-              if not Journey(name, os.path.abspath(args.bin), outdir).run()]
+              if not Journey(name, os.path.abspath(args.bin), outdir, args.wm).run()]
     log(f"screenshots: {outdir}")
     if failed:
         log(f"failed journeys: {', '.join(failed)}")
