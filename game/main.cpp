@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/displayplatform.h"
 #include "platform/filestore.h"
+#include "platform/language.h"
 #include "platform/networkmodule.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     quorvane::SqliteGameHistory history;
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
+    services.paths.language = quorvane::installTranslations(services.paths.translations());
     services.settings = quorvane::GameSettings::load();
     // Qt Network is loaded from the installation's module folder the first time the game goes
     // online.

@@ -1,5 +1,6 @@
 // main.cpp: the repair tool's entry: the real services and the one window.
 #include "platform/displayplatform.h"
+#include "platform/language.h"
 #include "repairwindow.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@ int main(int argc, char *argv[])
 {
     quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
+    // The translations are the game's, in its data folder.
+    quorvane::installTranslations(quorvane::installFolders().data +
+                                  QStringLiteral("/translations"));
     quorvane::DiskFileStore files;
     quorvane::ProcessLauncher launcher;
     quorvane::RepairWindow window(files, launcher, quorvane::GamePaths::forRepairTool());

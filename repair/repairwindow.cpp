@@ -24,9 +24,6 @@ namespace {
 constexpr double kSlideHome = 390.0;
 constexpr double kSlideFar = 3000.0;
 
-const QString kWaitingCaption = QStringLiteral(" TELMORANS : Repair The Quorvane");
-const QString kRepairingCaption = QStringLiteral(" TELMORANS : Repairing The Quorvane");
-
 bool isPlayerInput(QEvent::Type type)
 {
     switch (type) {
@@ -101,7 +98,7 @@ void RepairWindow::startRepair()
     if (m_stage != Stage::Waiting)
         return;
     m_stage = Stage::Repairing;
-    setWindowTitle(kRepairingCaption);
+    setWindowTitle(tr(" TELMORANS : Repairing The Quorvane"));
     ui->Command1->hide();
     ui->wtlbl->show();
     // Never restored: the program ends with the hourglass.

@@ -49,7 +49,7 @@ TrayWindow::TrayWindow(const GamePaths &paths, QWidget *mainWindow)
         // A picture that cannot be loaded leaves its square white; the digit still works.
         if (auto picture = loadPicture(paths.digitPicture(i + 1), devicePixelRatioF()))
             square->setPicture(*picture);
-        square->setAccessibleName(QStringLiteral("Digit %1").arg(i + 1));
+        square->setAccessibleName(tr("Digit %1").arg(i + 1));
         connect(square, &PictureBox::clicked, this, [this, i] { select(i); });
         connect(square, &PictureBox::focusReceived, this, [this, i] { select(i); });
         connect(square, &PictureBox::doubleClicked, this, [this, i] { emit digitChosen(i + 1); });

@@ -129,13 +129,12 @@ void WinsByRowChart::setWins(const QList<int> &winsByRow)
     QStringList rows;
     for (qsizetype k = 0; k < m_wins.size(); ++k) {
         const int wins = m_wins[k];
-        const QString count = wins == 0   ? QStringLiteral("none")
-                              : wins == 1 ? QStringLiteral("1 win")
-                                          : QStringLiteral("%1 wins").arg(QLocale().toString(wins));
-        rows.append(QStringLiteral("row %1: %2").arg(k + 1).arg(count));
+        const QString count = wins == 0   ? tr("none")
+                              : wins == 1 ? tr("1 win")
+                                          : tr("%1 wins").arg(QLocale().toString(wins));
+        rows.append(tr("row %1: %2").arg(k + 1).arg(count));
     }
-    QString description =
-        rows.isEmpty() ? QStringLiteral("No rows.") : rows.join(QStringLiteral(", "));
+    QString description = rows.isEmpty() ? tr("No rows.") : rows.join(QStringLiteral(", "));
     description[0] = description[0].toUpper();
     setAccessibleDescription(description + (rows.isEmpty() ? QString() : QStringLiteral(".")));
     dataChanged();
@@ -195,13 +194,13 @@ void ScoreChart::setScores(const QList<double> &scoreAfterEachGame)
     QString description;
     const qsizetype games = m_scores.size();
     if (games == 0) {
-        description = QStringLiteral("No games.");
+        description = tr("No games.");
     } else if (games == 1) {
-        description = QStringLiteral("The score after 1 game: %1.").arg(scoreText(m_scores[0]));
+        description = tr("The score after 1 game: %1.").arg(scoreText(m_scores[0]));
     } else {
         description =
-            QStringLiteral("The score after each of %1 games: %2 after the first, %3 "
-                           "after the last, lowest %4, highest %5.")
+            tr("The score after each of %1 games: %2 after the first, %3 "
+               "after the last, lowest %4, highest %5.")
                 .arg(QLocale().toString(games), scoreText(m_scores.first()),
                      scoreText(m_scores.last()), scoreText(m_lowest), scoreText(m_highest));
     }

@@ -1,6 +1,7 @@
 // statistics.cpp: the figures of the statistics window.
 #include "lookback/statistics.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quorvane {
@@ -48,7 +49,7 @@ QString durationText(qint64 seconds, const QLocale &locale)
 
 StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale)
 {
-    const QString none = QStringLiteral("none");
+    const QString none = QCoreApplication::translate("Statistics", "none");
     StatisticsTexts texts;
     texts.played = locale.toString(figures.played);
     texts.won = locale.toString(figures.won);

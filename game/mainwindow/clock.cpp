@@ -1,6 +1,7 @@
 // clock.cpp: the elapsed-time clock's arithmetic.
 #include "mainwindow/clock.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace quorvane {
@@ -22,7 +23,7 @@ void advanceClock(GameState &state)
 
 QString clockLabelText(const GameState &state)
 {
-    return QStringLiteral("Time spent : %1:%2:%3")
+    return QCoreApplication::translate("Clock", "Time spent : %1:%2:%3")
         .arg(state.clockHours)
         .arg(state.clockMinutes)
         .arg(state.clockSeconds);

@@ -99,8 +99,10 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
                     [this, r, i](QKeyEvent *e) { cellKey(r, i, e); });
             m_markers[r][i] =
                 arrayElement<ShapeWidget>(root, QStringLiteral("gussdRsl_%1_%2").arg(r + 1).arg(i));
+            m_markers[r][i]->setAccessibleName(tr("Row %1, marker %2").arg(r + 1).arg(i + 1));
         }
         m_rowButtons[r] = arrayElement<QPushButton>(root, QStringLiteral("gvtips_1_%1").arg(r));
+        m_rowButtons[r]->setAccessibleName(tr("Ok, row %1").arg(r + 1));
         // Whichever button is pressed, the row submitted is the current row.
         connect(m_rowButtons[r], &QPushButton::clicked, this, &MainWindow::submitRow);
     }
@@ -173,15 +175,15 @@ void MainWindow::load()
     const auto score = line ? parseScoreText(*line) : std::nullopt;
     if (!score) {
         m_services.messages->ask(
-            nullptr, MessageBoxes::Icon::Information, QStringLiteral("TELMORANS : ERROR"),
-            QStringLiteral("Please Run this program as an administrator.\r\n"
-                           "Run \"Repair TELM-NVS Module\" from start >All Programs./Installed "
-                           "files missing. Contact: TELMORANS"));
+            nullptr, MessageBoxes::Icon::Information, tr("TELMORANS : ERROR"),
+            tr("Please Run this program as an administrator.\r\n"
+               "Run \"Repair TELM-NVS Module\" from start >All Programs./Installed "
+               "files missing. Contact: TELMORANS"));
         return;
     }
     m_state.score = *score;
     showScore();
-    ui->verlbl->setText(QStringLiteral(" Ver. %1.%2.%3")
+    ui->verlbl->setText(tr(" Ver. %1.%2.%3")
                             .arg(QUORVANE_VERSION_MAJOR)
                             .arg(QUORVANE_VERSION_MINOR)
                             .arg(QUORVANE_VERSION_PATCH));
@@ -331,9 +333,8 @@ void MainWindow::newGame()
         // The pointer goes back to the arrow before the box, so that the player can answer it.
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        m_services.messages->ask(this, MessageBoxes::Icon::Critical,
-                                 QStringLiteral("TELMORANS: Files missing"),
-                                 QStringLiteral("Installed Files missing"));
+        m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS: Files missing"),
+                                 tr("Installed Files missing"));
         close();
     }
 }
@@ -449,8 +450,8 @@ void MainWindow::submitRow()
         QApplication::beep();
         const auto answer = m_services.messages->ask(
             this, MessageBoxes::Icon::Question, QStringLiteral("TELMORANS"),
-            QStringLiteral("You have selected identical numbers. Resulting tips may be partially "
-                           "true. Wish to continue?"),
+            tr("You have selected identical numbers. Resulting tips may be partially "
+               "true. Wish to continue?"),
             MessageBoxes::Buttons::YesNo);
         if (answer != MessageBoxes::Answer::Yes)
             return;
@@ -486,7 +487,7 @@ QString MainWindow::spokenResult(const RoundUpdate &update) const
     QStringList parts;
     if (update.row) {
         const MarkerCounts counts = countMarkers(update.row->markers);
-        parts << QStringLiteral("Row %1: %2 in place, %3 not in place")
+        parts << tr("Row %1: %2 in place, %3 not in place")
                      .arg(update.row->row + 1)
                      .arg(counts.inPlace)
                      .arg(counts.outOfPlace);
@@ -494,11 +495,11 @@ QString MainWindow::spokenResult(const RoundUpdate &update) const
     const Digits &s = m_state.secretDigits;
     const QString secret = QStringLiteral("%1 %2 %3 %4").arg(s[0]).arg(s[1]).arg(s[2]).arg(s[3]);
     if (update.ended == GameOutcome::Won)
-        parts << QStringLiteral("Found in row %1").arg(update.row->row + 1);
+        parts << tr("Found in row %1").arg(update.row->row + 1);
     else if (update.ended == GameOutcome::UsedUp)
-        parts << QStringLiteral("Not found: the secret was ") + secret;
+        parts << tr("Not found: the secret was %1").arg(secret);
     else if (update.ended == GameOutcome::GaveUp && m_round.endedGame())
-        parts << QStringLiteral("Given up: the secret was ") + secret;
+        parts << tr("Given up: the secret was %1").arg(secret);
     return parts.join(QStringLiteral(". "));
 }
 
@@ -688,15 +689,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::describeSecretTile(int index, int digit)
 {
     m_secretTiles[index]->setAccessibleName(
-        digit ? QStringLiteral("Secret digit %1: %2").arg(index + 1).arg(digit)
-              : QStringLiteral("Secret digit %1: hidden").arg(index + 1));
+        digit ? tr("Secret digit %1: %2").arg(index + 1).arg(digit)
+              : tr("Secret digit %1: hidden").arg(index + 1));
 }
 
 void MainWindow::describeCell(int row, int index, int digit)
 {
     m_cells[row][index]->setAccessibleName(
-        digit ? QStringLiteral("Row %1, cell %2: %3").arg(row + 1).arg(index + 1).arg(digit)
-              : QStringLiteral("Row %1, cell %2: empty").arg(row + 1).arg(index + 1));
+        digit ? tr("Row %1, cell %2: %3").arg(row + 1).arg(index + 1).arg(digit)
+              : tr("Row %1, cell %2: empty").arg(row + 1).arg(index + 1));
 }
 
 void MainWindow::setMarkerShapes(bool on)
@@ -734,10 +735,8 @@ void MainWindow::paintMarker(int row, int index, Marker kind)
     ShapeWidget *marker = m_markers[row][index];
     m_markerKinds[row][index] = kind;
     showMarker(marker, kind, m_markerShapes);
-    marker->setAccessibleName(QStringLiteral("Row %1, marker %2: %3")
-                                  .arg(row + 1)
-                                  .arg(index + 1)
-                                  .arg(markerMeaning(kind)));
+    marker->setAccessibleName(
+        tr("Row %1, marker %2: %3").arg(row + 1).arg(index + 1).arg(markerMeaning(kind)));
 }
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // score.cpp: the score's display text and the score file's value format.
 #include "mainwindow/score.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +33,8 @@ std::optional<double> finiteNumber(const QLocale &locale, const QString &text)
 
 QString scoreLabelText(double score, const QLocale &locale)
 {
-    return QStringLiteral(" Your Score : ") + withoutGrouping(locale).toString(score, 'f', 3);
+    return QCoreApplication::translate("Score", " Your Score : %1")
+        .arg(withoutGrouping(locale).toString(score, 'f', 3));
 }
 
 QByteArray scoreFileText(double score, const QLocale &locale)

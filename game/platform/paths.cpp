@@ -64,12 +64,12 @@ InstallFolders installFolders()
 
 GamePaths GamePaths::forThisRun()
 {
-    return GamePaths{documentsFolder(), installFolders().data};
+    return GamePaths{documentsFolder(), installFolders().data, {}};
 }
 
 GamePaths GamePaths::forRepairTool()
 {
-    return GamePaths{documentsFolder(), installFolders().programs};
+    return GamePaths{documentsFolder(), installFolders().programs, {}};
 }
 
 GameSettings GameSettings::load()

@@ -10,8 +10,8 @@ namespace quorvane {
 // be neither found nor created.
 QString documentsFolder();
 
-// The folders of an installation: the two programs, the game's data (numpic/ and the help
-// document) and the network module. Absolute paths.
+// The folders of an installation: the two programs, the game's data (numpic/, the help
+// documents and the translations) and the network module. Absolute paths.
 struct InstallFolders
 {
     QString programs;
@@ -41,6 +41,8 @@ struct GamePaths
     // The game's: its data folder, with numpic/ and the help document. The repair tool's: the
     // programs' folder, from which it starts the game.
     QString install;
+    // The language the game's texts are shown in ("de", ...); empty for English.
+    QString language;
 
     QString scoreFile() const { return documents + QStringLiteral("/qvrnScor.pdf"); }
     QString markerFile() const { return documents + QStringLiteral("/qvropnd.txt"); }
@@ -55,7 +57,14 @@ struct GamePaths
     }
     QString hiddenTile() const { return picture(QStringLiteral("pnoGus.bmp")); }
     QString winPicture() const { return picture(QStringLiteral("backBingoPic.gif")); }
-    QString helpDocument() const { return install + QStringLiteral("/HlpQuorvane.pdf"); }
+    // The help document in the game's language; englishHelpDocument() when it is English.
+    QString helpDocument() const
+    {
+        return language.isEmpty() ? englishHelpDocument()
+                                  : install + QStringLiteral("/HlpQuorvane_%1.pdf").arg(language);
+    }
+    QString englishHelpDocument() const { return install + QStringLiteral("/HlpQuorvane.pdf"); }
+    QString translations() const { return install + QStringLiteral("/translations"); }
 
     // The game: the documents folder of this user and the game's data folder.
     static GamePaths forThisRun();

@@ -42,14 +42,14 @@ GameStart::Outcome GameStart::begin()
         m_welcome->close();
         m_services.messages->ask(
             nullptr, MessageBoxes::Icon::Information, QStringLiteral("TELMORANS"),
-            QStringLiteral("The Quorvane already open./ Run Quorvane Repair from startup menu"));
+            tr("The Quorvane already open./ Run Quorvane Repair from startup menu"));
         return Outcome::Refused;
     case StartCheck::Failed:
         m_services.messages->ask(
-            nullptr, MessageBoxes::Icon::Information, QStringLiteral("TELMORANS : ERROR"),
-            QStringLiteral("Run \"Repair The Quorvane.\" from start >All Programs./Installed "
-                           "files missing. Contact: TELMORANS\r\n"
-                           "*Please Run this program as an administrator."));
+            nullptr, MessageBoxes::Icon::Information, tr("TELMORANS : ERROR"),
+            tr("Run \"Repair The Quorvane.\" from start >All Programs./Installed "
+               "files missing. Contact: TELMORANS\r\n"
+               "*Please Run this program as an administrator."));
         m_welcome->close();
         m_notice = new NoticeWindow;
         m_notice->show();

@@ -3,6 +3,7 @@
 
 #include "startup/updatecheck.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -40,12 +41,16 @@ void openHelp(QWidget *parent, const Services &services)
 {
     if (services.paths.install.isEmpty())
         return;
-    const QString document = services.paths.helpDocument();
+    // The player's language's document, else the English one.
+    QString document = services.paths.helpDocument();
+    if (!QFileInfo(document).isFile())
+        document = services.paths.englishHelpDocument();
     if (!QFileInfo(document).isFile()) {
         if (services.messages)
             services.messages->inform(
                 parent, QStringLiteral("TELMORANS"),
-                QStringLiteral("Help file does not exisit, contact TELMORANS"));
+                QCoreApplication::translate("SupportCommands",
+                                            "Help file does not exisit, contact TELMORANS"));
         return;
     }
     // The viewer is started from the installation folder, which stays current for the run.
@@ -62,16 +67,20 @@ void checkForUpdates(QWidget *parent, const Services &services)
     const auto serverDown = [&] {
         busy.release();
         if (services.messages)
-            services.messages->inform(parent, QStringLiteral("TELMORANS"),
-                                      QStringLiteral("Server down check later."));
+            services.messages->inform(
+                parent, QStringLiteral("TELMORANS"),
+                QCoreApplication::translate("SupportCommands", "Server down check later."));
     };
 
     if (!services.connectivity || !services.connectivity->isOnline()) {
         busy.release();
         if (services.messages)
-            services.messages->inform(parent,
-                                      QStringLiteral("TELMORANS : Internet connection required"),
-                                      QStringLiteral("Active Internet connection is required."));
+            services.messages->inform(
+                parent,
+                QCoreApplication::translate("SupportCommands",
+                                            "TELMORANS : Internet connection required"),
+                QCoreApplication::translate("SupportCommands",
+                                            "Active Internet connection is required."));
         return;
     }
 
@@ -101,11 +110,14 @@ void checkForUpdates(QWidget *parent, const Services &services)
         return;
     if (isNewerVersion(*remote, running))
         services.messages->inform(
-            parent, QStringLiteral("TELMORANS : Update - "),
-            QStringLiteral("updates available. Send email for the link to download Updates"));
+            parent, QCoreApplication::translate("SupportCommands", "TELMORANS : Update - "),
+            QCoreApplication::translate(
+                "SupportCommands",
+                "updates available. Send email for the link to download Updates"));
     else
-        services.messages->inform(parent, QStringLiteral("TELMORANS : Update"),
-                                  QStringLiteral("No updates available."));
+        services.messages->inform(
+            parent, QCoreApplication::translate("SupportCommands", "TELMORANS : Update"),
+            QCoreApplication::translate("SupportCommands", "No updates available."));
 }
 
 } // namespace quorvane

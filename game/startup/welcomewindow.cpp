@@ -18,7 +18,7 @@ WelcomeWindow::WelcomeWindow(const QString &contactEmail, std::unique_ptr<Ticker
     // No caption and no title-bar buttons, no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(size());
-    ui->wbad->setText(QStringLiteral("Email : ") + contactEmail);
+    ui->wbad->setText(tr("Email : %1").arg(contactEmail));
     connect(m_timer.get(), &Ticker::tick, this, [this] {
         m_timer->stop();
         emit handOverDue();

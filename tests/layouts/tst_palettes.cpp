@@ -1,16 +1,10 @@
 // tst_palettes.cpp: every game window under the desktop palettes players have: the layouts'
 // own colours stay, the system colours they leave open keep their light values, and every
 // text reads at a contrast of at least 4.5:1 against what lies behind it.
-#include "entry/traywindow.h"
-#include "gamefixture.h"
+#include "gamewindows.h"
 #include "layouts/classiccolours.h"
 #include "layouts/shapewidget.h"
-#include "lookback/reviewwindow.h"
-#include "lookback/statisticswindow.h"
 #include "mainwindow/mainwindow.h"
-#include "repairwindow.h"
-#include "startup/noticewindow.h"
-#include "startup/welcomewindow.h"
 #include "testhome.h"
 
 #include <QLabel>
@@ -115,49 +109,7 @@ class TestPalettes : public QObject
 
     std::unique_ptr<QWidget> open(const QString &which)
     {
-        std::unique_ptr<QWidget> window;
-        if (which == QLatin1String("main")) {
-            GameFixture::writeFile(game.services.paths.scoreFile(), "12.5");
-            auto main = std::make_unique<MainWindow>(game.services);
-            main->load();
-            window = std::move(main);
-        } else if (which == QLatin1String("tray")) {
-            window = std::make_unique<TrayWindow>(game.services.paths, nullptr);
-        } else if (which == QLatin1String("welcome")) {
-            window = std::make_unique<WelcomeWindow>(QStringLiteral("maker@quorvane.example"),
-                                                     std::make_unique<ManualTicker>());
-        } else if (which == QLatin1String("notice")) {
-            auto notice = std::make_unique<NoticeWindow>();
-            notice->setAttribute(Qt::WA_DeleteOnClose, false);
-            window = std::move(notice);
-        } else if (which == QLatin1String("repair")) {
-            window = std::make_unique<RepairWindow>(game.files, launcher, game.services.paths);
-        } else if (which == QLatin1String("statistics")) {
-            GameRecord won;
-            won.started = QDateTime::currentDateTimeUtc();
-            won.outcome = GameOutcome::Won;
-            won.rowsUsed = 4;
-            won.seconds = 95;
-            won.scoreChange = 2.9;
-            won.scoreAfter = 12.9;
-            GameRecord lost = won;
-            lost.outcome = GameOutcome::GaveUp;
-            lost.scoreChange = -4.1;
-            lost.scoreAfter = 8.8;
-            game.history.games = {won, lost, won};
-            window = std::make_unique<StatisticsWindow>(game.history);
-        } else if (which == QLatin1String("review")) {
-            GameRecord won;
-            won.started = QDateTime::currentDateTimeUtc();
-            won.outcome = GameOutcome::Won;
-            won.rowsUsed = 2;
-            won.rowsKept = true;
-            won.secret = {5, 3, 8, 4};
-            for (const Digits &guess : {Digits{1, 2, 3, 4}, won.secret})
-                won.rows << PlayedGuess{guess, evaluateRow(won.secret, guess)};
-            game.history.games = {won};
-            window = std::make_unique<ReviewWindow>(game.history);
-        }
+        std::unique_ptr<QWidget> window = buildWindow(which, game, launcher);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return nullptr;
@@ -184,8 +136,7 @@ void TestPalettes::textsReadOnEveryPalette_data()
         {"dark", darkPalette()},
         {"high contrast", highContrastPalette()}};
     for (const auto &[name, palette] : palettes)
-        for (const char *window :
-             {"main", "tray", "welcome", "notice", "repair", "statistics", "review"})
+        for (const char *window : kGameWindows)
             QTest::addRow("%s, %s", name, window) << palette << QString::fromLatin1(window);
 }
 

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         QThread::yieldCurrentThread();
     quorvane::DiskFileStore files;
     const auto outcome =
-        quorvane::checkAndOpenMarkerExclusively(files, quorvane::GamePaths{documents, {}});
+        quorvane::checkAndOpenMarkerExclusively(files, quorvane::GamePaths{documents, {}, {}});
     const char *names[] = {"Proceed", "Refused", "Failed"};
     std::printf("%s\n", names[int(outcome)]);
     return 0;

@@ -61,12 +61,12 @@ class SupportCommandsTest : public QObject
         s.http = http;
         s.connectivity = connectivity;
         s.opener = opener;
-        s.paths = GamePaths{documentsFolder(), m_install->path()};
+        s.paths = GamePaths{documentsFolder(), m_install->path(), {}};
         s.settings.server = m_server->url(QStringLiteral("/"));
         return s;
     }
 
-    static QString updateCopy() { return GamePaths{documentsFolder(), {}}.updateCopy(); }
+    static QString updateCopy() { return GamePaths{documentsFolder(), {}, {}}.updateCopy(); }
 
     void verifyOneMessage(const QString &title, const QString &text)
     {

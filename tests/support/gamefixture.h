@@ -33,7 +33,7 @@ public:
         services.connectivity = &connectivity;
         services.opener = &opener;
         services.history = &history;
-        services.paths = GamePaths{documents(), install.path()};
+        services.paths = GamePaths{documents(), install.path(), {}};
         services.newRandom = [this] { return std::make_unique<FixedUniform>(secret); };
         services.newTicker = [this](int ms) {
             auto ticker = std::make_unique<ManualTicker>();

@@ -2,6 +2,7 @@
 // document's HTML source with them into a PDF file.
 #include "buildhome.h"
 #include "helpscene.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -88,8 +89,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 // <name>.png (or <name>@2x.png) for every picture of the table, then the list of them, which
 // the build takes as the sign that all were written.
-int grabPictures(int scale, const QString &folder, const QString &install)
+int grabPictures(int scale, const QString &folder, const QString &install, const QString &language)
 {
+    // The windows in the document's language, from the translations the build compiled.
+    if (!language.isEmpty() &&
+        !quorvane::installLanguage(install + QStringLiteral("/translations"), language))
+        return fail(QStringLiteral("no translation into ") + language);
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot create ") + folder);
     quorvane::HelpScene scene(install);
@@ -157,7 +162,7 @@ int renderDocument(const QString &sourcePath, const QString &outputPath, const Q
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(QStringLiteral("The Quorvane - Help"));
+        writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator(QStringLiteral("TELMORANS"));
         writer.setResolution(600);
         writer.setPageLayout(
@@ -174,7 +179,7 @@ int renderDocument(const QString &sourcePath, const QString &outputPath, const Q
 
 int usage()
 {
-    return fail(QStringLiteral("usage: quorvane_helpgen pictures SCALE FOLDER INSTALL\n"
+    return fail(QStringLiteral("usage: quorvane_helpgen pictures SCALE FOLDER INSTALL [LANGUAGE]\n"
                                "       quorvane_helpgen document SOURCE.html OUTPUT.pdf "
                                "VERSION FOLDER"));
 }
@@ -184,7 +189,7 @@ int usage()
 int main(int argc, char *argv[])
 {
     const quorvane::BuildHome home;
-    const bool grab = argc == 5 && qstrcmp(argv[1], "pictures") == 0;
+    const bool grab = (argc == 5 || argc == 6) && qstrcmp(argv[1], "pictures") == 0;
     if (!grab) {
         // The same document from every run: Qt's hash tables, which order the fonts in the
         // PDF, seeded alike; the PDF writer's own date in UTC, whatever the builder's zone
@@ -208,7 +213,7 @@ int main(int argc, char *argv[])
         const int scale = args.at(2).toInt(&ok);
         if (!ok || scale < 1 || scale > 4)
             return usage();
-        return grabPictures(scale, args.at(3), args.at(4));
+        return grabPictures(scale, args.at(3), args.at(4), args.value(5));
     }
     if (args.size() == 6 && args.at(1) == QLatin1String("document"))
         return renderDocument(args.at(2), args.at(3), args.at(4), args.at(5));

@@ -150,7 +150,7 @@ MessageBoxes::Answer HelpScene::Boxes::ask(QWidget *, Icon, const QString &title
 
 HelpScene::HelpScene(const QString &install)
 {
-    const GamePaths paths{m_documents.path(), install};
+    const GamePaths paths{m_documents.path(), install, {}};
     m_files.replace(paths.scoreFile(), kScoreFile);
 
     Services services;

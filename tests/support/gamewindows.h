@@ -1,0 +1,74 @@
+// gamewindows.h: every window of the two programs, built over a game fixture with a little of
+// everything to show: a score, a few games in the history, a kept review.
+#pragma once
+
+#include "entry/traywindow.h"
+#include "evaluation/rowresult.h"
+#include "fakes.h"
+#include "gamefixture.h"
+#include "lookback/reviewwindow.h"
+#include "lookback/statisticswindow.h"
+#include "mainwindow/mainwindow.h"
+#include "repairwindow.h"
+#include "startup/noticewindow.h"
+#include "startup/welcomewindow.h"
+
+#include <memory>
+
+namespace quorvane::test {
+
+// The windows by name, as the tables name them.
+inline const char *const kGameWindows[] = {"main",   "tray",       "welcome", "notice",
+                                           "repair", "statistics", "review"};
+
+// The window named which, built but not shown.
+inline std::unique_ptr<QWidget> buildWindow(const QString &which, GameFixture &fixture,
+                                            FakeLauncher &launcher)
+{
+    std::unique_ptr<QWidget> window;
+    if (which == QLatin1String("main")) {
+        GameFixture::writeFile(fixture.services.paths.scoreFile(), "12.5");
+        auto main = std::make_unique<MainWindow>(fixture.services);
+        main->load();
+        window = std::move(main);
+    } else if (which == QLatin1String("tray")) {
+        window = std::make_unique<TrayWindow>(fixture.services.paths, nullptr);
+    } else if (which == QLatin1String("welcome")) {
+        window = std::make_unique<WelcomeWindow>(QStringLiteral("maker@quorvane.example"),
+                                                 std::make_unique<ManualTicker>());
+    } else if (which == QLatin1String("notice")) {
+        auto notice = std::make_unique<NoticeWindow>();
+        notice->setAttribute(Qt::WA_DeleteOnClose, false);
+        window = std::move(notice);
+    } else if (which == QLatin1String("repair")) {
+        window = std::make_unique<RepairWindow>(fixture.files, launcher, fixture.services.paths);
+    } else if (which == QLatin1String("statistics")) {
+        GameRecord won;
+        won.started = QDateTime::currentDateTimeUtc();
+        won.outcome = GameOutcome::Won;
+        won.rowsUsed = 4;
+        won.seconds = 95;
+        won.scoreChange = 2.9;
+        won.scoreAfter = 12.9;
+        GameRecord lost = won;
+        lost.outcome = GameOutcome::GaveUp;
+        lost.scoreChange = -4.1;
+        lost.scoreAfter = 8.8;
+        fixture.history.games = {won, lost, won};
+        window = std::make_unique<StatisticsWindow>(fixture.history);
+    } else if (which == QLatin1String("review")) {
+        GameRecord won;
+        won.started = QDateTime::currentDateTimeUtc();
+        won.outcome = GameOutcome::Won;
+        won.rowsUsed = 2;
+        won.rowsKept = true;
+        won.secret = {5, 3, 8, 4};
+        for (const Digits &guess : {Digits{1, 2, 3, 4}, won.secret})
+            won.rows << PlayedGuess{guess, evaluateRow(won.secret, guess)};
+        fixture.history.games = {won};
+        window = std::make_unique<ReviewWindow>(fixture.history);
+    }
+    return window;
+}
+
+} // namespace quorvane::test

@@ -1,0 +1,367 @@
+// tst_translations.cpp: the game in every language it is translated into. Every window's texts
+// are the translation's, every caption, title and label still fits its control as the windows
+// are designed (no control grows or moves), and the catalogues are complete. The choice of
+// language follows the desktop's, and English (or any language without a translation) keeps
+// the texts as they are written.
+#include "gamewindows.h"
+#include "layouts/layoutfonts.h"
+#include "platform/language.h"
+#include "testhome.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+const QStringList kLanguages{u"de"_s, u"fr"_s, u"es"_s, u"it"_s};
+
+// A text as drawn: a caption's mnemonic marker is not.
+QString shown(QString text)
+{
+    text.replace(u"&&"_s, u"\x1"_s);
+    text.remove(u'&');
+    text.replace(u"\x1"_s, u"&"_s);
+    return text;
+}
+
+// One text of a window and the room its control gives it: the width it needs and has (a
+// wrapped label: the height).
+struct Room
+{
+    QString text;
+    int needs = 0;
+    int has = 0;
+};
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Every text a player reads in window and where it stands, by the control's name (the
+// window's title under "(title)"); and every control's place, by name, to see that none moved.
+struct Measured
+{
+    std::map<QString, Room> rooms;
+    std::map<QString, QRect> places;
+    // Labels that take the width of their text, as the layouts mark them: they may grow, to
+    // the right, as far as their parent has room and no other control stands.
+    std::map<QString, QRect> growing;
+    std::map<QString, QList<QRect>> neighbours;
+};
+
+Measured measure(QWidget *window)
+{
+    Measured m;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(u"qt_"_s)) {
+            if (!widget->property(kLayoutAutoSizeProperty).toBool()) {
+                m.places[name] = widget->geometry();
+            } else {
+                m.growing[name] = QRect(QPoint(), widget->parentWidget()->size());
+                for (QObject *sibling : widget->parentWidget()->children())
+                    if (sibling != widget && sibling->isWidgetType() &&
+                        !static_cast<QWidget *>(sibling)->isWindow() &&
+                        static_cast<QWidget *>(sibling)->isVisible())
+                        m.neighbours[name] << static_cast<QWidget *>(sibling)->geometry();
+                m.places[name] = widget->geometry();
+            }
+        }
+        const QFontMetrics metrics(widget->font());
+        QStyle *style = widget->style();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+            int indent = label->indent();
+            if (indent < 0 && label->frameWidth() > 0)
+                indent = metrics.horizontalAdvance(u'x') / 2;
+            inside.setWidth(inside.width() - std::max(indent, 0));
+            const QString text = shown(label->text());
+            if (label->wordWrap()) {
+                const QRect needed =
+                    metrics.boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, text);
+                m.rooms[name] = {text, needed.height(), inside.height()};
+            } else {
+                m.rooms[name] = {text, widestLine(metrics, text), inside.width()};
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (button->text().isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            int mark = 0;
+            if (qobject_cast<QCheckBox *>(button)) {
+                contents = QStyle::SE_CheckBoxContents;
+            } else if (qobject_cast<QRadioButton *>(button)) {
+                contents = QStyle::SE_RadioButtonContents;
+            } else if (!qobject_cast<QPushButton *>(button)) {
+                contents = QStyle::SE_PushButtonContents;
+            }
+            const QRect inside = style->subElementRect(contents, &option, button);
+            const QString text = shown(button->text());
+            m.rooms[name] = {text, widestLine(metrics, text) + mark, inside.width()};
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+            if (!box->title().isEmpty())
+                m.rooms[name] = {
+                    shown(box->title()), metrics.horizontalAdvance(shown(box->title())),
+                    box->width() - 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin)};
+        } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            // The menu titles stand in one line inside the bar.
+            const QList<QAction *> menus = bar->actions();
+            for (QAction *menu : menus) {
+                const QRect at = bar->actionGeometry(menu);
+                m.rooms[name + u"/"_s + menu->objectName()] = {
+                    shown(menu->text()), at.right() + 1 + (at.top() > 1 ? bar->width() : 0),
+                    bar->width()};
+            }
+        } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin);
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem *item = table->horizontalHeaderItem(c);
+                if (!item || table->horizontalHeader()->isHidden())
+                    continue;
+                const QFontMetrics header(table->horizontalHeader()->font());
+                m.rooms[name + u"/column %1"_s.arg(c)] = {
+                    item->text(), header.horizontalAdvance(item->text()) + 2 * margin,
+                    table->horizontalHeader()->sectionSize(c)};
+            }
+        }
+    }
+    // The title bar, as wide as the window less the window manager's icon and buttons.
+    if (!window->windowTitle().isEmpty()) {
+        const QFontMetrics metrics(QApplication::font());
+        m.rooms[u"(title)"_s] = {window->windowTitle(),
+                                 metrics.horizontalAdvance(window->windowTitle()),
+                                 window->width() - 96};
+    }
+    return m;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+    GameFixture game;
+    FakeLauncher launcher;
+    QList<QTranslator *> m_installed;
+
+    // The game's texts, and Qt's own, in language; English when it is empty.
+    bool use(const QString &language)
+    {
+        for (QTranslator *translator : std::as_const(m_installed)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        m_installed.clear();
+        if (language.isEmpty())
+            return true;
+        const QString folder = qEnvironmentVariable("QUORVANE_TEST_TRANSLATIONS",
+                                                    QStringLiteral(QUORVANE_BUILD_TRANSLATIONS));
+        const QList<QPair<QString, QString>> files{
+            {u"quorvane_"_s + language, folder},
+            {u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+        for (const auto &[file, where] : files) {
+            auto *translator = new QTranslator(this);
+            if (!translator->load(file, where) ||
+                !QCoreApplication::installTranslator(translator)) {
+                delete translator;
+                return false;
+            }
+            m_installed << translator;
+        }
+        return true;
+    }
+
+    std::unique_ptr<QWidget> open(const QString &which)
+    {
+        std::unique_ptr<QWidget> window = buildWindow(which, game, launcher);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void cleanup() { use({}); }
+
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void textsFit_data();
+    void textsFit();
+    void cataloguesComplete_data();
+    void cataloguesComplete();
+};
+
+void TestTranslations::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German") << QStringList{u"de-DE"_s} << u"de"_s;
+    QTest::newRow("Swiss German") << QStringList{u"de-CH"_s, u"de"_s} << u"de"_s;
+    QTest::newRow("French in Canada") << QStringList{u"fr-CA"_s} << u"fr"_s;
+    QTest::newRow("Spanish, then English") << QStringList{u"es-MX"_s, u"en-US"_s} << u"es"_s;
+    QTest::newRow("Italian") << QStringList{u"it"_s} << u"it"_s;
+    QTest::newRow("English") << QStringList{u"en-US"_s} << QString();
+    QTest::newRow("English first, then German") << QStringList{u"en-GB"_s, u"de-DE"_s} << QString();
+    QTest::newRow("C") << QStringList{u"C"_s} << QString();
+    QTest::newRow("POSIX") << QStringList{u"POSIX"_s} << QString();
+    QTest::newRow("nothing asked") << QStringList{} << QString();
+    QTest::newRow("no translation") << QStringList{u"pt-BR"_s, u"ja"_s} << QString();
+    QTest::newRow("no translation, then French") << QStringList{u"pt-BR"_s, u"fr"_s} << u"fr"_s;
+    QTest::newRow("unknown name") << QStringList{u"xx-YY"_s} << QString();
+}
+
+// The first language the desktop asks for that is English or translated.
+void TestTranslations::chooseLanguage()
+{
+    QFETCH(QStringList, asked);
+    QFETCH(QString, chosen);
+    QCOMPARE(quorvane::chooseLanguage(asked, kLanguages), chosen);
+}
+
+void TestTranslations::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : kLanguages)
+        for (const char *window : kGameWindows)
+            QTest::addRow("%s, %s", qPrintable(language), window)
+                << language << QString::fromLatin1(window);
+}
+
+// Every caption, title and label of the window in the language: translated where the English
+// is, in its control's place and size as in English, and within the room the control gives it
+// (or, where the English text already overflows, no wider than the English).
+void TestTranslations::textsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    const auto english = open(window);
+    QVERIFY(english);
+    const Measured before = measure(english.get());
+    QVERIFY(use(language));
+    const auto translated = open(window);
+    QVERIFY(translated);
+    const Measured after = measure(translated.get());
+
+    QCOMPARE(translated->size(), english->size());
+    const auto rect = [](QRect r) {
+        return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList moved;
+    for (const auto &[name, place] : before.places) {
+        const auto now = after.places.find(name);
+        if (now != after.places.end() && after.growing.count(name)) {
+            // Grown to its text: same corner and height, inside its parent, over no control it
+            // did not cover before.
+            const QRect grown = now->second;
+            bool fits = grown.topLeft() == place.topLeft() && grown.height() == place.height() &&
+                        after.growing.at(name).contains(grown);
+            for (const QRect &other : after.neighbours.at(name))
+                fits = fits && (!grown.intersects(other) || place.intersects(other));
+            if (!fits)
+                moved << u"%1 %2 grows to %3 over the window's edge or another control"_s.arg(
+                    name, rect(place), rect(grown));
+            continue;
+        }
+        if (now == after.places.end() || now->second != place)
+            moved << u"%1 %2 -> %3"_s.arg(
+                name, rect(place), now == after.places.end() ? u"gone"_s : rect(now->second));
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(u"moved: "_s + moved.join(u"; "_s)));
+
+    QStringList misfits;
+    QStringList untranslated;
+    for (const auto &[name, room] : after.rooms) {
+        const auto was = before.rooms.find(name);
+        QVERIFY2(was != before.rooms.end(), qPrintable(name + u" has no English text"_s));
+        if (room.needs > std::max(room.has, was->second.needs))
+            misfits << u"%1 \"%2\": needs %3 px, has %4"_s.arg(name, room.text)
+                           .arg(room.needs)
+                           .arg(std::max(room.has, was->second.needs));
+        if (room.text == was->second.text)
+            untranslated << name;
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
+    // Some texts read the same in a language as in English (a number, "OK", a name); most do
+    // not.
+    QVERIFY2(untranslated.size() * 2 < qsizetype(after.rooms.size()) || after.rooms.size() < 3,
+             qPrintable(u"mostly English: "_s + untranslated.join(u", "_s)));
+}
+
+void TestTranslations::cataloguesComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every text of the catalogue is translated, and keeps the placeholders of its English.
+void TestTranslations::cataloguesComplete()
+{
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(QUORVANE_SOURCE_TRANSLATIONS) + u"/quorvane_"_s + language +
+               u".ts"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    QStringList problems;
+    int messages = 0;
+    static const QRegularExpression placeholder(u"%(\\d|n)"_s);
+    const auto placeholders = [](const QString &text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == u"source"_s) {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation"_s) {
+            ++messages;
+            const QString type = xml.attributes().value(u"type"_s).toString();
+            const QString text = xml.readElementText();
+            if (!type.isEmpty() || text.isEmpty())
+                problems << u"not translated: "_s + source;
+            else if (placeholders(text) != placeholders(source))
+                problems << u"placeholders differ: "_s + source;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 100);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+}
+
+QUORVANE_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
