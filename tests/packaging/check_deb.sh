@@ -22,7 +22,7 @@ deb=$(pack first)
 
 info=$(dpkg-deb -I "$deb")
 depends=$(grep -E '^ Depends:' <<<"$info")
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 fonts-liberation; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 fonts-liberation qt6-translations-l10n; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 grep -qE '^ Version: 2\.1\.2$' <<<"$info" || fail "wrong version"

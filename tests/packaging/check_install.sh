@@ -34,6 +34,18 @@ done
 for d in 1 2 3 4 5 6 7 8 9; do
   [ -s "$root/$data/numpic/pno$d.bmp" ] || fail "pno$d.bmp is missing"
 done
+# Every language: its translation and its help document, and the menu entries in it.
+for language in de fr es it; do
+  for f in $data/translations/quorvane_$language.qm $data/HlpQuorvane_$language.pdf; do
+    [ -s "$root/$f" ] || fail "$f is missing"
+  done
+  for entry in Quorvane QuorvaneRepair; do
+    grep -q "^Comment\[$language\]=." "$root/usr/share/applications/org.telmorans.$entry.desktop" ||
+      fail "the $entry menu entry has no $language comment"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/org.telmorans.Quorvane.metainfo.xml" ||
+    fail "the AppStream data has no $language summary"
+done
 # Nothing anywhere else: no /opt, no /usr/local.
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 2 ! -path ./usr ! -path './usr/*' | sed 's|^\./||')
 [ -z "$outside" ] || fail "installed outside /usr: $(echo $outside)"

@@ -244,6 +244,47 @@ private slots:
                  QFileInfo(m_install->path()).canonicalFilePath());
     }
 
+    void helpInThePlayersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QString>("opened"); // none: the missing help's message
+        const QString english = QStringLiteral("HlpQuorvane.pdf");
+        const QString german = QStringLiteral("HlpQuorvane_de.pdf");
+        QTest::newRow("German") << QStringLiteral("de") << QStringList{english, german} << german;
+        QTest::newRow("German, English only")
+            << QStringLiteral("de") << QStringList{english} << english;
+        QTest::newRow("English") << QString() << QStringList{english, german} << english;
+        QTest::newRow("English missing, German there")
+            << QString() << QStringList{german} << QString();
+        QTest::newRow("French, German only")
+            << QStringLiteral("fr") << QStringList{german} << QString();
+    }
+    // The document in the game's language, else the English one.
+    void helpInThePlayersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, documents);
+        QFETCH(QString, opened);
+        for (const QString &name : documents) {
+            QFile file(m_install->filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        test::FakeOpener opener;
+        Services s = services(&m_files, &m_http, nullptr, &opener);
+        s.paths.language = language;
+
+        openHelp(nullptr, s);
+        if (opened.isEmpty()) {
+            verifyOneMessage(kMaker,
+                             QStringLiteral("Help file does not exisit, contact TELMORANS"));
+            QVERIFY(opener.opened.isEmpty());
+        } else {
+            QCOMPARE(opener.opened,
+                     QStringList{QFileInfo(m_install->filePath(opened)).absoluteFilePath()});
+        }
+    }
+
     void helpMissing_data()
     {
         QTest::addColumn<bool>("folderInItsPlace");

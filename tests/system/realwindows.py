@@ -10,7 +10,7 @@ The secret of a game is not known from outside. The win journey finds it the way
 does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
 
 Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [journey ...]
-       (journeys: start, win, repair, dark, keyboard, focus, centred)
+       (journeys: start, win, repair, dark, keyboard, focus, centred, language)
 Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
 xmessage, import (ImageMagick). Python standard library.
 """
@@ -26,6 +26,7 @@ import subprocess
 import sys
 import time
 import traceback
+import xml.etree.ElementTree
 import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
@@ -79,6 +80,20 @@ TRAY_TOPS = (405, 1050, 1695)
 TRAY_SIZE = (525, 585)
 WELCOME_TITLE_LABEL = (45, 60, 5505, 540)
 REPAIR_BUTTON = (360, 150, 3765, 330)
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+
+
+def catalogue(language):
+    """The translation of each (context, English text) in the language's catalogue."""
+    tree = xml.etree.ElementTree.parse(os.path.join(TRANSLATIONS, f"quorvane_{language}.ts"))
+    texts = {}
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            texts[(name, message.findtext("source"))] = message.findtext("translation")
+    return texts
+
 
 MAIN_BACKGROUND = (255, 192, 192)
 BOARD_BACKGROUND = (128, 0, 0)
@@ -579,10 +594,10 @@ class Journey:
 
     # Shared steps
 
-    def start_game_to_main_window(self, env=None):
+    def start_game_to_main_window(self, env=None, title=MAIN_TITLE):
         """Starts the game and waits through the welcome window; returns (process, main id)."""
         proc = self.launch("Quorvane", env=env)
-        main = self.session.wait_window(MAIN_TITLE, timeout=30)
+        main = self.session.wait_window(title, timeout=30)
         return proc, main
 
     def welcome_window(self):
@@ -1202,8 +1217,67 @@ class Journey:
         self.keep(shot, "centred")
         self.exit_game(proc, main)
 
+    # Journey 8: the game in the desktop's language. Under LANG=de_DE.UTF-8 the windows carry
+    # the German catalogue's texts and Qt's own message-box buttons are German (the question's
+    # Yes answers to Alt+J, "&Ja"); a row is played and the game given up. The score file then
+    # reads back under the C locale and a language the game has no translation for, where every
+    # title is English again.
 
-JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred")
+    def journey_language(self):
+        session = self.session
+        german = catalogue("de")
+        main_title = german[("MainWindow", MAIN_TITLE)]
+        tray_title = german[("TrayWindow", TRAY_TITLE)]
+        check(main_title and main_title != MAIN_TITLE, "the catalogue has no German title")
+        proc, main = self.start_game_to_main_window(
+            env={"LANG": "de_DE.UTF-8", "LC_ALL": "", "LC_MESSAGES": "", "LANGUAGE": ""},
+            title=main_title)
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        self.keep(session.shot(), "main-window-de", self.window_box(main))
+
+        session.click(*area.point(NEW_GAME))
+        tray_wid = session.wait_window(tray_title, timeout=15)
+        tray = ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
+        shot = session.wait_shot(
+            "the tray's digit pictures",
+            lambda shot: not close_to(shot.mean(*tray.box(tray_rect(5))), WHITE, 3))
+        reader = DigitReader(shot, tray)
+        # Row 1 opens as 1 1 1 1: its Ok asks whether to go on with repeated digits.
+        session.click(*area.point(ok_rect(0)))
+        box = session.wait_window(MESSAGE_TITLE, timeout=10)
+        self.keep(session.shot(), "question-de", self.window_box(box))
+        session.key("alt+j")
+        session.wait_gone(box, "the question after Alt+J (Qt's German Yes)", timeout=10)
+        session.wait_shot("row 2 to open",
+                          lambda shot: reader.read(shot, area.box(cell_rect(1, 0))) == 1)
+
+        session.click(*area.point(GIVE_UP))
+        shot = session.wait_shot(
+            "the secret to be shown",
+            lambda shot: reader.read(shot, area.box(secret_tile_rect(0))) is not None)
+        self.keep(shot, "given-up-de", self.window_box(main))
+        score = self.read_doc(SCORE_FILE)
+        log(f"score file after giving up under German: {score!r}")
+        check(score is not None and re.fullmatch(r"-?[0-9]+(,[0-9]+)?", score),
+              f"the score file holds {score!r}, not a number as German writes it")
+        self.exit_game(proc, main)
+
+        for lang in ("C.UTF-8", "xx_YY.UTF-8"):
+            proc, main = self.start_game_to_main_window(
+                env={"LANG": lang, "LC_ALL": "", "LC_MESSAGES": "", "LANGUAGE": ""})
+            area = main_area(session, main)
+            shot = session.wait_shot("the main window to be painted", area.painted)
+            check(session.window("TELMORANS : ERROR") is None,
+                  f"the score file written under German does not read under {lang}")
+            lx, ly, lw, lh = area.box(SCORE_LABEL)
+            check(dark_pixels(shot, (lx + 3, ly + 3, lw - 6, lh - 6)) > 20,
+                  f"no score shown under {lang}")
+            self.exit_game(proc, main)
+        check(self.read_doc(SCORE_FILE) == score, "reading the score under English changed it")
+
+
+JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred", "language")
 
 
 def main():
