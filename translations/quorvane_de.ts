@@ -5,672 +5,680 @@
     <name>Clock</name>
     <message>
         <source>Time spent : %1:%2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeit: %1:%2:%3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>TELMORANS - The Quorvane Game</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS - Das Quorvane-Spiel</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>richtige Ziffer, falsche Stelle</translation>
     </message>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>richtige Ziffer, richtige Stelle</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Hinweis</translation>
     </message>
     <message>
         <source>The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source> The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> Quorvane</translation>
     </message>
     <message>
         <source>Time spent :  0:0:0</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeit: 0:0:0</translation>
     </message>
     <message>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimzahl</translation>
     </message>
     <message>
         <source>Start New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel starten</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>Cannot guess, I give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich komme nicht drauf, ich gebe auf</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgeben</translation>
     </message>
     <message>
         <source>&amp;Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgeben</translation>
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation type="unfinished"></translation>
+        <translation>Logisch kombinieren</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand</translation>
     </message>
     <message>
         <source>Your Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Punktestand:</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>_____Tips_____</source>
-        <translation type="unfinished"></translation>
+        <translation>___Hinweise___</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett</translation>
     </message>
     <message>
         <source>click to get tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für Hinweise</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer ok, Stelle falsch</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer ok, Stelle ok</translation>
     </message>
     <message>
         <source>None ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ok</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>II</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source> Exit game</source>
-        <translation type="unfinished"></translation>
+        <translation> Spiel beenden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>&amp;Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende </translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungen mit Formen</translation>
     </message>
     <message>
         <source>Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik...</translation>
     </message>
     <message>
         <source>Review last game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Spiel auswerten...</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>richtige Ziffer, richtige Stelle</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>richtige Ziffer, falsche Stelle</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Hinweis</translation>
     </message>
 </context>
 <context>
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS : Als Administrator ausführen</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf das Quorvane-Desktopsymbol -&gt; Eigenschaften -&gt; Registerkarte Kompatibilität -&gt; Häkchen setzen, Windows 95 wählen -&gt; unter Berechtigungsstufe [Programm als Administrator ausführen] anklicken -&gt; [Übernehmen] -&gt; [Einstellungen für alle Benutzer anzeigen] klicken -&gt; Dialog für alle Benutzer öffnet sich -&gt; Dort alles wiederholen: Häkchen setzen, Windows 2000 wählen -&gt; [Programm als Administrator ausführen] anklicken -&gt; [Übernehmen] -&gt; [Einstellungen für alle Benutzer anzeigen] klicken -&gt; [Übernehmen] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS : Quorvane reparieren</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken, um Quorvane zu reparieren</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Won in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen in Reihe %1</translation>
     </message>
     <message>
         <source>Not found in ten rows</source>
-        <translation type="unfinished"></translation>
+        <translation>In zehn Reihen nicht gefunden</translation>
     </message>
     <message>
         <source>Given up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgegeben</translation>
     </message>
     <message>
         <source>Closed during play</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Spiels geschlossen</translation>
     </message>
     <message>
         <source>Played on %1 at %2</source>
         <extracomment>The date and the time a game was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt am %1 um %2</translation>
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel wurde gespielt, bevor Auswertungen gespeichert wurden.</translation>
     </message>
     <message>
         <source>No rows were played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Reihe gespielt.</translation>
     </message>
     <message>
         <source>%1 in place, %2 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an der richtigen Stelle, %2 an der falschen Stelle</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Reihe %1 gefunden. Der Trainer findet diese Geheimzahl mit seinem eigenen Spiel in Reihe %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geheimzahl %1 wurde nicht gefunden. Der Trainer findet sie mit seinem eigenen Spiel in Reihe %2.</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>The Quorvane - Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Auswertung</translation>
     </message>
     <message>
         <source>Rows of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen des Spiels</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Possible
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher
+möglich</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vor dieser Reihe noch möglichen Geheimzahlen</translation>
     </message>
     <message>
         <source>Possible
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach
+übrig</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nach dieser Reihe noch möglichen Geheimzahlen</translation>
     </message>
     <message>
         <source>Could be
 the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer
+möglich</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob der Versuch die Geheimzahl hätte sein können</translation>
     </message>
     <message>
         <source>Your guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr
+Ø Rest</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geheimzahlen, die Ihr Versuch im Durchschnitt übrig lassen würde</translation>
     </message>
     <message>
         <source>Coach&apos;s
 guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainer
+rät</translation>
     </message>
     <message>
         <source>The coach&apos;s best guess at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Versuch des Trainers an dieser Stelle</translation>
     </message>
     <message>
         <source>Coach&apos;s guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainer
+Ø Rest</translation>
     </message>
     <message>
         <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geheimzahlen, die der Versuch des Trainers im Durchschnitt übrig lassen würde</translation>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;lteres Spiel</translation>
     </message>
     <message>
         <source>Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteres Spiel</translation>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neueres Spiel</translation>
     </message>
     <message>
         <source>Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueres Spiel</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source> Your Score : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Ihr Punktestand: %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>The Quorvane - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Statistik</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Spiele</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnquote</translation>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnreihe im Schnitt</translation>
     </message>
     <message>
         <source>Best row</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Reihe</translation>
     </message>
     <message>
         <source>Fastest win</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellster Sieg</translation>
     </message>
     <message>
         <source>Current winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Siegesserie</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Siegesserie</translation>
     </message>
     <message>
         <source>Wins by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Siege nach Reihe</translation>
     </message>
     <message>
         <source>Score after each game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand nach jedem Spiel</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Spiele</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf ist belegt. Bitte gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf ist nicht lesbar.</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf neu starten</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den unlesbaren Verlauf beiseite, ohne ihn zu löschen, und beginnt einen neuen, leeren Verlauf.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SupportCommands</name>
     <message>
         <source>Help file does not exisit, contact TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei ist nicht vorhanden. Bitte wenden Sie sich an TELMORANS.</translation>
     </message>
     <message>
         <source>Server down check later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht erreichbar. Bitte später erneut versuchen.</translation>
     </message>
     <message>
         <source>TELMORANS : Internet connection required</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : Internetverbindung erforderlich</translation>
     </message>
     <message>
         <source>Active Internet connection is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine aktive Internetverbindung ist erforderlich.</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : Update - </translation>
     </message>
     <message>
         <source>updates available. Send email for the link to download Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates verfügbar. Fordern Sie den Download-Link per E-Mail an.</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : Update</translation>
     </message>
     <message>
         <source>No updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Updates verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Ziffern</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahl</translation>
     </message>
     <message>
         <source>Double click to select </source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick zum Auswählen </translation>
     </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
     <message>
         <source>THE QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVANE</translation>
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>WILLKOMMEN BEI TELMORANS</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: </translation>
     </message>
 </context>
 <context>
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ist bereits geöffnet. / Starten Sie Quorvane-Reparatur über das Startmenü.</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : FEHLER</translation>
     </message>
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie „Quorvane-Reparatur“ über Start &gt; Alle Programme. / Installierte Dateien fehlen. Kontakt: TELMORANS<byte value="xd"/>
+*Bitte führen Sie dieses Programm als Administrator aus.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::MainWindow</name>
     <message>
         <source>Row %1, marker %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Markierung %2</translation>
     </message>
     <message>
         <source>Ok, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, Reihe %1</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : FEHLER</translation>
     </message>
     <message>
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte führen Sie dieses Programm als Administrator aus.<byte value="xd"/>
+Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Installierte Dateien fehlen. Kontakt: TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation> Version %1.%2.%3</translation>
     </message>
     <message>
         <source>TELMORANS: Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: Dateien fehlen</translation>
     </message>
     <message>
         <source>Installed Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Dateien fehlen</translation>
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gleiche Ziffern gewählt. Die Hinweise treffen dann möglicherweise nur teilweise zu. Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1: %2 an der richtigen Stelle, %3 an der falschen Stelle</translation>
     </message>
     <message>
         <source>Found in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Reihe %1 gefunden</translation>
     </message>
     <message>
         <source>Not found: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: Die Geheimzahl war %1</translation>
     </message>
     <message>
         <source>Given up: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgegeben: Die Geheimzahl war %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer %1 der Geheimzahl: %2</translation>
     </message>
     <message>
         <source>Secret digit %1: hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer %1 der Geheimzahl: verdeckt</translation>
     </message>
     <message>
         <source>Row %1, cell %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Feld %2: %3</translation>
     </message>
     <message>
         <source>Row %1, cell %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Feld %2: leer</translation>
     </message>
     <message>
         <source>Row %1, marker %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Markierung %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS : Quorvane wird repariert</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ReviewWindow</name>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf ist belegt. Bitte gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf ist nicht lesbar.</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Spiele</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
     <message>
         <source>No games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spiele.</translation>
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Punktestand nach 1 Spiel: %1.</translation>
     </message>
     <message>
         <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Punktestand nach jedem der %1 Spiele: %2 nach dem ersten, %3 nach dem letzten, niedrigster %4, höchster %5.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TrayWindow</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WelcomeWindow</name>
     <message>
         <source>Email : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Siege</translation>
     </message>
     <message>
         <source>1 win</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sieg</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siege</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1: %2</translation>
     </message>
     <message>
         <source>No rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reihen.</translation>
     </message>
 </context>
 </TS>
