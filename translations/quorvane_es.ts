@@ -5,672 +5,680 @@
     <name>Clock</name>
     <message>
         <source>Time spent : %1:%2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo empleado: %1:%2:%3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>TELMORANS - The Quorvane Game</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS - El juego Quorvane</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra correcta, lugar incorrecto</translation>
     </message>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra correcta, lugar correcto</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>sin pista</translation>
     </message>
     <message>
         <source>The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source> The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> Quorvane</translation>
     </message>
     <message>
         <source>Time spent :  0:0:0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo empleado:  0:0:0</translation>
     </message>
     <message>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Número secreto</translation>
     </message>
     <message>
         <source>Start New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una partida nueva</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>Cannot guess, I give up</source>
-        <translation type="unfinished"></translation>
+        <translation>No lo adivino, me rindo</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendirse</translation>
     </message>
     <message>
         <source>&amp;Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rendirse</translation>
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza con lógica</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Your Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación:</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>_____Tips_____</source>
-        <translation type="unfinished"></translation>
+        <translation>____Pistas____</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>click to get tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para ver las pistas</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra ok, mal sitio</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra ok, sitio ok</translation>
     </message>
     <message>
         <source>None ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>II</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source> Exit game</source>
-        <translation type="unfinished"></translation>
+        <translation> Salir del juego</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir </translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores con formas</translation>
     </message>
     <message>
         <source>Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas...</translation>
     </message>
     <message>
         <source>Review last game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar última partida...</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra correcta, lugar correcto</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra correcta, lugar incorrecto</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>sin pista</translation>
     </message>
 </context>
 <context>
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS: hay que ejecutarlo como administrador</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en el icono de Quorvane del escritorio-&gt;Propiedades -&gt; pestaña Compatibilidad-&gt;marca la casilla y elige Windows 95-&gt;en Nivel de privilegio, marca [Ejecutar este programa como administrador]-&gt;botón [Aplicar]-&gt;[Cambiar la configuración para todos los usuarios]-&gt; se abre el cuadro para todos los usuarios-&gt;repite allí lo mismo, es decir, marca la casilla y elige Windows 2000-&gt;en Nivel de privilegio, marca [Ejecutar este programa como administrador]-&gt;botón [Aplicar]-&gt;[Cambiar la configuración para todos los usuarios]-&gt;[Aplicar]-&gt;[Aceptar]-&gt; [Aceptar].</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS: Reparar Quorvane</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para reparar Quorvane</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Won in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganada en la fila %1</translation>
     </message>
     <message>
         <source>Not found in ten rows</source>
-        <translation type="unfinished"></translation>
+        <translation>No resuelta en diez filas</translation>
     </message>
     <message>
         <source>Given up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonada</translation>
     </message>
     <message>
         <source>Closed during play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrada en plena partida</translation>
     </message>
     <message>
         <source>Played on %1 at %2</source>
         <extracomment>The date and the time a game was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugada el %1 a las %2</translation>
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida se jugó antes de que se guardaran los datos para revisarla.</translation>
     </message>
     <message>
         <source>No rows were played.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se jugó ninguna fila.</translation>
     </message>
     <message>
         <source>%1 in place, %2 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en su sitio, %2 fuera de sitio</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado en la fila %1. El tutor, jugando por su cuenta, encuentra este número secreto en la fila %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número secreto, %1, no se encontró. El tutor, jugando por su cuenta, lo encuentra en la fila %2.</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>The Quorvane - Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Revisión</translation>
     </message>
     <message>
         <source>Rows of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas de la partida</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Possible
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Posibles
+antes</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Números secretos todavía posibles antes de esta fila</translation>
     </message>
     <message>
         <source>Possible
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún
+posibles</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Números secretos todavía posibles después de esta fila</translation>
     </message>
     <message>
         <source>Could be
 the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Podía
+acertar?</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el intento podía ser el número secreto</translation>
     </message>
     <message>
         <source>Your guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu intento
+deja</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Números secretos que dejaría tu intento, de media</translation>
     </message>
     <message>
         <source>Coach&apos;s
 guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutor
+propone</translation>
     </message>
     <message>
         <source>The coach&apos;s best guess at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>El mejor intento del tutor en ese momento</translation>
     </message>
     <message>
         <source>Coach&apos;s guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento del
+tutor deja</translation>
     </message>
     <message>
         <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Números secretos que dejaría el intento del tutor, de media</translation>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida anterior</translation>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida siguiente</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source> Your Score : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Tu puntuación: %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>sin datos</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>The Quorvane - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Estadísticas</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>% de partidas ganadas</translation>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila media de victoria</translation>
     </message>
     <message>
         <source>Best row</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor fila</translation>
     </message>
     <message>
         <source>Fastest win</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoria más rápida</translation>
     </message>
     <message>
         <source>Current winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha actual</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha más larga</translation>
     </message>
     <message>
         <source>Wins by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Victorias por fila</translation>
     </message>
     <message>
         <source>Score after each game</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación tras cada partida</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partidas</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial está en uso. Inténtalo en un momento.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial de partidas.</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo historial</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparta el historial que no se puede leer, conservándolo, y empieza uno vacío.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>SupportCommands</name>
     <message>
         <source>Help file does not exisit, contact TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda no existe; ponte en contacto con TELMORANS</translation>
     </message>
     <message>
         <source>Server down check later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no responde. Inténtalo más tarde.</translation>
     </message>
     <message>
         <source>TELMORANS : Internet connection required</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: se necesita conexión a Internet</translation>
     </message>
     <message>
         <source>Active Internet connection is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una conexión activa a Internet.</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: Actualización - </translation>
     </message>
     <message>
         <source>updates available. Send email for the link to download Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay actualizaciones disponibles. Envía un correo electrónico para recibir el enlace de descarga.</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: Actualización</translation>
     </message>
     <message>
         <source>No updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones disponibles.</translation>
     </message>
 </context>
 <context>
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: Bandeja</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Double click to select </source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para elegir </translation>
     </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
     <message>
         <source>THE QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVANE</translation>
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENIDO A TELMORANS</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: </translation>
     </message>
 </context>
 <context>
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ya está abierto./ Ejecuta Reparar Quorvane desde el menú Inicio</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: ERROR</translation>
     </message>
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta «Reparar Quorvane» desde Inicio &gt; Todos los programas./Faltan archivos instalados. Contacto: TELMORANS<byte value="xd"/>
+*Ejecuta este programa como administrador.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::MainWindow</name>
     <message>
         <source>Row %1, marker %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, indicador %2</translation>
     </message>
     <message>
         <source>Ok, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, fila %1</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: ERROR</translation>
     </message>
     <message>
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta este programa como administrador.<byte value="xd"/>
+Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan archivos instalados. Contacto: TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation> Ver. %1.%2.%3</translation>
     </message>
     <message>
         <source>TELMORANS: Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: faltan archivos</translation>
     </message>
     <message>
         <source>Installed Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan archivos instalados</translation>
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has elegido cifras repetidas. Las pistas resultantes pueden ser solo en parte ciertas. ¿Quieres continuar?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2 en su sitio, %3 fuera de sitio</translation>
     </message>
     <message>
         <source>Found in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado en la fila %1</translation>
     </message>
     <message>
         <source>Not found: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado: el número secreto era %1</translation>
     </message>
     <message>
         <source>Given up: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Te has rendido: el número secreto era %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra secreta %1: %2</translation>
     </message>
     <message>
         <source>Secret digit %1: hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra secreta %1: oculta</translation>
     </message>
     <message>
         <source>Row %1, cell %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, casilla %2: %3</translation>
     </message>
     <message>
         <source>Row %1, cell %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, casilla %2: vacía</translation>
     </message>
     <message>
         <source>Row %1, marker %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, indicador %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS: Reparando Quorvane</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ReviewWindow</name>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial está en uso. Inténtalo en un momento.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial de partidas.</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partidas</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
     <message>
         <source>No games.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay partidas.</translation>
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación tras 1 partida: %1.</translation>
     </message>
     <message>
         <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación tras cada una de las %1 partidas: %2 tras la primera, %3 tras la última, mínima %4, máxima %5.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TrayWindow</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WelcomeWindow</name>
     <message>
         <source>Email : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>1 win</source>
-        <translation type="unfinished"></translation>
+        <translation>1 victoria</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 victorias</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1: %2</translation>
     </message>
     <message>
         <source>No rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay filas.</translation>
     </message>
 </context>
 </TS>
