@@ -5,672 +5,680 @@
     <name>Clock</name>
     <message>
         <source>Time spent : %1:%2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso: %1:%2:%3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>TELMORANS - The Quorvane Game</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS - Il gioco Quorvane</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra giusta, posto sbagliato</translation>
     </message>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra giusta, posto giusto</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun indizio</translation>
     </message>
     <message>
         <source>The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source> The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> Quorvane</translation>
     </message>
     <message>
         <source>Time spent :  0:0:0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso:  0:0:0</translation>
     </message>
     <message>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero segreto</translation>
     </message>
     <message>
         <source>Start New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia una nuova partita</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>Cannot guess, I give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lo indovino, mi arrendo</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrenditi</translation>
     </message>
     <message>
         <source>&amp;Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrenditi</translation>
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a ragionare</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Your Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio:</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizi</translation>
     </message>
     <message>
         <source>_____Tips_____</source>
-        <translation type="unfinished"></translation>
+        <translation>_____Indizi_____</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone</translation>
     </message>
     <message>
         <source>click to get tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per avere gli indizi</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Num. ok fuori posto</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Num. ok posto ok</translation>
     </message>
     <message>
         <source>None ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>II</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source> Exit game</source>
-        <translation type="unfinished"></translation>
+        <translation> Esci dal gioco</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci </translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti...</translation>
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalini con forme</translation>
     </message>
     <message>
         <source>Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche...</translation>
     </message>
     <message>
         <source>Review last game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza l&apos;ultima partita...</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra giusta, posto giusto</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>cifra giusta, posto sbagliato</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun indizio</translation>
     </message>
 </context>
 <context>
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS: eseguire il programma come amministratore</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro sull&apos;icona di Quorvane sul desktop -&gt; Proprietà -&gt; scheda Compatibilità -&gt; spunta la casella e scegli Windows 95 -&gt; in Livello di privilegio spunta [Esegui questo programma come amministratore] -&gt; clic su [Applica] -&gt; clic su [Mostra impostazioni per tutti gli utenti] -&gt; si apre la compatibilità per tutti gli utenti -&gt; ripeti tutto nella scheda Compatibilità, cioè spunta la casella e scegli Windows 2000 -&gt; in Livello di privilegio spunta [Esegui questo programma come amministratore] -&gt; clic su [Applica] -&gt; clic su [Mostra impostazioni per tutti gli utenti] -&gt; [Applica] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS: Ripara Quorvane</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per riparare Quorvane</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Won in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinta alla riga %1</translation>
     </message>
     <message>
         <source>Not found in ten rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Non risolta in dieci righe</translation>
     </message>
     <message>
         <source>Given up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbandonata</translation>
     </message>
     <message>
         <source>Closed during play</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusa durante il gioco</translation>
     </message>
     <message>
         <source>Played on %1 at %2</source>
         <extracomment>The date and the time a game was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocata %1 alle ore %2</translation>
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita è stata giocata prima che le analisi venissero conservate.</translation>
     </message>
     <message>
         <source>No rows were played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga giocata.</translation>
     </message>
     <message>
         <source>%1 in place, %2 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 al posto giusto, %2 fuori posto</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato alla riga %1. Giocando da solo, l&apos;allenatore trova questo numero segreto alla riga %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero segreto, %1, non è stato trovato. Giocando da solo, l&apos;allenatore lo trova alla riga %2.</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>The Quorvane - Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Analisi</translation>
     </message>
     <message>
         <source>Rows of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe della partita</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizi</translation>
     </message>
     <message>
         <source>Possible
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Possibili
+prima</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soluzioni ancora possibili prima di questa riga</translation>
     </message>
     <message>
         <source>Possible
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Possibili
+poi</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soluzioni ancora possibili dopo questa riga</translation>
     </message>
     <message>
         <source>Could be
 the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Era
+possibile</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il tentativo poteva essere la soluzione</translation>
     </message>
     <message>
         <source>Your guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo
+ne lascia</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soluzioni che il tuo tentativo lascerebbe, in media</translation>
     </message>
     <message>
         <source>Coach&apos;s
 guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta
+migliore</translation>
     </message>
     <message>
         <source>The coach&apos;s best guess at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Il miglior tentativo dell&apos;allenatore a questo punto</translation>
     </message>
     <message>
         <source>Coach&apos;s guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allenatore
+ne lascia</translation>
     </message>
     <message>
         <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soluzioni che il tentativo dell&apos;allenatore lascerebbe, in media</translation>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita precedente</translation>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successiva</translation>
     </message>
     <message>
         <source>Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita successiva</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source> Your Score : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Punteggio: %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>The Quorvane - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Statistiche</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite giocate</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite vinte</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di vittorie</translation>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga media di vittoria</translation>
     </message>
     <message>
         <source>Best row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga migliore</translation>
     </message>
     <message>
         <source>Fastest win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vittoria più rapida</translation>
     </message>
     <message>
         <source>Current winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Vittorie di fila attuali</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Record di vittorie di fila</translation>
     </message>
     <message>
         <source>Wins by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Vittorie per riga</translation>
     </message>
     <message>
         <source>Score after each game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio dopo ogni partita</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico è in uso. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico delle partite è illeggibile.</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo storico</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta da parte lo storico illeggibile, conservandolo, e ne inizia uno vuoto.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>SupportCommands</name>
     <message>
         <source>Help file does not exisit, contact TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della guida non esiste, contatta TELMORANS</translation>
     </message>
     <message>
         <source>Server down check later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server non disponibile, riprova più tardi.</translation>
     </message>
     <message>
         <source>TELMORANS : Internet connection required</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: connessione a Internet necessaria</translation>
     </message>
     <message>
         <source>Active Internet connection is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessaria una connessione a Internet attiva.</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: Aggiornamento - </translation>
     </message>
     <message>
         <source>updates available. Send email for the link to download Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti disponibili. Invia un&apos;e-mail per ricevere il link per scaricarli</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: Aggiornamento</translation>
     </message>
     <message>
         <source>No updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun aggiornamento disponibile.</translation>
     </message>
 </context>
 <context>
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Cifre</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <source>Double click to select </source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic per scegliere </translation>
     </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
     <message>
         <source>THE QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVANE</translation>
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>BENVENUTI DA TELMORANS</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: </translation>
     </message>
 </context>
 <context>
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane è già aperto./ Avvia Ripara Quorvane dal menu Start</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: ERRORE</translation>
     </message>
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia &quot;Ripara Quorvane&quot; da Start &gt; Tutti i programmi./File installati mancanti. Contatta: TELMORANS<byte value="xd"/>
+*Esegui questo programma come amministratore.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::MainWindow</name>
     <message>
         <source>Row %1, marker %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, segnalino %2</translation>
     </message>
     <message>
         <source>Ok, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, riga %1</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: ERRORE</translation>
     </message>
     <message>
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui questo programma come amministratore.<byte value="xd"/>
+Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File installati mancanti. Contatta: TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation> Ver. %1.%2.%3</translation>
     </message>
     <message>
         <source>TELMORANS: Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS: file mancanti</translation>
     </message>
     <message>
         <source>Installed Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>File installati mancanti</translation>
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scelto cifre uguali. Gli indizi che ne risultano potrebbero essere veri solo in parte. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2 al posto giusto, %3 fuori posto</translation>
     </message>
     <message>
         <source>Found in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato alla riga %1</translation>
     </message>
     <message>
         <source>Not found: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato: il numero segreto era %1</translation>
     </message>
     <message>
         <source>Given up: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita abbandonata: il numero segreto era %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra segreta %1: %2</translation>
     </message>
     <message>
         <source>Secret digit %1: hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra segreta %1: nascosta</translation>
     </message>
     <message>
         <source>Row %1, cell %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, casella %2: %3</translation>
     </message>
     <message>
         <source>Row %1, cell %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, casella %2: vuota</translation>
     </message>
     <message>
         <source>Row %1, marker %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, segnalino %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS: riparazione di Quorvane</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ReviewWindow</name>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico è in uso. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico delle partite è illeggibile.</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
     <message>
         <source>No games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita.</translation>
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio dopo 1 partita: %1.</translation>
     </message>
     <message>
         <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio dopo ciascuna delle %1 partite: %2 dopo la prima, %3 dopo l&apos;ultima, minimo %4, massimo %5.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TrayWindow</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WelcomeWindow</name>
     <message>
         <source>Email : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>1 win</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vittoria</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vittorie</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2</translation>
     </message>
     <message>
         <source>No rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga.</translation>
     </message>
 </context>
 </TS>
