@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>None ok</source>
-        <translation>Niente</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Pause</source>
