@@ -5,672 +5,680 @@
     <name>Clock</name>
     <message>
         <source>Time spent : %1:%2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé : %1:%2:%3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>TELMORANS - The Quorvane Game</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS - Le jeu Quorvane</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>bon chiffre, mal placé</translation>
     </message>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>bon chiffre, bien placé</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source> The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> Quorvane</translation>
     </message>
     <message>
         <source>Time spent :  0:0:0</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé :  0:0:0</translation>
     </message>
     <message>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret</translation>
     </message>
     <message>
         <source>Start New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>Cannot guess, I give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne trouve pas, j&apos;abandonne</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandon</translation>
     </message>
     <message>
         <source>&amp;Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandon</translation>
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation type="unfinished"></translation>
+        <translation>Place à la logique</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Your Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score :</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>_____Tips_____</source>
-        <translation type="unfinished"></translation>
+        <translation>____Indices____</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>click to get tips</source>
-        <translation type="unfinished"></translation>
+        <translation>cliquez pour obtenir les indices</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre mal placé</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre bien placé</translation>
     </message>
     <message>
         <source>None ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>II</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source> Exit game</source>
-        <translation type="unfinished"></translation>
+        <translation> Quitter le jeu</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter </translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;aide</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueurs à formes distinctes</translation>
     </message>
     <message>
         <source>Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques...</translation>
     </message>
     <message>
         <source>Review last game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir la dernière partie...</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source>right digit, right place</source>
-        <translation type="unfinished"></translation>
+        <translation>bon chiffre, bien placé</translation>
     </message>
     <message>
         <source>right digit, wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>bon chiffre, mal placé</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS : exécution en tant qu&apos;administrateur requise</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur l&apos;icône Quorvane du Bureau -&gt; Propriétés -&gt; onglet Compatibilité -&gt; cochez la case et choisissez Windows 95 -&gt; sous Niveau de privilège, cochez [Exécuter ce programme en tant qu&apos;administrateur] -&gt; [Appliquer] -&gt; puis [Modifier les paramètres pour tous les utilisateurs] -&gt; une fenêtre s&apos;ouvre -&gt; refaites-y les mêmes étapes : cochez la case et choisissez Windows 2000 -&gt; sous Niveau de privilège, cochez [Exécuter ce programme en tant qu&apos;administrateur] -&gt; [Appliquer] -&gt; [Modifier les paramètres pour tous les utilisateurs] -&gt; [Appliquer] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS : Réparer Quorvane</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour réparer Quorvane</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Won in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnée à la ligne %1</translation>
     </message>
     <message>
         <source>Not found in ten rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret non trouvé en dix lignes</translation>
     </message>
     <message>
         <source>Given up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnée</translation>
     </message>
     <message>
         <source>Closed during play</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermée en cours de partie</translation>
     </message>
     <message>
         <source>Played on %1 at %2</source>
         <extracomment>The date and the time a game was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouée le %1 à %2</translation>
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie a été jouée avant que les analyses soient conservées.</translation>
     </message>
     <message>
         <source>No rows were played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne n&apos;a été jouée.</translation>
     </message>
     <message>
         <source>%1 in place, %2 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>bien placés : %1, mal placés : %2</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé à la ligne %1. En jouant lui-même, le coach trouve ce secret à la ligne %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le secret, %1, n&apos;a pas été trouvé. En jouant lui-même, le coach le trouve à la ligne %2.</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>The Quorvane - Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Analyse</translation>
     </message>
     <message>
         <source>Rows of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de la partie</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>Possible
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste
+avant</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Les secrets encore possibles avant cette ligne</translation>
     </message>
     <message>
         <source>Possible
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste
+après</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation type="unfinished"></translation>
+        <translation>Les secrets encore possibles après cette ligne</translation>
     </message>
     <message>
         <source>Could be
 the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret
+possible</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;essai pouvait être le secret</translation>
     </message>
     <message>
         <source>Your guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre essai
+laisse</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Les secrets que votre essai laisserait, en moyenne</translation>
     </message>
     <message>
         <source>Coach&apos;s
 guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coach
+joue</translation>
     </message>
     <message>
         <source>The coach&apos;s best guess at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur essai du coach à ce stade</translation>
     </message>
     <message>
         <source>Coach&apos;s guess
 leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai du coach
+laisse</translation>
     </message>
     <message>
         <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Les secrets que l&apos;essai du coach laisserait, en moyenne</translation>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>Older game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie précédente</translation>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>Newer game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie suivante</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source> Your Score : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Votre score : %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>néant</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>The Quorvane - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Statistiques</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties gagnées</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de réussite global</translation>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes par victoire</translation>
     </message>
     <message>
         <source>Best row</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure ligne</translation>
     </message>
     <message>
         <source>Fastest win</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoire la plus rapide</translation>
     </message>
     <message>
         <source>Current winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série actuelle</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série</translation>
     </message>
     <message>
         <source>Wins by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires par ligne</translation>
     </message>
     <message>
         <source>Score after each game</source>
-        <translation type="unfinished"></translation>
+        <translation>Score après chaque partie</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie jouée</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique est occupé. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties est illisible.</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel historique</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de côté l&apos;historique illisible, en le conservant, et en commence un nouveau, vide.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>SupportCommands</name>
     <message>
         <source>Help file does not exisit, contact TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide est introuvable, contactez TELMORANS</translation>
     </message>
     <message>
         <source>Server down check later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur indisponible, réessayez plus tard.</translation>
     </message>
     <message>
         <source>TELMORANS : Internet connection required</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : connexion Internet requise</translation>
     </message>
     <message>
         <source>Active Internet connection is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une connexion Internet active est requise.</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : Mise à jour - </translation>
     </message>
     <message>
         <source>updates available. Send email for the link to download Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour disponibles. Envoyez un courriel pour recevoir le lien de téléchargement.</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : Mise à jour</translation>
     </message>
     <message>
         <source>No updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour disponible.</translation>
     </message>
 </context>
 <context>
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane - Palette</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Double click to select </source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour choisir </translation>
     </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
     <message>
         <source>THE QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORVANE</translation>
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENUE CHEZ TELMORANS</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : </translation>
     </message>
 </context>
 <context>
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane est déjà ouvert. / Lancez Réparation de Quorvane depuis le menu Démarrer</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : ERREUR</translation>
     </message>
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez « Réparation de Quorvane » depuis Démarrer &gt; Tous les programmes. / Fichiers installés manquants. Contact : TELMORANS<byte value="xd"/>
+*Veuillez exécuter ce programme en tant qu&apos;administrateur.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::MainWindow</name>
     <message>
         <source>Row %1, marker %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, marqueur %2</translation>
     </message>
     <message>
         <source>Ok, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, ligne %1</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : ERREUR</translation>
     </message>
     <message>
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez exécuter ce programme en tant qu&apos;administrateur.<byte value="xd"/>
+Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. / Fichiers installés manquants. Contact : TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation> Version %1.%2.%3</translation>
     </message>
     <message>
         <source>TELMORANS: Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>TELMORANS : fichiers manquants</translation>
     </message>
     <message>
         <source>Installed Files missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers installés sont manquants</translation>
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi des chiffres identiques. Les indices obtenus peuvent n&apos;être que partiellement justes. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, bien placés : %2, mal placés : %3</translation>
     </message>
     <message>
         <source>Found in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé à la ligne %1</translation>
     </message>
     <message>
         <source>Not found: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trouvé : le secret était %1</translation>
     </message>
     <message>
         <source>Given up: the secret was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandon : le secret était %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre secret %1 : %2</translation>
     </message>
     <message>
         <source>Secret digit %1: hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre secret %1 : masqué</translation>
     </message>
     <message>
         <source>Row %1, cell %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, case %2 : %3</translation>
     </message>
     <message>
         <source>Row %1, cell %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, case %2 : vide</translation>
     </message>
     <message>
         <source>Row %1, marker %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, marqueur %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation> TELMORANS : Réparation de Quorvane en cours</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ReviewWindow</name>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique est occupé. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties est illisible.</translation>
     </message>
     <message>
         <source>No games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie jouée</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
     <message>
         <source>No games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie.</translation>
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score après 1 partie : %1.</translation>
     </message>
     <message>
         <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score après chacune des %1 parties : %2 après la première, %3 après la dernière, minimum %4, maximum %5.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::TrayWindow</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WelcomeWindow</name>
     <message>
         <source>Email : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>1 win</source>
-        <translation type="unfinished"></translation>
+        <translation>1 victoire</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 victoires</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>No rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne.</translation>
     </message>
 </context>
 </TS>
