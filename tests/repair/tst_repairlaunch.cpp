@@ -25,7 +25,7 @@ void RepairLaunchTest::cleanup()
 void RepairLaunchTest::startsTheGameBesideTheTool()
 {
     QTemporaryDir documents, install;
-    const GamePaths paths{documents.path(), install.path()};
+    const GamePaths paths{documents.path(), install.path(), {}};
     const QString game = gameExecutable(paths);
     QVERIFY(QDir().mkpath(QFileInfo(game).path()));
     QVERIFY(QFile::copy(QStringLiteral(QUORVANE_STANDIN_GAME), game));

@@ -27,7 +27,7 @@ struct Folders
 {
     QTemporaryDir documents, install;
 
-    GamePaths paths() const { return {documents.path(), install.path()}; }
+    GamePaths paths() const { return {documents.path(), install.path(), {}}; }
     QString marker() const { return paths().markerFile(); }
 
     void setMarker(MarkerState state, const QByteArray &content = {}) const

@@ -206,7 +206,7 @@ void TestOpenMarker::failuresStopTheSequence()
 void TestOpenMarker::emptyDocumentsPath()
 {
     // An empty folder must not turn the files' paths into paths at the root.
-    const GamePaths nowhere{QString(), m_paths.install};
+    const GamePaths nowhere{QString(), m_paths.install, {}};
     QVERIFY(!QFileInfo::exists(nowhere.markerFile()));
     QVERIFY(!QFileInfo::exists(nowhere.scoreFile()));
 

@@ -14,9 +14,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -71,6 +73,70 @@ struct Measured
     std::map<QString, QList<QRect>> neighbours;
 };
 
+// The room the control gives its text, if it shows one.
+void measureText(QWidget *widget, Measured &m)
+{
+    const QString name = widget->objectName();
+    const QFontMetrics metrics(widget->font());
+    QStyle *style = widget->style();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty())
+            return;
+        QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = metrics.horizontalAdvance(u'x') / 2;
+        inside.setWidth(inside.width() - std::max(indent, 0));
+        const QString text = shown(label->text());
+        if (label->wordWrap()) {
+            const QRect needed =
+                metrics.boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, text);
+            m.rooms[name] = {text, needed.height(), inside.height()};
+        } else {
+            m.rooms[name] = {text, widestLine(metrics, text), inside.width()};
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox *>(button)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else if (qobject_cast<QRadioButton *>(button)) {
+            contents = QStyle::SE_RadioButtonContents;
+        }
+        const QRect inside = style->subElementRect(contents, &option, button);
+        const QString text = shown(button->text());
+        m.rooms[name] = {text, widestLine(metrics, text), inside.width()};
+    } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+        if (!box->title().isEmpty())
+            m.rooms[name] = {shown(box->title()), metrics.horizontalAdvance(shown(box->title())),
+                             box->width() - 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin)};
+    } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        // The menu titles stand in one line inside the bar.
+        const QList<QAction *> menus = bar->actions();
+        for (QAction *menu : menus) {
+            const QRect at = bar->actionGeometry(menu);
+            m.rooms[name + u"/"_s + menu->objectName()] = {
+                shown(menu->text()), at.right() + 1 + (at.top() > 1 ? bar->width() : 0),
+                bar->width()};
+        }
+    } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        const int margin = style->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->horizontalHeaderItem(c);
+            if (!item || table->horizontalHeader()->isHidden())
+                continue;
+            const QFontMetrics header(table->horizontalHeader()->font());
+            m.rooms[name + u"/column %1"_s.arg(c)] = {item->text(),
+                                                      widestLine(header, item->text()) + 2 * margin,
+                                                      table->horizontalHeader()->sectionSize(c)};
+        }
+    }
+}
+
 Measured measure(QWidget *window)
 {
     Measured m;
@@ -91,68 +157,23 @@ Measured measure(QWidget *window)
                 m.places[name] = widget->geometry();
             }
         }
-        const QFontMetrics metrics(widget->font());
-        QStyle *style = widget->style();
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (label->text().isEmpty())
-                continue;
-            QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                          -label->margin(), -label->margin());
-            int indent = label->indent();
-            if (indent < 0 && label->frameWidth() > 0)
-                indent = metrics.horizontalAdvance(u'x') / 2;
-            inside.setWidth(inside.width() - std::max(indent, 0));
-            const QString text = shown(label->text());
-            if (label->wordWrap()) {
-                const QRect needed =
-                    metrics.boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, text);
-                m.rooms[name] = {text, needed.height(), inside.height()};
-            } else {
-                m.rooms[name] = {text, widestLine(metrics, text), inside.width()};
-            }
-        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            if (button->text().isEmpty())
-                continue;
-            QStyleOptionButton option;
-            option.initFrom(button);
-            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-            int mark = 0;
-            if (qobject_cast<QCheckBox *>(button)) {
-                contents = QStyle::SE_CheckBoxContents;
-            } else if (qobject_cast<QRadioButton *>(button)) {
-                contents = QStyle::SE_RadioButtonContents;
-            } else if (!qobject_cast<QPushButton *>(button)) {
-                contents = QStyle::SE_PushButtonContents;
-            }
-            const QRect inside = style->subElementRect(contents, &option, button);
-            const QString text = shown(button->text());
-            m.rooms[name] = {text, widestLine(metrics, text) + mark, inside.width()};
-        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
-            if (!box->title().isEmpty())
-                m.rooms[name] = {
-                    shown(box->title()), metrics.horizontalAdvance(shown(box->title())),
-                    box->width() - 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin)};
-        } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
-            // The menu titles stand in one line inside the bar.
-            const QList<QAction *> menus = bar->actions();
-            for (QAction *menu : menus) {
-                const QRect at = bar->actionGeometry(menu);
-                m.rooms[name + u"/"_s + menu->objectName()] = {
-                    shown(menu->text()), at.right() + 1 + (at.top() > 1 ? bar->width() : 0),
-                    bar->width()};
-            }
-        } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
-            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin);
-            for (int c = 0; c < table->columnCount(); ++c) {
-                const QTableWidgetItem *item = table->horizontalHeaderItem(c);
-                if (!item || table->horizontalHeader()->isHidden())
-                    continue;
-                const QFontMetrics header(table->horizontalHeader()->font());
-                m.rooms[name + u"/column %1"_s.arg(c)] = {
-                    item->text(), header.horizontalAdvance(item->text()) + 2 * margin,
-                    table->horizontalHeader()->sectionSize(c)};
-            }
+        measureText(widget, m);
+    }
+    // A stack's pages other than the one shown have no size of their own until they show:
+    // each is measured shown, in the stack's room.
+    for (auto *stack : window->findChildren<QStackedWidget *>()) {
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            stack->setCurrentIndex(i);
+            page->setGeometry(stack->contentsRect());
+            if (page->layout())
+                page->layout()->activate();
+            measureText(page, m);
+            for (QWidget *widget : page->findChildren<QWidget *>())
+                measureText(widget, m);
         }
+        stack->setCurrentIndex(shown);
     }
     // The title bar, as wide as the window less the window manager's icon and buttons.
     if (!window->windowTitle().isEmpty()) {
@@ -163,6 +184,42 @@ Measured measure(QWidget *window)
     }
     return m;
 }
+
+// A few texts of each window as the translations give them, the caption's mnemonic left out.
+struct Sample
+{
+    const char *language;
+    const char *window;
+    const char *control; // "(title)": the window's title
+    const char *text;
+};
+
+const Sample kSamples[] = {
+    {"de", "main", "(title)", "TELMORANS - Das Quorvane-Spiel"},
+    {"de", "main", "strtGm", "Neues Spiel"},
+    {"de", "tray", "(title)", "Quorvane - Ziffern"},
+    {"de", "welcome", "Label1", "WILLKOMMEN BEI TELMORANS"},
+    {"de", "statistics", "playedCaption", "Gespielte Spiele"},
+    {"de", "review", "closeButton", "Schließen"},
+    {"fr", "main", "(title)", "TELMORANS - Le jeu Quorvane"},
+    {"fr", "main", "strtGm", "Nouvelle partie"},
+    {"fr", "tray", "(title)", "Quorvane - Palette"},
+    {"fr", "welcome", "Label1", "BIENVENUE CHEZ TELMORANS"},
+    {"fr", "statistics", "playedCaption", "Parties jouées"},
+    {"fr", "review", "closeButton", "Fermer"},
+    {"es", "main", "(title)", "TELMORANS - El juego Quorvane"},
+    {"es", "main", "strtGm", "Nueva partida"},
+    {"es", "tray", "(title)", "Quorvane: Bandeja"},
+    {"es", "welcome", "Label1", "BIENVENIDO A TELMORANS"},
+    {"es", "statistics", "playedCaption", "Partidas jugadas"},
+    {"es", "review", "closeButton", "Cerrar"},
+    {"it", "main", "(title)", "TELMORANS - Il gioco Quorvane"},
+    {"it", "main", "strtGm", "Nuova partita"},
+    {"it", "tray", "(title)", "Quorvane - Cifre"},
+    {"it", "welcome", "Label1", "BENVENUTI DA TELMORANS"},
+    {"it", "statistics", "playedCaption", "Partite giocate"},
+    {"it", "review", "closeButton", "Chiudi"},
+};
 
 } // namespace
 
@@ -311,6 +368,13 @@ void TestTranslations::textsFit()
             untranslated << name;
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
+    for (const Sample &sample : kSamples) {
+        if (language != QLatin1String(sample.language) || window != QLatin1String(sample.window))
+            continue;
+        const auto room = after.rooms.find(QString::fromLatin1(sample.control));
+        QVERIFY2(room != after.rooms.end(), sample.control);
+        QCOMPARE(room->second.text, QString::fromUtf8(sample.text));
+    }
     // Some texts read the same in a language as in English (a number, "OK", a name); most do
     // not.
     QVERIFY2(untranslated.size() * 2 < qsizetype(after.rooms.size()) || after.rooms.size() < 3,
@@ -343,18 +407,20 @@ void TestTranslations::cataloguesComplete()
         found.sort();
         return found;
     };
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+    // A carriage return stands in the catalogue as an element of its own (<byte value="xd"/>).
+    const auto text = [&xml] { return xml.readElementText(QXmlStreamReader::SkipChildElements); };
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement())
             continue;
         if (xml.name() == u"source"_s) {
-            source = xml.readElementText();
+            source = text();
         } else if (xml.name() == u"translation"_s) {
             ++messages;
             const QString type = xml.attributes().value(u"type"_s).toString();
-            const QString text = xml.readElementText();
-            if (!type.isEmpty() || text.isEmpty())
+            const QString translation = text();
+            if (!type.isEmpty() || translation.isEmpty())
                 problems << u"not translated: "_s + source;
-            else if (placeholders(text) != placeholders(source))
+            else if (placeholders(translation) != placeholders(source))
                 problems << u"placeholders differ: "_s + source;
         }
     }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashSeed>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -95,6 +96,9 @@ int grabPictures(int scale, const QString &folder, const QString &install, const
     if (!language.isEmpty() &&
         !quorvane::installLanguage(install + QStringLiteral("/translations"), language))
         return fail(QStringLiteral("no translation into ") + language);
+    // Dates and numbers as a player of that language sees them.
+    if (!language.isEmpty())
+        QLocale::setDefault(QLocale(language));
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot create ") + folder);
     quorvane::HelpScene scene(install);
