@@ -109,11 +109,7 @@ class TestPalettes : public QObject
 
     std::unique_ptr<QWidget> open(const QString &which)
     {
-        std::unique_ptr<QWidget> window = buildWindow(which, game, launcher);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return nullptr;
-        return window;
+        return openWindow(which, game, launcher);
     }
 
 private slots:

@@ -71,4 +71,15 @@ inline std::unique_ptr<QWidget> buildWindow(const QString &which, GameFixture &f
     return window;
 }
 
+// The window named which, shown; none when it does not show.
+inline std::unique_ptr<QWidget> openWindow(const QString &which, GameFixture &fixture,
+                                           FakeLauncher &launcher)
+{
+    std::unique_ptr<QWidget> window = buildWindow(which, fixture, launcher);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
 } // namespace quorvane::test
