@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,16 +32,6 @@ QString chooseLanguage(const QStringList &uiLanguages, const QStringList &availa
     return {};
 }
 
-QStringList availableLanguages(const QString &folder)
-{
-    QStringList languages;
-    const QStringList files =
-        QDir(folder).entryList({kPrefix + QLatin1String("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages.append(file.mid(kPrefix.size()).chopped(3));
-    return languages;
-}
-
 bool installLanguage(const QString &folder, const QString &language)
 {
     auto *texts = new QTranslator(QCoreApplication::instance());
@@ -60,8 +51,16 @@ bool installLanguage(const QString &folder, const QString &language)
 
 QString installTranslations(const QString &folder)
 {
-    const QString language =
-        chooseLanguage(QLocale::system().uiLanguages(), availableLanguages(folder));
+    // The folder is not listed (a listing's name filter costs the start-up a regular
+    // expression engine): only the files of the languages asked for are looked for.
+    const QStringList asked = QLocale::system().uiLanguages();
+    QStringList available;
+    for (const QString &name : asked) {
+        const QString code = QLocale::languageToCode(QLocale(name).language());
+        if (QFileInfo::exists(QDir(folder).filePath(kPrefix + code + QLatin1String(".qm"))))
+            available.append(code);
+    }
+    const QString language = chooseLanguage(asked, available);
     return !language.isEmpty() && installLanguage(folder, language) ? language : QString();
 }
 

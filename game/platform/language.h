@@ -12,9 +12,6 @@ namespace quorvane {
 // the texts are written in, and when none is available.
 QString chooseLanguage(const QStringList &uiLanguages, const QStringList &available);
 
-// The languages that folder has translations for: its quorvane_<language>.qm files.
-QStringList availableLanguages(const QString &folder);
-
 // Installs the translation into language of the programs' texts from folder (its
 // quorvane_<language>.qm), and Qt's own for its standard buttons. False, and nothing
 // installed, when folder has no such translation.
