@@ -65,9 +65,21 @@ private:
     bool m_active = false;
 };
 
+// A history that only shows the games it was made with.
+class ShownHistory : public GameHistory
+{
+public:
+    bool record(const GameRecord &) override { return false; }
+    HistoryRead readAll() override { return {HistoryRead::Status::Read, m_games}; }
+    bool startNew() override { return false; }
+
+protected:
+    QList<GameRecord> m_games;
+};
+
 // The history the statistics picture shows: a player's first twenty games, most of them won,
 // the score climbing.
-class ExampleHistory : public GameHistory
+class ExampleHistory : public ShownHistory
 {
 public:
     ExampleHistory()
@@ -88,16 +100,10 @@ public:
             m_games << game;
         }
     }
-    bool record(const GameRecord &) override { return false; }
-    HistoryRead readAll() override { return {HistoryRead::Status::Read, m_games}; }
-    bool startNew() override { return false; }
-
-private:
-    QList<GameRecord> m_games;
 };
 
 // The history the review picture shows: the example game, won in row 4 with the secret.
-class ExampleReviewHistory : public GameHistory
+class ExampleReviewHistory : public ShownHistory
 {
 public:
     ExampleReviewHistory()
@@ -120,12 +126,6 @@ public:
         game.scoreAfter = 12.34 + game.scoreChange;
         m_games << game;
     }
-    bool record(const GameRecord &) override { return false; }
-    HistoryRead readAll() override { return {HistoryRead::Status::Read, m_games}; }
-    bool startNew() override { return false; }
-
-private:
-    QList<GameRecord> m_games;
 };
 
 // A digit key pressed and released in a cell, as the keyboard delivers it.
