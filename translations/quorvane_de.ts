@@ -236,10 +236,6 @@
         <translation>Es wurde keine Reihe gespielt.</translation>
     </message>
     <message>
-        <source>%1 in place, %2 not in place</source>
-        <translation>%1 an der richtigen Stelle, %2 an der falschen Stelle</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>ja</translation>
     </message>
@@ -254,6 +250,31 @@
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
         <translation>Die Geheimzahl %1 wurde nicht gefunden. Der Trainer findet sie mit seinem eigenen Spiel in Reihe %2.</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <extracomment>A green marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>an der richtigen Stelle</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <extracomment>A red marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>an der falschen Stelle</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A row without markers, read out.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two markers read out: &quot;in place, not in place&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (not proven)</source>
+        <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
+        <translation>%1 (nicht bewiesen)</translation>
     </message>
 </context>
 <context>
@@ -325,20 +346,6 @@ guess</source>
 rät</translation>
     </message>
     <message>
-        <source>The coach&apos;s best guess at this point</source>
-        <translation>Der beste Versuch des Trainers an dieser Stelle</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s guess
-leaves</source>
-        <translation>Trainer
-Ø Rest</translation>
-    </message>
-    <message>
-        <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation>Die Geheimzahlen, die der Versuch des Trainers im Durchschnitt übrig lassen würde</translation>
-    </message>
-    <message>
         <source>&amp;Older game</source>
         <translation>Ä&amp;lteres Spiel</translation>
     </message>
@@ -361,6 +368,40 @@ leaves</source>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after yours</source>
+        <translation>Erwartete Reihen
+nach Ihrem</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
+        <translation>Die Reihen, die nach Ihrem Versuch im Durchschnitt noch nötig sind, wenn von da an bestmöglich gespielt wird, diese Reihe mitgezählt</translation>
+    </message>
+    <message>
+        <source>The guess that needs the fewest rows to expect from this point</source>
+        <translation>Der Versuch, der von hier aus die wenigsten Reihen erwarten lässt</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after the coach&apos;s</source>
+        <translation>Erwartete Reihen
+nach Trainer</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
+        <translation>Die Reihen, die nach dem Versuch des Trainers im Durchschnitt noch nötig sind, diese Reihe mitgezählt: die wenigsten, die möglich sind</translation>
+    </message>
+    <message>
+        <source>Your guess
+costs</source>
+        <translation>Ihr Versuch
+kostet</translation>
+    </message>
+    <message>
+        <source>The rows to expect that your guess costs against the coach&apos;s</source>
+        <translation>Die erwarteten Reihen, die Ihr Versuch gegenüber dem des Trainers mehr kostet</translation>
     </message>
 </context>
 <context>
@@ -627,6 +668,18 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     <message>
         <source>No games yet</source>
         <translation>Noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>Being worked out</source>
+        <translation>Wird berechnet</translation>
+    </message>
+    <message>
+        <source>The coach is working out the rows to expect...</source>
+        <translation>Der Trainer berechnet die erwarteten Reihen...</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are complete.</source>
+        <translation>Die Zahlen des Trainers sind vollständig.</translation>
     </message>
 </context>
 <context>

@@ -236,10 +236,6 @@
         <translation>No se jugó ninguna fila.</translation>
     </message>
     <message>
-        <source>%1 in place, %2 not in place</source>
-        <translation>%1 en su sitio, %2 fuera de sitio</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>sí</translation>
     </message>
@@ -254,6 +250,31 @@
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
         <translation>El número secreto, %1, no se encontró. El tutor, jugando por su cuenta, lo encuentra en la fila %2.</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <extracomment>A green marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>en su sitio</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <extracomment>A red marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>fuera de sitio</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A row without markers, read out.</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two markers read out: &quot;in place, not in place&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (not proven)</source>
+        <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
+        <translation>%1 (sin demostrar)</translation>
     </message>
 </context>
 <context>
@@ -325,20 +346,6 @@ guess</source>
 propone</translation>
     </message>
     <message>
-        <source>The coach&apos;s best guess at this point</source>
-        <translation>El mejor intento del tutor en ese momento</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s guess
-leaves</source>
-        <translation>Intento del
-tutor deja</translation>
-    </message>
-    <message>
-        <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation>Números secretos que dejaría el intento del tutor, de media</translation>
-    </message>
-    <message>
         <source>&amp;Older game</source>
         <translation>&amp;Anterior</translation>
     </message>
@@ -361,6 +368,40 @@ tutor deja</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after yours</source>
+        <translation>Filas esperadas
+tras el tuyo</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
+        <translation>Las filas que aún hacen falta de media tras tu intento, jugando lo mejor posible a partir de ahí, contando esta</translation>
+    </message>
+    <message>
+        <source>The guess that needs the fewest rows to expect from this point</source>
+        <translation>El intento que necesita menos filas esperadas desde aquí</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after the coach&apos;s</source>
+        <translation>Filas esperadas
+tras el tutor</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
+        <translation>Las filas que aún hacen falta de media tras el intento del tutor, contando esta: las menos posibles</translation>
+    </message>
+    <message>
+        <source>Your guess
+costs</source>
+        <translation>Tu intento
+cuesta</translation>
+    </message>
+    <message>
+        <source>The rows to expect that your guess costs against the coach&apos;s</source>
+        <translation>Las filas esperadas que tu intento cuesta frente al del tutor</translation>
     </message>
 </context>
 <context>
@@ -627,6 +668,18 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     <message>
         <source>No games yet</source>
         <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>Being worked out</source>
+        <translation>Calculándose</translation>
+    </message>
+    <message>
+        <source>The coach is working out the rows to expect...</source>
+        <translation>El tutor está calculando las filas esperadas...</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are complete.</source>
+        <translation>Las cifras del tutor están completas.</translation>
     </message>
 </context>
 <context>

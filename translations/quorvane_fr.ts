@@ -236,10 +236,6 @@
         <translation>Aucune ligne n&apos;a été jouée.</translation>
     </message>
     <message>
-        <source>%1 in place, %2 not in place</source>
-        <translation>bien placés : %1, mal placés : %2</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>oui</translation>
     </message>
@@ -254,6 +250,31 @@
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
         <translation>Le secret, %1, n&apos;a pas été trouvé. En jouant lui-même, le coach le trouve à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <extracomment>A green marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>bien placé</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <extracomment>A red marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>mal placé</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A row without markers, read out.</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two markers read out: &quot;in place, not in place&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (not proven)</source>
+        <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
+        <translation>%1 (non prouvé)</translation>
     </message>
 </context>
 <context>
@@ -325,20 +346,6 @@ guess</source>
 joue</translation>
     </message>
     <message>
-        <source>The coach&apos;s best guess at this point</source>
-        <translation>Le meilleur essai du coach à ce stade</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s guess
-leaves</source>
-        <translation>Essai du coach
-laisse</translation>
-    </message>
-    <message>
-        <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation>Les secrets que l&apos;essai du coach laisserait, en moyenne</translation>
-    </message>
-    <message>
         <source>&amp;Older game</source>
         <translation>&amp;Précédente</translation>
     </message>
@@ -361,6 +368,40 @@ laisse</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after yours</source>
+        <translation>Lignes attendues
+après le vôtre</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
+        <translation>Les lignes encore nécessaires en moyenne après votre essai, en jouant au mieux ensuite, celle-ci comprise</translation>
+    </message>
+    <message>
+        <source>The guess that needs the fewest rows to expect from this point</source>
+        <translation>L&apos;essai qui demande le moins de lignes attendues à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after the coach&apos;s</source>
+        <translation>Lignes attendues
+après le coach</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
+        <translation>Les lignes encore nécessaires en moyenne après l&apos;essai du coach, celle-ci comprise : le moins possible</translation>
+    </message>
+    <message>
+        <source>Your guess
+costs</source>
+        <translation>Votre essai
+coûte</translation>
+    </message>
+    <message>
+        <source>The rows to expect that your guess costs against the coach&apos;s</source>
+        <translation>Les lignes attendues que votre essai coûte face à celui du coach</translation>
     </message>
 </context>
 <context>
@@ -627,6 +668,18 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     <message>
         <source>No games yet</source>
         <translation>Aucune partie jouée</translation>
+    </message>
+    <message>
+        <source>Being worked out</source>
+        <translation>En cours de calcul</translation>
+    </message>
+    <message>
+        <source>The coach is working out the rows to expect...</source>
+        <translation>Le coach calcule les lignes attendues...</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are complete.</source>
+        <translation>Les chiffres du coach sont complets.</translation>
     </message>
 </context>
 <context>

@@ -236,10 +236,6 @@
         <translation>Nessuna riga giocata.</translation>
     </message>
     <message>
-        <source>%1 in place, %2 not in place</source>
-        <translation>%1 al posto giusto, %2 fuori posto</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>sì</translation>
     </message>
@@ -254,6 +250,31 @@
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
         <translation>Il numero segreto, %1, non è stato trovato. Giocando da solo, l&apos;allenatore lo trova alla riga %2.</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <extracomment>A green marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>al posto giusto</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <extracomment>A red marker read out; a row&apos;s markers are read out in their order.</extracomment>
+        <translation>fuori posto</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A row without markers, read out.</extracomment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two markers read out: &quot;in place, not in place&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (not proven)</source>
+        <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
+        <translation>%1 (non dimostrato)</translation>
     </message>
 </context>
 <context>
@@ -325,20 +346,6 @@ guess</source>
 migliore</translation>
     </message>
     <message>
-        <source>The coach&apos;s best guess at this point</source>
-        <translation>Il miglior tentativo dell&apos;allenatore a questo punto</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s guess
-leaves</source>
-        <translation>L&apos;allenatore
-ne lascia</translation>
-    </message>
-    <message>
-        <source>The secrets the coach&apos;s guess would leave, on average</source>
-        <translation>Le soluzioni che il tentativo dell&apos;allenatore lascerebbe, in media</translation>
-    </message>
-    <message>
         <source>&amp;Older game</source>
         <translation>&amp;Precedente</translation>
     </message>
@@ -361,6 +368,40 @@ ne lascia</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after yours</source>
+        <translation>Righe attese
+dopo il tuo</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
+        <translation>Le righe ancora necessarie in media dopo il tuo tentativo, giocando al meglio da lì in poi, compresa questa</translation>
+    </message>
+    <message>
+        <source>The guess that needs the fewest rows to expect from this point</source>
+        <translation>Il tentativo che richiede meno righe attese da questo punto</translation>
+    </message>
+    <message>
+        <source>Rows to expect
+after the coach&apos;s</source>
+        <translation>Righe attese
+dopo l&apos;allenatore</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
+        <translation>Le righe ancora necessarie in media dopo il tentativo dell&apos;allenatore, compresa questa: le meno possibili</translation>
+    </message>
+    <message>
+        <source>Your guess
+costs</source>
+        <translation>Il tuo
+costa</translation>
+    </message>
+    <message>
+        <source>The rows to expect that your guess costs against the coach&apos;s</source>
+        <translation>Le righe attese che il tuo tentativo costa rispetto a quello dell&apos;allenatore</translation>
     </message>
 </context>
 <context>
@@ -627,6 +668,18 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <message>
         <source>No games yet</source>
         <translation>Nessuna partita</translation>
+    </message>
+    <message>
+        <source>Being worked out</source>
+        <translation>In calcolo</translation>
+    </message>
+    <message>
+        <source>The coach is working out the rows to expect...</source>
+        <translation>L&apos;allenatore sta calcolando le righe attese...</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are complete.</source>
+        <translation>I dati dell&apos;allenatore sono completi.</translation>
     </message>
 </context>
 <context>

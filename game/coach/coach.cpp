@@ -9,23 +9,27 @@ namespace quorvane {
 
 // ---------------------------------------------------------------- Marker codes
 //
-// The markers a guess gets are one small number: in place * 5 + not in place, 0 to 20. A guess
-// of four different digits gets one of 14 codes (three in place and one not is impossible).
+// Each secret place gets no marker (0), a green one (1) or a red one (2); the four together are
+// one number 0 to 80, the first place the lowest, which a table turns into the code of the
+// markers as the coach reads them.
 
 namespace {
 
-constexpr int kCodes = 21;
-constexpr int kWinCode = 20;
-constexpr int kMaxParts = 14;
+constexpr int kCodes = kMarkerCodes;
 
-constexpr int codeOf(const MarkerCounts &counts)
+// The code of the markers of the four places, `unpacked` = sum of marker(i) * 3^i.
+int codeOfPlaces(int unpacked, Marking marking)
 {
-    return counts.inPlace * 5 + counts.outOfPlace;
-}
-
-constexpr MarkerCounts countsOf(int code)
-{
-    return MarkerCounts{code / 5, code % 5};
+    int greens = 0, reds = 0, count = 0, bits = 0;
+    for (int i = 0; i < 4; ++i, unpacked /= 3) {
+        const int m = unpacked % 3;
+        if (m == 0)
+            continue;
+        (m == 1 ? greens : reds) += 1;
+        bits = bits << 1 | (m == 2 ? 1 : 0);
+        ++count;
+    }
+    return marking == Marking::Ordered ? (1 << count) - 1 + bits : greens * 5 + reds;
 }
 
 // The first place of `digit` in `guess`, -1 when it holds none.
@@ -48,62 +52,73 @@ qint64 squaresOf(const std::array<int, kCodes> &parts)
     return sum;
 }
 
-// The codes of one guess of four different digits against kChunk secrets, from their places
-// (a nibble each, the digit's place in the alphabet) and masks (a bit per alphabet place):
-// 5 * in place + not in place = 4 * in place + digits in common. Plain 16-bit arithmetic over a
-// fixed count, without branches or lookups, which the compiler runs over several secrets at once.
-constexpr std::size_t kChunk = 16;
-
-void distinctCodes(quint16 guessPlaces, quint16 guessMask, const quint16 *places,
-                   const quint16 *masks, quint8 *codes)
+// The most parts a guess of four different digits can make: by counts 14 (three in place and
+// one not cannot be); in order 27 (nor can three greens and a red in any order).
+constexpr int maxParts(Marking marking)
 {
-    for (std::size_t i = 0; i < kChunk; ++i) {
-        // A bit at the bottom of each nibble whose digits differ; their count lands in bits 12-14.
-        quint16 x = quint16(guessPlaces ^ places[i]);
-        x = quint16(x | x >> 1);
-        x = quint16((x | x >> 2) & 0x1111);
-        const quint16 differ = quint16(quint16(x * 0x1111) >> 12);
-        quint16 m = quint16(guessMask & masks[i]);
-        m = quint16(m - ((m >> 1) & 0x5555));
-        m = quint16((m & 0x3333) + ((m >> 2) & 0x3333));
-        m = quint16((m + (m >> 4)) & 0x0f0f);
-        const quint16 common = quint16((m + (m >> 8)) & 0x1f);
-        codes[i] = quint8(16 - 4 * differ + common);
-    }
+    return marking == Marking::Ordered ? 27 : 14;
 }
 
 } // namespace
 
+int markerCode(const RowMarkers &markers, Marking marking)
+{
+    int unpacked = 0, weight = 1;
+    for (Marker m : markers) {
+        if (m == Marker::Unchanged)
+            continue;
+        unpacked += (m == Marker::InPlace ? 1 : 2) * weight;
+        weight *= 3;
+    }
+    return codeOfPlaces(unpacked, marking);
+}
+
+RowMarkers markersOfCode(int code, Marking marking)
+{
+    RowMarkers markers;
+    markers.fill(Marker::Unchanged);
+    if (marking == Marking::Counts) {
+        std::size_t k = 0;
+        for (int g = 0; g < code / 5 && k < 4; ++g)
+            markers[k++] = Marker::InPlace;
+        for (int r = 0; r < code % 5 && k < 4; ++r)
+            markers[k++] = Marker::OutOfPlace;
+        return markers;
+    }
+    int count = 0;
+    while (count < 4 && code >= (1 << (count + 1)) - 1)
+        ++count;
+    const int bits = code - ((1 << count) - 1);
+    for (int k = 0; k < count; ++k)
+        markers[std::size_t(k)] =
+            (bits >> (count - 1 - k)) & 1 ? Marker::OutOfPlace : Marker::InPlace;
+    return markers;
+}
+
 // ---------------------------------------------------------------- Nodes and symmetry
 
 // A position as the coach works on it: the secrets consistent with it, with their packed
-// places and masks side by side for the split's inner loop, and the guesses played.
+// places side by side for the split's inner loop, and the guesses played.
 struct Coach::Node
 {
-    std::vector<quint16> ids; // into m_secrets, ascending
-    // Padded to whole chunks for the search's inner loop.
-    std::vector<quint16> places, masks;
+    std::vector<quint16> ids;    // into m_secrets, ascending
+    std::vector<quint16> places; // of the same secrets
     std::vector<Digits> guesses;
-
-    void pad()
-    {
-        const std::size_t size = (ids.size() + kChunk - 1) / kChunk * kChunk;
-        places.resize(size);
-        masks.resize(size);
-    }
 };
 
-// What each digit of a secret adds to the marker code of one guess, which may repeat a digit:
-// by the secret's place and the digit's place in the alphabet, 5 when the guess first holds it
-// in the same place, 1 when elsewhere, 0 when not at all.
+// What each digit of a secret adds to the markers of one guess, which may repeat a digit: by
+// the secret's place i and the digit's place in the alphabet, 3^i for a green marker (the guess
+// first holds the digit in place i), 2 * 3^i for a red one, 0 for none; the sum goes through
+// the coach's table of codes.
 struct Coach::GuessAdds
 {
     std::array<std::array<quint8, 16>, 4> add{};
+    const quint8 *codes = nullptr;
 
     int codeOf(quint16 places) const
     {
-        return add[0][places & 15u] + add[1][(places >> 4) & 15u] + add[2][(places >> 8) & 15u] +
-               add[3][places >> 12];
+        return codes[add[0][places & 15u] + add[1][(places >> 4) & 15u] +
+                     add[2][(places >> 8) & 15u] + add[3][places >> 12]];
     }
 };
 
@@ -172,8 +187,11 @@ std::vector<qint16> Coach::classicAlphabet()
     return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 }
 
-Coach::Coach(std::vector<qint16> alphabet) : m_alphabet(std::move(alphabet))
+Coach::Coach(std::vector<qint16> alphabet, Marking marking)
+    : m_alphabet(std::move(alphabet)), m_marking(marking)
 {
+    for (int unpacked = 0; unpacked < 81; ++unpacked)
+        m_codeOfPlaces[std::size_t(unpacked)] = quint8(codeOfPlaces(unpacked, m_marking));
     std::sort(m_alphabet.begin(), m_alphabet.end());
     m_alphabet.erase(std::unique(m_alphabet.begin(), m_alphabet.end()), m_alphabet.end());
     Q_ASSERT(m_alphabet.size() >= 4 && m_alphabet.front() >= 0 && m_alphabet.back() <= 15);
@@ -184,7 +202,6 @@ Coach::Coach(std::vector<qint16> alphabet) : m_alphabet(std::move(alphabet))
         count *= std::size_t(k - i);
     m_secrets.reserve(count);
     m_places.reserve(count);
-    m_masks.reserve(count);
     for (int a = 0; a < k; ++a)
         for (int b = 0; b < k; ++b)
             for (int c = 0; c < k; ++c)
@@ -194,7 +211,6 @@ Coach::Coach(std::vector<qint16> alphabet) : m_alphabet(std::move(alphabet))
                     m_secrets.push_back({m_alphabet[std::size_t(a)], m_alphabet[std::size_t(b)],
                                          m_alphabet[std::size_t(c)], m_alphabet[std::size_t(d)]});
                     m_places.push_back(quint16(a | b << 4 | c << 8 | d << 12));
-                    m_masks.push_back(quint16(1u << a | 1u << b | 1u << c | 1u << d));
                 }
 }
 
@@ -203,25 +219,18 @@ Coach::~Coach() = default;
 Coach::GuessAdds Coach::addsOf(const Digits &guess) const
 {
     GuessAdds adds;
+    adds.codes = m_codeOfPlaces.data();
     for (std::size_t a = 0; a < m_alphabet.size(); ++a) {
         const int first = firstPlace(guess, m_alphabet[a]);
-        for (int p = 0; p < 4; ++p)
-            adds.add[std::size_t(p)][a] = first < 0 ? 0 : first == p ? 5 : 1;
+        for (int p = 0, weight = 1; p < 4; ++p, weight *= 3)
+            adds.add[std::size_t(p)][a] = quint8(first < 0 ? 0 : first == p ? weight : 2 * weight);
     }
     return adds;
 }
 
-MarkerCounts Coach::markerCounts(const Digits &secret, const Digits &guess) const
+RowMarkers Coach::markers(const Digits &secret, const Digits &guess) const
 {
-    MarkerCounts counts;
-    for (int i = 0; i < 4; ++i) {
-        const int first = firstPlace(guess, secret[std::size_t(i)]);
-        if (first == i)
-            ++counts.inPlace;
-        else if (first >= 0)
-            ++counts.outOfPlace;
-    }
-    return counts;
+    return markersOfCode(markerCode(evaluateRow(secret, guess), m_marking), m_marking);
 }
 
 Coach::Node Coach::root() const
@@ -230,26 +239,23 @@ Coach::Node Coach::root() const
     node.ids.resize(m_secrets.size());
     std::iota(node.ids.begin(), node.ids.end(), quint16(0));
     node.places = m_places;
-    node.masks = m_masks;
-    node.pad();
     return node;
 }
 
 void Coach::narrow(Node &node, const PlayedRow &row) const
 {
     const GuessAdds adds = addsOf(row.guess);
-    const int want = codeOf(row.counts);
+    const int want = markerCode(row.markers, m_marking);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < node.ids.size(); ++i) {
         if (adds.codeOf(node.places[i]) != want)
             continue;
         node.ids[kept] = node.ids[i];
         node.places[kept] = node.places[i];
-        node.masks[kept] = node.masks[i];
         ++kept;
     }
     node.ids.resize(kept);
-    node.pad();
+    node.places.resize(kept);
     node.guesses.push_back(row.guess);
 }
 
@@ -261,7 +267,7 @@ Coach::Node Coach::nodeOf(const std::vector<PlayedRow> &position) const
     return node;
 }
 
-std::array<int, 21> Coach::partsOf(const Node &node, const Digits &guess) const
+std::array<int, kMarkerCodes> Coach::partsOf(const Node &node, const Digits &guess) const
 {
     const GuessAdds adds = addsOf(guess);
     std::array<int, kCodes> parts{};
@@ -292,7 +298,7 @@ std::vector<SplitPart> Coach::split(const std::vector<PlayedRow> &position,
     std::vector<SplitPart> result;
     for (int code = 0; code < kCodes; ++code)
         if (parts[std::size_t(code)] > 0)
-            result.push_back({countsOf(code), parts[std::size_t(code)]});
+            result.push_back({markersOfCode(code, m_marking), parts[std::size_t(code)]});
     return result;
 }
 
@@ -303,7 +309,7 @@ GuessFigures Coach::figuresIn(const Node &node, const Digits &guess) const
     figures.guess = guess;
     if (!node.ids.empty())
         figures.expectedLeft = double(squaresOf(parts)) / double(node.ids.size());
-    figures.couldBeSecret = parts[kWinCode] > 0;
+    figures.couldBeSecret = parts[std::size_t(winCode(m_marking))] > 0;
     return figures;
 }
 
@@ -327,9 +333,10 @@ Coach::Symmetry Coach::symmetryOf(const Node &node) const
         if (!(used & (1u << d)))
             symmetry.freeDigits.push_back(d);
 
-    // Places may be exchanged only when every guess holds digits of the alphabet; a digit
-    // outside it is kept where it stands.
-    const bool placesMove = guessesWithin(node.guesses, alphabetMask);
+    // Places may be exchanged only when the markers are counted, not read in order, and every
+    // guess holds digits of the alphabet; a digit outside it is kept where it stands.
+    const bool placesMove =
+        m_marking == Marking::Counts && guessesWithin(node.guesses, alphabetMask);
     std::array<int, 4> place{0, 1, 2, 3};
     do {
         Symmetry::Map map;
@@ -376,10 +383,11 @@ int Coach::bestIn(const Node &node) const
         return -1;
 
     const Symmetry symmetry = symmetryOf(node);
-    // No guess does better than parts as even as its 14 codes allow; one that does that ends
-    // the search.
-    const qint64 even = qint64(n / kMaxParts), over = qint64(n % kMaxParts);
-    const qint64 lowest = over * (even + 1) * (even + 1) + (kMaxParts - over) * even * even;
+    // No guess does better than parts as even as its codes allow; one that does that ends the
+    // search.
+    const qint64 most = maxParts(m_marking);
+    const qint64 even = qint64(n) / most, over = qint64(n) % most;
+    const qint64 lowest = over * (even + 1) * (even + 1) + (most - over) * even * even;
 
     qint64 bestSquares = std::numeric_limits<qint64>::max();
     int best = -1;
@@ -388,18 +396,12 @@ int Coach::bestIn(const Node &node) const
     const auto tryGuess = [&](int id) {
         if (!symmetry.trivial() && !symmetry.isFirst(m_secrets[std::size_t(id)]))
             return false;
-        const quint16 places = m_places[std::size_t(id)], mask = m_masks[std::size_t(id)];
+        const GuessAdds adds = addsOf(m_secrets[std::size_t(id)]);
         parts.fill(0);
-        std::array<quint8, kChunk> codes;
         for (std::size_t i = 0; i < n;) {
-            const std::size_t end = std::min(n, i + 4 * kChunk);
-            for (; i < end; i += kChunk) {
-                distinctCodes(places, mask, node.places.data() + i, node.masks.data() + i,
-                              codes.data());
-                const std::size_t size = std::min(kChunk, n - i);
-                for (std::size_t j = 0; j < size; ++j)
-                    ++parts[codes[j]];
-            }
+            const std::size_t end = std::min(n, i + 64);
+            for (; i < end; ++i)
+                ++parts[std::size_t(adds.codeOf(node.places[i]))];
             if (squaresOf(parts) >= bestSquares)
                 return false;
         }
@@ -433,7 +435,7 @@ std::optional<GuessFigures> Coach::bestGuess(const std::vector<PlayedRow> &posit
     return figuresIn(node, m_secrets[std::size_t(best)]);
 }
 
-std::vector<Digits> Coach::play(const Digits &secret) const
+std::vector<Digits> Coach::greedyPlay(const Digits &secret) const
 {
     std::vector<Digits> guesses;
     if (!std::binary_search(m_secrets.begin(), m_secrets.end(), secret))
@@ -445,7 +447,7 @@ std::vector<Digits> Coach::play(const Digits &secret) const
         guesses.push_back(guess);
         if (guess == secret)
             return guesses;
-        narrow(node, {guess, markerCounts(secret, guess)});
+        narrow(node, {guess, evaluateRow(secret, guess)});
     }
 }
 
@@ -455,17 +457,13 @@ GameReview Coach::review(const Digits &secret, const std::vector<Digits> &guesse
     Node node = root();
     for (const Digits &guess : guesses) {
         RowReview row;
-        row.row = {guess, markerCounts(secret, guess)};
+        row.row = {guess, evaluateRow(secret, guess)};
         row.consistentBefore = qsizetype(node.ids.size());
         row.played = figuresIn(node, guess);
-        const int best = bestIn(node);
-        if (best >= 0)
-            row.best = figuresIn(node, m_secrets[std::size_t(best)]);
         narrow(node, row.row);
         row.consistentAfter = qsizetype(node.ids.size());
         result.rows.push_back(row);
     }
-    result.coachGuesses = play(secret);
     return result;
 }
 
@@ -481,17 +479,16 @@ qint64 Coach::treeRows(Node &node, int depth, CoachStrength &strength) const
         Node &child = children[std::size_t(adds.codeOf(node.places[i]))];
         child.ids.push_back(node.ids[i]);
         child.places.push_back(node.places[i]);
-        child.masks.push_back(node.masks[i]);
     }
     // The parent's secrets are no longer needed below it.
-    node = Node{std::vector<quint16>(), {}, {}, std::move(node.guesses)};
+    node = Node{std::vector<quint16>(), {}, std::move(node.guesses)};
 
     qint64 total = 0;
     for (int code = 0; code < kCodes; ++code) {
         Node &child = children[std::size_t(code)];
         if (child.ids.empty())
             continue;
-        if (code == kWinCode) {
+        if (code == winCode(m_marking)) {
             total += rows;
             strength.worstRows = std::max(strength.worstRows, rows);
             if (strength.secretsByRows.size() <= std::size_t(rows))
@@ -500,7 +497,6 @@ qint64 Coach::treeRows(Node &node, int depth, CoachStrength &strength) const
             strength.rowsBySecret[child.ids.front()] = rows;
             continue;
         }
-        child.pad();
         child.guesses = node.guesses;
         child.guesses.push_back(guess);
         total += treeRows(child, rows, strength);
@@ -508,7 +504,7 @@ qint64 Coach::treeRows(Node &node, int depth, CoachStrength &strength) const
     return total;
 }
 
-CoachStrength Coach::strength() const
+CoachStrength Coach::greedyStrength() const
 {
     CoachStrength strength;
     strength.secrets = secretCount();

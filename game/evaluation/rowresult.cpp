@@ -19,6 +19,18 @@ RowMarkers evaluateRow(const Digits &secret, const Digits &guess)
     return markers;
 }
 
+MarkerCounts countMarkers(const RowMarkers &markers)
+{
+    MarkerCounts counts;
+    for (Marker m : markers) {
+        if (m == Marker::InPlace)
+            ++counts.inPlace;
+        else if (m == Marker::OutOfPlace)
+            ++counts.outOfPlace;
+    }
+    return counts;
+}
+
 bool isWin(const Digits &secret, const Digits &guess)
 {
     return secret == guess;

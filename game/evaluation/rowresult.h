@@ -17,6 +17,14 @@ using RowMarkers = std::array<Marker, 4>;
 // secret's positions. Only the first occurrence of a digit in the guess counts.
 RowMarkers evaluateRow(const Digits &secret, const Digits &guess);
 
+// How many markers of each kind a row shows.
+struct MarkerCounts
+{
+    int inPlace = 0;
+    int outOfPlace = 0;
+};
+MarkerCounts countMarkers(const RowMarkers &markers);
+
 bool isWin(const Digits &secret, const Digits &guess);
 
 // True when some digit of the guess stands in it more than once.

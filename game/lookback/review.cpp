@@ -1,9 +1,13 @@
 // review.cpp: a game looked back on, row by row.
 #include "lookback/review.h"
 
-#include "mainwindow/round.h"
-
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QStringList>
+
+#include <cmath>
 
 namespace quorvane {
 
@@ -35,6 +39,31 @@ QString leavesText(double expected, const QLocale &locale)
     return locale.toString(expected, 'f', 1);
 }
 
+// The markers in the order the board shows them.
+QString tipsText(const RowMarkers &markers)
+{
+    QStringList tips;
+    for (Marker m : markers) {
+        if (m == Marker::InPlace)
+            //: A green marker read out; a row's markers are read out in their order.
+            tips << Texts::tr("in place");
+        else if (m == Marker::OutOfPlace)
+            //: A red marker read out; a row's markers are read out in their order.
+            tips << Texts::tr("not in place");
+    }
+    //: A row without markers, read out.
+    const QString none = Texts::tr("none");
+    //: Between two markers read out: "in place, not in place".
+    return tips.isEmpty() ? none : tips.join(Texts::tr(", "));
+}
+
+QString rowsText(const RowsToExpect &rows, const QLocale &locale)
+{
+    const QString figure = locale.toString(rows.rows, 'f', 2);
+    //: A figure of rows to expect that the search could not prove the least in time.
+    return rows.proven ? figure : Texts::tr("%1 (not proven)").arg(figure);
+}
+
 } // namespace
 
 QString digitsText(const Digits &digits)
@@ -46,7 +75,8 @@ QString digitsText(const Digits &digits)
         .arg(digits[3]);
 }
 
-ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocale &locale)
+ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const Strategy &strategy,
+                        const QLocale &locale)
 {
     ReviewedGame reviewed;
     reviewed.outcome = outcomeText(game);
@@ -77,19 +107,15 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocal
         row.markers = game.rows[qsizetype(k)].markers;
         row.row = locale.toString(int(k) + 1);
         row.guessText = digitsText(row.guess);
-        const MarkerCounts counts = countMarkers(row.markers);
-        row.tips =
-            Texts::tr("%1 in place, %2 not in place").arg(counts.inPlace).arg(counts.outOfPlace);
+        row.tips = tipsText(row.markers);
         row.before = locale.toString(figures.consistentBefore);
         row.after = locale.toString(figures.consistentAfter);
         row.couldBeSecret = figures.played.couldBeSecret ? Texts::tr("yes") : Texts::tr("no");
         row.playerLeaves = leavesText(figures.played.expectedLeft, locale);
-        row.coachGuess = digitsText(figures.best.guess);
-        row.coachLeaves = leavesText(figures.best.expectedLeft, locale);
         reviewed.rows << row;
     }
 
-    const int coachRows = int(review.coachGuesses.size());
+    const int coachRows = int(strategy.play(game.secret).size());
     if (game.outcome == GameOutcome::Won)
         reviewed.summary = Texts::tr("Found in row %1. The coach's own play finds this secret in "
                                      "row %2.")
@@ -101,6 +127,77 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocal
                 .arg(digitsText(game.secret))
                 .arg(coachRows);
     return reviewed;
+}
+
+ReviewedVerdict verdictTexts(const RowVerdict &verdict, const QLocale &locale)
+{
+    ReviewedVerdict texts;
+    texts.playerRows = rowsText(verdict.player, locale);
+    texts.coachGuess = digitsText(verdict.coachGuess);
+    texts.coachRows = rowsText(verdict.coach, locale);
+    // Rounded as shown, so that the cost is the difference of the two figures shown.
+    const double cost =
+        std::round(verdict.player.rows * 100) / 100 - std::round(verdict.coach.rows * 100) / 100;
+    QString figure = locale.toString(cost, 'f', 2);
+    if (cost > 0.004)
+        figure.prepend(locale.positiveSign());
+    texts.cost = verdict.player.proven && verdict.coach.proven
+                     ? figure
+                     : Texts::tr("%1 (not proven)").arg(figure);
+    return texts;
+}
+
+// ---------------------------------------------------------------- The analysis
+
+ReviewAnalysis::ReviewAnalysis(const GameRecord &game, int budgetMs, const QLocale &locale,
+                               QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<ReviewedVerdict>();
+    m_thread = std::thread([this, game, budgetMs, locale] { run(game, budgetMs, locale); });
+}
+
+ReviewAnalysis::~ReviewAnalysis()
+{
+    m_stop.store(true);
+    if (Analyst *analyst = m_analyst.load())
+        analyst->cancel();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void ReviewAnalysis::run(GameRecord game, int budgetMs, QLocale locale)
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_strategy = std::make_unique<Strategy>(Strategy::shipped());
+    m_analystOwner = std::make_unique<Analyst>(*m_strategy);
+    m_analyst.store(m_analystOwner.get());
+    if (m_stop.load())
+        return;
+
+    std::vector<PlayedRow> position;
+    const qsizetype rows = game.rows.size();
+    for (qsizetype r = 0; r < rows && !m_stop.load(); ++r) {
+        const PlayedGuess &played = game.rows[r];
+        // What is left of the time, shared among the rows left.
+        const qint64 left = std::max<qint64>(0, budgetMs - clock.elapsed());
+        const RowVerdict verdict =
+            m_analystOwner->verdict(position, played.guess, QDeadlineTimer(left / (rows - r)));
+        if (m_stop.load())
+            return;
+        const ReviewedVerdict texts = verdictTexts(verdict, locale);
+        QMetaObject::invokeMethod(
+            this, [this, r, texts] { emit rowReady(int(r), texts); }, Qt::QueuedConnection);
+        position.push_back({played.guess, played.markers});
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_finished = true;
+            emit finished();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace quorvane

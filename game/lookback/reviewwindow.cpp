@@ -4,6 +4,7 @@
 #include "ui_reviewwindow.h"
 
 #include "coach/coach.h"
+#include "coach/strategy.h"
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/markerlook.h"
@@ -27,9 +28,15 @@ enum Column {
     AfterColumn,
     CouldBeColumn,
     PlayerLeavesColumn,
+    PlayerRowsColumn,
     CoachGuessColumn,
-    CoachLeavesColumn,
+    CoachRowsColumn,
+    CostColumn,
 };
+
+// The columns the coach fills in once it has worked them out.
+constexpr Column kVerdictColumns[] = {PlayerRowsColumn, CoachGuessColumn, CoachRowsColumn,
+                                      CostColumn};
 
 // The board's markers: 22 by 23 pixels, 32 apart, with a border of 2 in the desktop's
 // inactive-caption colour.
@@ -69,7 +76,8 @@ QTableWidgetItem *textItem(const QString &text, Qt::Alignment alignment = Qt::Al
 } // namespace
 
 ReviewWindow::ReviewWindow(GameHistory &history, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ReviewWindow>()), m_history(history)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ReviewWindow>()), m_history(history),
+      m_budgetMs(ReviewAnalysis::kBudgetMs)
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
@@ -100,7 +108,12 @@ int ReviewWindow::shownGame() const
 
 bool ReviewWindow::holdsCoach() const
 {
-    return m_coach != nullptr;
+    return m_coach != nullptr || m_analysis != nullptr;
+}
+
+bool ReviewWindow::figuresReady() const
+{
+    return !m_analysis || m_analysis->isFinished();
 }
 
 void ReviewWindow::setMarkerShapes(bool shapes)
@@ -154,9 +167,12 @@ void ReviewWindow::showGame()
         showMessage(QString(), QString(), tr("No games yet"));
         return;
     }
+    m_analysis.reset();
     if (!m_coach)
         m_coach = std::make_unique<Coach>();
-    const ReviewedGame game = reviewGame(m_games[m_shown], *m_coach);
+    if (!m_strategy)
+        m_strategy = std::make_unique<Strategy>(Strategy::shipped());
+    const ReviewedGame game = reviewGame(m_games[m_shown], *m_coach, *m_strategy);
     if (game.kind != ReviewedGame::Kind::Rows) {
         showMessage(game.outcome, game.date, game.message);
         return;
@@ -181,19 +197,53 @@ void ReviewWindow::showGame()
         table->setItem(r, CouldBeColumn, textItem(row.couldBeSecret));
         table->setItem(r, PlayerLeavesColumn,
                        textItem(row.playerLeaves, Qt::AlignRight | Qt::AlignVCenter));
-        table->setItem(r, CoachGuessColumn, textItem(row.coachGuess));
-        table->setItem(r, CoachLeavesColumn,
-                       textItem(row.coachLeaves, Qt::AlignRight | Qt::AlignVCenter));
+        // Empty until the coach has worked them out; a screen reader hears that it is at it.
+        for (Column column : kVerdictColumns) {
+            auto *pending = textItem(QString());
+            pending->setData(Qt::AccessibleTextRole, tr("Being worked out"));
+            table->setItem(r, column, pending);
+        }
     }
     // The keyboard starts at the first row; nothing is selected, as nothing is to be done.
     table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
     ui->summaryLabel->setText(game.summary);
     ui->summaryLabel->setAccessibleName(game.summary);
+    showProgress(tr("The coach is working out the rows to expect..."));
     ui->pages->setCurrentWidget(ui->rowsPage);
+
+    m_analysis = std::make_unique<ReviewAnalysis>(m_games[m_shown], m_budgetMs);
+    connect(m_analysis.get(), &ReviewAnalysis::rowReady, this, &ReviewWindow::showVerdict);
+    connect(m_analysis.get(), &ReviewAnalysis::finished, this,
+            [this] { showProgress(tr("The coach's figures are complete.")); });
+}
+
+void ReviewWindow::showVerdict(int row, const ReviewedVerdict &verdict)
+{
+    QTableWidget *table = ui->rowsTable;
+    if (row < 0 || row >= table->rowCount())
+        return;
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    const auto fill = [&](Column column, const QString &text, Qt::Alignment alignment) {
+        QTableWidgetItem *item = table->item(row, column);
+        item->setText(text);
+        item->setData(Qt::AccessibleTextRole, QVariant());
+        item->setTextAlignment(alignment);
+    };
+    fill(PlayerRowsColumn, verdict.playerRows, number);
+    fill(CoachGuessColumn, verdict.coachGuess, Qt::AlignCenter);
+    fill(CoachRowsColumn, verdict.coachRows, number);
+    fill(CostColumn, verdict.cost, number);
+}
+
+void ReviewWindow::showProgress(const QString &text)
+{
+    ui->progressLabel->setText(text);
+    ui->progressLabel->setAccessibleName(text);
 }
 
 void ReviewWindow::showMessage(const QString &outcome, const QString &date, const QString &message)
 {
+    m_analysis.reset();
     ui->outcomeLabel->setText(outcome);
     ui->dateLabel->setText(date);
     ui->messageText->setText(message);
@@ -218,7 +268,9 @@ void ReviewWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    m_analysis.reset();
     m_coach.reset();
+    m_strategy.reset();
     m_games.clear();
     m_games.squeeze();
     m_shown = -1;

@@ -16,10 +16,14 @@ namespace quorvane {
 
 class Coach;
 class GameHistory;
+class ReviewAnalysis;
+class Strategy;
+struct ReviewedVerdict;
 
 // Shows the newest recorded game when shown, and older and newer ones on request. The history
 // is read each time the window is shown, and by refresh(); the coach exists only while the
-// window is visible, so that a closed review holds none of its tables.
+// window is visible, so that a closed review holds none of its tables. A game shows at once;
+// the coach's rows to expect fill in row by row as they are worked out, each once.
 class ReviewWindow : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,11 @@ public:
     // The game shown, 0 for the newest; -1 when none is.
     int shownGame() const;
     bool holdsCoach() const;
+    // Whether every figure of the game shown is in.
+    bool figuresReady() const;
+    // The time the coach has for a game's rows to expect, for the games shown from now on;
+    // ReviewAnalysis::kBudgetMs unless told. Beyond it a figure shows as not proven.
+    void setAnalysisBudget(int milliseconds) { m_budgetMs = milliseconds; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,6 +63,8 @@ protected:
 private:
     void showGame();
     void showMessage(const QString &outcome, const QString &date, const QString &message);
+    void showVerdict(int row, const ReviewedVerdict &verdict);
+    void showProgress(const QString &text);
 
     std::unique_ptr<Ui::ReviewWindow> ui;
     GameHistory &m_history;
@@ -61,6 +72,9 @@ private:
     int m_shown = -1;          // index into m_games
     bool m_markerShapes = false;
     std::unique_ptr<Coach> m_coach;
+    std::unique_ptr<Strategy> m_strategy;
+    std::unique_ptr<ReviewAnalysis> m_analysis;
+    int m_budgetMs;
 };
 
 } // namespace quorvane

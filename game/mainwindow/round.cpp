@@ -115,16 +115,4 @@ RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
     return update;
 }
 
-MarkerCounts countMarkers(const RowMarkers &markers)
-{
-    MarkerCounts counts;
-    for (Marker m : markers) {
-        if (m == Marker::InPlace)
-            ++counts.inPlace;
-        else if (m == Marker::OutOfPlace)
-            ++counts.outOfPlace;
-    }
-    return counts;
-}
-
 } // namespace quorvane

@@ -88,12 +88,4 @@ private:
     std::optional<GameRecord> m_ended;
 };
 
-// How many markers of each kind a row shows.
-struct MarkerCounts
-{
-    int inPlace = 0;
-    int outOfPlace = 0;
-};
-MarkerCounts countMarkers(const RowMarkers &markers);
-
 } // namespace quorvane

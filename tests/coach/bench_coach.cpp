@@ -42,9 +42,9 @@ void BenchCoach::reviewTenRows_data()
         << u"9548"_s << u"1111 1122 2211 3344 4433 1212 3434 5566 6655 7788"_s;
 }
 
-// Everything a review window shows for a ten-row game: per row the consistent secrets before
-// and after it, the player's guess and the coach's best guess with the secrets to expect after
-// them; and the coach's own play against the secret. The coach is made for it and destroyed.
+// What a review window shows at once for a ten-row game: per row the consistent secrets before
+// and after it, and the secrets to expect after the player's guess. The coach is made for it
+// and destroyed.
 void BenchCoach::reviewTenRows()
 {
     QFETCH(QString, secret);
@@ -57,7 +57,6 @@ void BenchCoach::reviewTenRows()
         const Coach coach;
         const GameReview review = coach.review(s, played);
         QCOMPARE(review.rows.size(), std::size_t(10));
-        QVERIFY(!review.coachGuesses.empty());
     }
 }
 
@@ -66,9 +65,9 @@ void BenchCoach::bestGuess_data()
     QTest::addColumn<QString>("position");
 
     QTest::newRow("row 1") << QString();
-    QTest::newRow("row 2 after 1234, its largest part") << u"1234:02"_s;
-    QTest::newRow("row 2 after 1122") << u"1122:02"_s;
-    QTest::newRow("row 3") << u"1234:02 5617:11"_s;
+    QTest::newRow("row 2 after 1234, its largest part") << u"1234:rr"_s;
+    QTest::newRow("row 2 after 1122") << u"1122:rr"_s;
+    QTest::newRow("row 3") << u"1234:rr 5617:gr"_s;
 }
 
 void BenchCoach::bestGuess()

@@ -26,15 +26,38 @@ inline QString textOf(const Digits &digits)
     return text;
 }
 
-// "1234:04 2143:04": rows of a guess, then its in-place and not-in-place counts.
+// "gr" -> green, red, nothing, nothing; "-" -> no marker.
+inline RowMarkers markersOf(const QString &text)
+{
+    RowMarkers markers;
+    markers.fill(Marker::Unchanged);
+    if (text == QLatin1String("-"))
+        return markers;
+    Q_ASSERT(text.size() <= 4);
+    for (int i = 0; i < text.size(); ++i)
+        markers[std::size_t(i)] =
+            text.at(i) == QLatin1Char('g') ? Marker::InPlace : Marker::OutOfPlace;
+    return markers;
+}
+
+inline QString markersText(const RowMarkers &markers)
+{
+    QString text;
+    for (Marker m : markers)
+        if (m != Marker::Unchanged)
+            text += m == Marker::InPlace ? QLatin1Char('g') : QLatin1Char('r');
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+// "1234:rr 2143:g": rows of a guess, then its markers as the board shows them, green (g) and
+// red (r) from the left; "-" for none.
 inline std::vector<PlayedRow> positionOf(const QString &text)
 {
     std::vector<PlayedRow> rows;
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        Q_ASSERT(part.size() == 7 && part.at(4) == QLatin1Char(':'));
-        rows.push_back({digitsOf(part.left(4)),
-                        MarkerCounts{part.at(5).digitValue(), part.at(6).digitValue()}});
+        Q_ASSERT(part.size() >= 6 && part.at(4) == QLatin1Char(':'));
+        rows.push_back({digitsOf(part.left(4)), markersOf(part.mid(5))});
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 // tst_coach.cpp: the coach: consistent secrets, splits, best guesses, its play and its strength,
-// on the game's digits 1 to 9 and on the classic 0 to 9.
+// on the game's digits 1 to 9 with the markers read in order as the board shows them (and by
+// counts, to show what the order tells), and on the classic 0 to 9 by counts.
 #include "coach/coach.h"
 #include "coachtestdata.h"
 #include "evaluation/rowresult.h"
@@ -14,30 +15,34 @@ using namespace quorvane::test;
 
 namespace {
 
-using Split = std::map<std::pair<int, int>, qsizetype>;
+using Split = std::map<QString, qsizetype>;
+
+// The markers of a row as a coach of `marking` reads them, from the row evaluation itself:
+// in order, or the greens then the reds.
+QString readAs(Marking marking, const RowMarkers &markers)
+{
+    if (marking == Marking::Ordered)
+        return markersText(markers);
+    const MarkerCounts c = countMarkers(markers);
+    const QString text = QString(c.inPlace, u'g') + QString(c.outOfPlace, u'r');
+    return text.isEmpty() ? u"-"_s : text;
+}
 
 // The split as the row evaluation itself gives it, secret by secret.
-Split splitByRows(const std::vector<Digits> &secrets, const Digits &guess)
+Split splitByRows(Marking marking, const std::vector<Digits> &secrets, const Digits &guess)
 {
     Split split;
-    for (const Digits &s : secrets) {
-        const MarkerCounts c = countMarkers(evaluateRow(s, guess));
-        ++split[{c.inPlace, c.outOfPlace}];
-    }
+    for (const Digits &s : secrets)
+        ++split[readAs(marking, evaluateRow(s, guess))];
     return split;
 }
 
 // The sum of the squares of the parts' sizes, from the row evaluation.
-qint64 squaresByRows(const std::vector<Digits> &secrets, const Digits &guess)
+qint64 squaresByRows(Marking marking, const std::vector<Digits> &secrets, const Digits &guess)
 {
-    std::array<qint64, 25> parts{};
-    for (const Digits &s : secrets) {
-        const MarkerCounts c = countMarkers(evaluateRow(s, guess));
-        ++parts[std::size_t(c.inPlace * 5 + c.outOfPlace)];
-    }
     qint64 sum = 0;
-    for (qint64 size : parts)
-        sum += size * size;
+    for (const auto &[markers, size] : splitByRows(marking, secrets, guess))
+        sum += qint64(size) * size;
     return sum;
 }
 
@@ -68,14 +73,16 @@ private slots:
 private:
     const Coach &coach(bool classic) const { return classic ? *m_classic : *m_board; }
 
-    std::unique_ptr<Coach> m_board, m_classic;
+    std::unique_ptr<Coach> m_board, m_boardCounts, m_classic;
 };
 
 void TestCoach::initTestCase()
 {
     m_board = std::make_unique<Coach>();
-    m_classic = std::make_unique<Coach>(Coach::classicAlphabet());
+    m_boardCounts = std::make_unique<Coach>(Coach::boardAlphabet(), Marking::Counts);
+    m_classic = std::make_unique<Coach>(Coach::classicAlphabet(), Marking::Counts);
     QCOMPARE(m_board->secretCount(), 3024);
+    QCOMPARE(m_board->marking(), Marking::Ordered);
     QCOMPARE(m_classic->secretCount(), 5040);
 }
 
@@ -83,41 +90,53 @@ void TestCoach::consistentCount_data()
 {
     QTest::addColumn<bool>("classic");
     QTest::addColumn<QString>("position");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("count");         // the markers read in order (classic: by counts)
+    QTest::addColumn<int>("countByCounts"); // the same rows read by counts only
 
     const struct
     {
         const char *name;
         bool classic;
         const char *position;
-        int count;
+        int count, countByCounts;
     } rows[] = {
-        {"before row 1", false, "", 3024},
-        {"classic before row 1", true, "", 5040},
-        {"none of 1234: 5*4*3*2", false, "1234:00", 120},
-        {"classic, none of 0123: 6*5*4*3", true, "0123:00", 360},
-        {"the secret", false, "1234:40", 1},
-        {"1234 deranged", false, "1234:04", 9},
-        {"1234 with one pair swapped", false, "1234:22", 6},
-        {"three of 1234 in place, a new digit in the fourth place: 4*5", false, "1234:30", 20},
-        {"three in place and one not cannot be", false, "1234:31", 0},
+        {"before row 1", false, "", 3024, 3024},
+        {"classic before row 1", true, "", 5040, 5040},
+        {"none of 1234: 5*4*3*2", false, "1234:-", 120, 120},
+        {"classic, none of 0123: 6*5*4*3", true, "0123:-", 360, 360},
+        {"the secret", false, "1234:gggg", 1, 1},
+        {"1234 deranged", false, "1234:rrrr", 9, 9},
+        // By counts 1243, 1324, 1432, 2134, 3214 and 4231; in order only 1243 shows g g r r.
+        {"1234 with one pair swapped", false, "1234:ggrr", 1, 6},
+        // Secret 5384 played as 1234 then 5678: the red 3 stands before the green 4 in the
+        // secret, the green 5 before the red 8; either order halves what the counts leave.
+        {"red then green", false, "1234:rg", 240, 480},
+        {"green then red", false, "1234:gr", 240, 480},
+        {"5384 after two rows", false, "1234:rg 5678:gr", 24, 96},
+        {"three greens, a new digit in the fourth place: 4*5", false, "1234:ggg", 20, 20},
+        {"two greens and a red, the red last", false, "1234:ggr", 20, 60},
+        {"three in place and one not cannot be", false, "1234:gggr", 0, 0},
         // A repeated digit gets one marker, by its first place.
-        {"1 in place 0: 8*7*6", false, "1111:10", 336},
-        {"1 in place 1, 2 or 3: 3*8*7*6", false, "1111:01", 1008},
-        {"no 1: 8*7*6*5", false, "1111:00", 1680},
-        {"one digit gives one marker", false, "1111:20", 0},
+        {"1 in place 0: 8*7*6", false, "1111:g", 336, 336},
+        {"1 in place 1, 2 or 3: 3*8*7*6", false, "1111:r", 1008, 1008},
+        {"no 1: 8*7*6*5", false, "1111:-", 1680, 1680},
+        {"one digit gives one marker", false, "1111:gg", 0, 0},
         // 1 not in place 0, 2 not in place 2: 7 ways to place them, then 7*6.
-        {"1 and 2, neither where first guessed", false, "1122:02", 294},
+        {"1 and 2, neither where first guessed", false, "1122:rr", 294, 294},
         // 2 in place 0, 5 in place 2 or 6 in place 3, the other two absent: 3 * 6*5*4.
-        {"one of 2, 5, 6 in its first place", false, "2256:10", 360},
-        {"only the 9 left", false, "1234:00 5678:00", 0},
-        {"5678 deranged", false, "1234:00 5678:04", 9},
-        {"the 9 in one of four places", false, "1234:30 5678:00", 4},
+        {"one of 2, 5, 6 in its first place", false, "2256:g", 360, 360},
+        {"only the 9 left", false, "1234:- 5678:-", 0, 0},
+        {"5678 deranged", false, "1234:- 5678:rrrr", 9, 9},
+        {"the 9 in one of four places", false, "1234:ggg 5678:-", 4, 4},
         // The 0 matches nothing: one of 1, 2, 3 in its place, the other two absent: 3 * 6*5*4.
-        {"a digit the board does not have", false, "0123:10", 360},
+        {"a digit the board does not have", false, "0123:g", 360, 360},
+        // The classic game reads counts: the order the markers are given in tells nothing.
+        {"classic, red then green", true, "0123:rg", 720, 720},
+        {"classic, green then red", true, "0123:gr", 720, 720},
     };
     for (const auto &r : rows)
-        QTest::newRow(r.name) << r.classic << QString::fromLatin1(r.position) << r.count;
+        QTest::newRow(r.name) << r.classic << QString::fromLatin1(r.position) << r.count
+                              << r.countByCounts;
 }
 
 void TestCoach::consistentCount()
@@ -125,17 +144,19 @@ void TestCoach::consistentCount()
     QFETCH(bool, classic);
     QFETCH(QString, position);
     QFETCH(int, count);
+    QFETCH(int, countByCounts);
 
     const std::vector<PlayedRow> rows = positionOf(position);
-    QCOMPARE(coach(classic).consistentCount(rows), count);
-    const std::vector<Digits> secrets = coach(classic).consistentSecrets(rows);
+    const Coach &c = coach(classic);
+    QCOMPARE(c.consistentCount(rows), count);
+    const std::vector<Digits> secrets = c.consistentSecrets(rows);
     QCOMPARE(qsizetype(secrets.size()), count);
     for (const Digits &s : secrets)
-        for (const PlayedRow &row : rows) {
-            const MarkerCounts c = countMarkers(evaluateRow(s, row.guess));
-            QCOMPARE(c.inPlace, row.counts.inPlace);
-            QCOMPARE(c.outOfPlace, row.counts.outOfPlace);
-        }
+        for (const PlayedRow &row : rows)
+            QCOMPARE(readAs(c.marking(), evaluateRow(s, row.guess)),
+                     readAs(c.marking(), row.markers));
+    if (!classic)
+        QCOMPARE(m_boardCounts->consistentCount(rows), countByCounts);
 }
 
 void TestCoach::split_data()
@@ -150,11 +171,12 @@ void TestCoach::split_data()
     QTest::newRow("6996, a pair at each end") << false << QString() << u"6996"_s;
     QTest::newRow("5633, a pair at the end") << false << QString() << u"5633"_s;
     QTest::newRow("0129, a digit the board does not have") << false << QString() << u"0129"_s;
-    QTest::newRow("1243 after 1234") << false << u"1234:10"_s << u"1243"_s;
-    QTest::newRow("2121 after 1122") << false << u"1122:02"_s << u"2121"_s;
-    QTest::newRow("a guess no secret left can be") << false << u"1234:04"_s << u"5678"_s;
+    QTest::newRow("1243 after 1234") << false << u"1234:g"_s << u"1243"_s;
+    QTest::newRow("5678 after 1234, red then green") << false << u"1234:rg"_s << u"5678"_s;
+    QTest::newRow("2121 after 1122") << false << u"1122:rr"_s << u"2121"_s;
+    QTest::newRow("a guess no secret left can be") << false << u"1234:rrrr"_s << u"5678"_s;
     QTest::newRow("classic 0123") << true << QString() << u"0123"_s;
-    QTest::newRow("classic 4567 after 0123") << true << u"0123:00"_s << u"4567"_s;
+    QTest::newRow("classic 4567 after 0123") << true << u"0123:-"_s << u"4567"_s;
 }
 
 void TestCoach::split()
@@ -172,23 +194,19 @@ void TestCoach::split()
     qsizetype total = 0;
     for (const SplitPart &part : parts) {
         QVERIFY(part.secrets > 0);
-        split[{part.counts.inPlace, part.counts.outOfPlace}] = part.secrets;
+        split[markersText(part.markers)] = part.secrets;
         total += part.secrets;
         // Each part is what the position leaves once the guess got its markers.
         std::vector<PlayedRow> next = rows;
-        next.push_back({g, part.counts});
+        next.push_back({g, part.markers});
         QCOMPARE(c.consistentCount(next), part.secrets);
     }
     QCOMPARE(qsizetype(split.size()), qsizetype(parts.size()));
     QCOMPARE(total, c.consistentCount(rows));
     const std::vector<Digits> secrets = c.consistentSecrets(rows);
-    QCOMPARE(split, splitByRows(secrets, g));
-    for (const Digits &s : secrets) {
-        const MarkerCounts byCoach = c.markerCounts(s, g);
-        const MarkerCounts byRow = countMarkers(evaluateRow(s, g));
-        QCOMPARE(byCoach.inPlace, byRow.inPlace);
-        QCOMPARE(byCoach.outOfPlace, byRow.outOfPlace);
-    }
+    QCOMPARE(split, splitByRows(c.marking(), secrets, g));
+    for (const Digits &s : secrets)
+        QCOMPARE(markersText(c.markers(s, g)), readAs(c.marking(), evaluateRow(s, g)));
 }
 
 void TestCoach::figures_data()
@@ -201,11 +219,13 @@ void TestCoach::figures_data()
     // Parts of 336 (1 in place 0), 1008 (1 elsewhere) and 1680 (no 1).
     QTest::newRow("1111 before row 1")
         << QString() << u"1111"_s << (336.0 * 336 + 1008.0 * 1008 + 1680.0 * 1680) / 3024 << false;
-    // Against the nine derangements of 1234: itself, four with two in place, four with none.
-    QTest::newRow("2143 among the derangements") << u"1234:04"_s << u"2143"_s << 33.0 / 9 << true;
-    QTest::newRow("a guess that tells nothing") << u"1234:00"_s << u"1234"_s << 120.0 << false;
-    QTest::newRow("the only secret") << u"1234:04 2143:04 3415:30"_s << u"3412"_s << 1.0 << true;
-    QTest::newRow("no secret left") << u"1234:31"_s << u"1234"_s << 0.0 << false;
+    // Against the nine derangements of 1234: itself, four that the order tells apart (each two
+    // in place) and four with none in place.
+    QTest::newRow("2143 among the derangements") << u"1234:rrrr"_s << u"2143"_s << 21.0 / 9 << true;
+    QTest::newRow("a guess that tells nothing") << u"1234:-"_s << u"1234"_s << 120.0 << false;
+    QTest::newRow("the only secret")
+        << u"1234:rrrr 2143:rrrr 3412:rrrr"_s << u"4321"_s << 1.0 << true;
+    QTest::newRow("no secret left") << u"1234:gggr"_s << u"1234"_s << 0.0 << false;
 }
 
 void TestCoach::figures()
@@ -230,18 +250,17 @@ void TestCoach::bestGuess_data()
     QTest::addColumn<bool>("couldBeSecret");
 
     // Every guess of four different digits splits the secrets alike: the first one.
-    QTest::newRow("row 1") << false << QString() << u"1234"_s << 1625782.0 / 3024 << true;
+    QTest::newRow("row 1") << false << QString() << u"1234"_s << 1486504.0 / 3024 << true;
     QTest::newRow("classic row 1") << true << QString() << u"0123"_s << 4694294.0 / 5040 << true;
-    // 2341 against the other derangements: two with two in place, four with one, two with none.
-    QTest::newRow("derangements") << false << u"1234:04"_s << u"2341"_s << 25.0 / 9 << true;
-    // 3412 3421 4312 4321 are left; each of them leaves a pair (two in place) with another.
-    // 3415 tells all four apart and comes first of the guesses that do.
-    QTest::newRow("four secrets, none of them best")
-        << false << u"1234:04 2143:04"_s << u"3415"_s << 1.0 << false;
-    QTest::newRow("two secrets: the first")
-        << false << u"1234:04 2143:04 3412:22"_s << u"3421"_s << 1.0 << true;
-    QTest::newRow("found") << false << u"1234:40"_s << u"1234"_s << 1.0 << true;
-    QTest::newRow("no secret left") << false << u"1234:31"_s << QString() << 0.0 << false;
+    QTest::newRow("derangements") << false << u"1234:rrrr"_s << u"2341"_s << 11.0 / 9 << true;
+    // 3412 3421 4312 4321 are left; 3412 tells them all apart.
+    QTest::newRow("four secrets, one of them tells all")
+        << false << u"1234:rrrr 2143:rrrr"_s << u"3412"_s << 1.0 << true;
+    QTest::newRow("5384 after two rows")
+        << false << u"1234:rg 5678:gr"_s << u"3684"_s << 7.0 / 3 << true;
+    QTest::newRow("three greens") << false << u"1234:ggg"_s << u"1354"_s << 17.0 / 5 << false;
+    QTest::newRow("found") << false << u"1234:gggg"_s << u"1234"_s << 1.0 << true;
+    QTest::newRow("no secret left") << false << u"1234:gggr"_s << QString() << 0.0 << false;
 }
 
 void TestCoach::bestGuess()
@@ -275,17 +294,16 @@ void TestCoach::bestGuessMatchesExhaustiveSearch_data()
         bool classic;
         const char *position;
     } rows[] = {
-        {"no digit of 1234", false, "1234:00"},
-        {"two of 1234 in place", false, "1234:20"},
-        {"three of 1234 in place", false, "1234:30"},
-        {"1234 deranged", false, "1234:04"},
-        {"1 in place 0", false, "1111:10"},
-        {"1 and 2 not where first guessed", false, "1122:02"},
-        {"two rows", false, "1234:10 1243:10"},
-        {"a repeated digit, then a swap", false, "1123:11 2113:02"},
-        {"three rows", false, "1234:01 5678:11 1526:01"},
-        {"classic, two of 4567 not in place", true, "0123:00 4567:02"},
-        {"classic, three rows", true, "0123:01 4567:01 8904:02"},
+        {"no digit of 1234", false, "1234:-"},
+        {"two of 1234 in place", false, "1234:gg"},
+        {"two of 1234 not in place, the largest part", false, "1234:rr"},
+        {"1 in place 0", false, "1111:g"},
+        {"1 and 2 not where first guessed", false, "1122:rr"},
+        {"two rows", false, "1234:g 1243:g"},
+        {"a repeated digit, then a swap", false, "1123:gr 2113:rr"},
+        {"three rows", false, "1234:r 5678:gr 1526:r"},
+        {"classic, two of 4567 not in place", true, "0123:- 4567:rr"},
+        {"classic, three rows", true, "0123:r 4567:r 8904:rr"},
     };
     for (const auto &r : rows)
         QTest::newRow(r.name) << r.classic << QString::fromLatin1(r.position);
@@ -306,7 +324,7 @@ void TestCoach::bestGuessMatchesExhaustiveSearch()
     bool bestConsistent = false;
     Digits best{};
     for (const Digits &g : c.allSecrets()) {
-        const qint64 sq = squaresByRows(secrets, g);
+        const qint64 sq = squaresByRows(c.marking(), secrets, g);
         const bool consistent = std::binary_search(secrets.begin(), secrets.end(), g);
         if (sq < bestSquares || (sq == bestSquares && consistent && !bestConsistent)) {
             bestSquares = sq;
@@ -329,9 +347,9 @@ void TestCoach::strength_data()
     QTest::addColumn<int>("worstRows");
     QTest::addColumn<QList<qsizetype>>("secretsByRows"); // from row 1
 
-    // 15029 / 3024 = 4.9699 rows on average.
-    QTest::newRow("board") << false << qint64(15029) << 7
-                           << QList<qsizetype>{1, 2, 62, 612, 1703, 633, 11};
+    // 13986 / 3024 = 4.625 rows on average; by counts it needed 15029 (4.970), worst 7.
+    QTest::newRow("board") << false << qint64(13986) << 6
+                           << QList<qsizetype>{1, 20, 147, 1034, 1564, 258};
     // 26551 / 5040 = 5.2681 rows on average; the best possible is 26274 / 5040 = 5.2131.
     QTest::newRow("classic") << true << qint64(26551) << 7
                              << QList<qsizetype>{1, 4, 59, 574, 2430, 1885, 87};
@@ -345,18 +363,17 @@ void TestCoach::strength()
     QFETCH(QList<qsizetype>, secretsByRows);
 
     const Coach &c = coach(classic);
-    const CoachStrength s = c.strength();
+    const CoachStrength s = c.greedyStrength();
     QCOMPARE(s.secrets, c.secretCount());
+    QCOMPARE(QList<qsizetype>(s.secretsByRows.begin() + 1, s.secretsByRows.end()), secretsByRows);
     QCOMPARE(s.totalRows, totalRows);
     QCOMPARE(s.worstRows, worstRows);
-    QCOMPARE(QList<qsizetype>(s.secretsByRows.begin() + 1, s.secretsByRows.end()), secretsByRows);
-    QVERIFY(s.averageRows() <= (classic ? 5.27 : 4.97));
 
-    // Played one secret at a time, the coach needs the rows its tree gives.
+    // Played one secret at a time, the greedy guess needs the rows its tree gives.
     QCOMPARE(qsizetype(s.rowsBySecret.size()), c.secretCount());
     for (std::size_t i = 0; i < s.rowsBySecret.size(); i += 97) {
         const Digits &secret = c.allSecrets()[i];
-        const std::vector<Digits> play = c.play(secret);
+        const std::vector<Digits> play = c.greedyPlay(secret);
         QVERIFY2(!play.empty() && play.back() == secret, qPrintable(textOf(secret)));
         QCOMPARE(int(play.size()), s.rowsBySecret[i]);
     }
@@ -371,6 +388,7 @@ void TestCoach::review_data()
         << u"7295"_s << u"1234 1243 5678 1122 6587 2759 9275 3468 7925 7295"_s;
     QTest::newRow("found in row 1") << u"1234"_s << u"1234"_s;
     QTest::newRow("given up") << u"9876"_s << u"1111 2222 1357"_s;
+    QTest::newRow("5384, the order telling") << u"5384"_s << u"1234 5678 3684 5384"_s;
 }
 
 void TestCoach::review()
@@ -387,24 +405,19 @@ void TestCoach::review()
     for (std::size_t i = 0; i < played.size(); ++i) {
         const RowReview &row = review.rows[i];
         QCOMPARE(textOf(row.row.guess), textOf(played[i]));
-        const MarkerCounts markers = countMarkers(evaluateRow(s, played[i]));
-        QCOMPARE(row.row.counts.inPlace, markers.inPlace);
-        QCOMPARE(row.row.counts.outOfPlace, markers.outOfPlace);
+        QCOMPARE(markersText(row.row.markers), markersText(evaluateRow(s, played[i])));
 
         QCOMPARE(row.consistentBefore, m_board->consistentCount(position));
         const GuessFigures figures = m_board->figures(position, played[i]);
         QCOMPARE(row.played.expectedLeft, figures.expectedLeft);
         QCOMPARE(row.played.couldBeSecret, figures.couldBeSecret);
-        const GuessFigures best = *m_board->bestGuess(position);
-        QCOMPARE(textOf(row.best.guess), textOf(best.guess));
-        QCOMPARE(row.best.expectedLeft, best.expectedLeft);
-        QVERIFY(row.best.expectedLeft <= row.played.expectedLeft || hasRepeatedDigits(played[i]));
+        QVERIFY(m_board->bestGuess(position)->expectedLeft <= row.played.expectedLeft ||
+                hasRepeatedDigits(played[i]));
 
         position.push_back(row.row);
         QCOMPARE(row.consistentAfter, m_board->consistentCount(position));
         QVERIFY(row.consistentAfter >= 1);
     }
-    QCOMPARE(review.coachGuesses, m_board->play(s));
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestCoach)

@@ -1,8 +1,12 @@
 // tst_reviewwindow.cpp: the review window offscreen, over fixture histories: a game's rows with
-// the coach's figures, the games without rows, a history that cannot be shown, stepping between
-// games, the keyboard and the screen reader, and the coach given back on closing.
+// the coach's figures, shown at once and the rows to expect filled in when worked out, the games
+// without rows, a history that cannot be shown, stepping between games, the keyboard and the
+// screen reader, and the coach given back on closing.
+#include "coach/analyst.h"
 #include "coach/coach.h"
+#include "coach/strategy.h"
 #include "layouts/shapewidget.h"
+#include "lookback/review.h"
 #include "lookback/reviewwindow.h"
 #include "platform/history.h"
 
@@ -89,13 +93,21 @@ private slots:
 
     void rowsOfAWonGame()
     {
-        open({wonInThree()});
+        history.read = {HistoryRead::Status::Read, {wonInThree()}};
+        window = std::make_unique<ReviewWindow>(history);
+        window->show();
+        // Shown at once, before the coach has worked out its rows to expect: their cells are
+        // empty and say so to a screen reader.
+        QCOMPARE(table()->rowCount(), 3);
+        QCOMPARE(cell(0, 7), QString());
+        QCOMPARE(table()->item(0, 7)->data(Qt::AccessibleTextRole).toString(),
+                 u"Being worked out"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->windowTitle(), QStringLiteral("The Quorvane - Review"));
         QCOMPARE(window->page(), ReviewWindow::Page::Rows);
         QCOMPARE(label("outcomeLabel"), QStringLiteral("Won in row 3"));
         QVERIFY2(label("dateLabel").startsWith(QStringLiteral("Played on ")),
                  qPrintable(label("dateLabel")));
-        QCOMPARE(table()->rowCount(), 3);
 
         // Row by row: its number and guess, what it left possible, whether it could have been
         // the secret. Before row 1 every secret is possible; after the winning row one is.
@@ -107,34 +119,57 @@ private slots:
             QCOMPARE(cell(r, 5), could[r]);
             if (r > 0)
                 QCOMPARE(cell(r, 3), cell(r - 1, 4));
-            QVERIFY2(cell(r, 4).toInt() <= cell(r, 3).toInt(),
-                     qPrintable(cell(r, 3) + u" -> "_s + cell(r, 4)));
         }
+        // Read in order, the red 3 before the green 4 leaves 240 secrets; read by counts, 480.
         QCOMPARE(cell(0, 3), QStringLiteral("3024"));
+        QCOMPARE(cell(0, 4), QStringLiteral("240"));
+        QCOMPARE(Coach(Coach::boardAlphabet(), Marking::Counts)
+                     .consistentCount({{{1, 2, 3, 4}, evaluateRow(kSecret, {1, 2, 3, 4})}}),
+                 480);
         QCOMPARE(cell(2, 4), QStringLiteral("1"));
 
-        // The coach's guess and both averages, as the coach figures them.
+        // What the player's guess leaves, as the coach figures it.
         const Coach coach;
         const GameReview review = coach.review(kSecret, {{1, 2, 3, 4}, {5, 5, 6, 6}, kSecret});
         for (int r = 0; r < 3; ++r) {
             const RowReview &figures = review.rows[std::size_t(r)];
-            QCOMPARE(cell(r, 3), QString::number(figures.consistentBefore));
+            QCOMPARE(cell(r, 4), QString::number(figures.consistentAfter));
             QCOMPARE(cell(r, 6), QString::number(figures.played.expectedLeft, 'f', 1));
-            const Digits &best = figures.best.guess;
-            QCOMPARE(
-                cell(r, 7),
-                QStringLiteral("%1 %2 %3 %4").arg(best[0]).arg(best[1]).arg(best[2]).arg(best[3]));
-            QCOMPARE(cell(r, 8), QString::number(figures.best.expectedLeft, 'f', 1));
-            // The coach's measure: no guess of four different digits leaves fewer.
-            if (could[r] == QLatin1String("yes"))
-                QVERIFY(figures.best.expectedLeft <= figures.played.expectedLeft);
         }
+
+        // The rows to expect come in; each is the analyst's, unless the time ran out first,
+        // which the figure then says.
+        QTRY_VERIFY_WITH_TIMEOUT(window->figuresReady(), 20000);
+        QCOMPARE(label("progressLabel"), u"The coach's figures are complete."_s);
+        const Strategy strategy = Strategy::shipped();
+        Analyst analyst(strategy);
+        std::vector<PlayedRow> position;
+        for (int r = 0; r < 3; ++r) {
+            const Digits guess = wonInThree().rows[r].guess;
+            const ReviewedVerdict expected = verdictTexts(
+                analyst.verdict(position, guess, QDeadlineTimer(QDeadlineTimer::Forever)));
+            position.push_back({guess, evaluateRow(kSecret, guess)});
+            QVERIFY(table()->item(r, 7)->data(Qt::AccessibleTextRole).isNull());
+            for (int column : {7, 9, 10})
+                QVERIFY2(!cell(r, column).isEmpty(), qPrintable(QString::number(column)));
+            if (!cell(r, 7).contains(u"not proven"_s))
+                QCOMPARE(cell(r, 7), expected.playerRows);
+            if (!cell(r, 9).contains(u"not proven"_s)) {
+                QCOMPARE(cell(r, 8), expected.coachGuess);
+                QCOMPARE(cell(r, 9), expected.coachRows);
+            }
+            if (!cell(r, 10).contains(u"not proven"_s))
+                QCOMPARE(cell(r, 10), expected.cost);
+        }
+        // The first row: every first guess of four different digits is alike, and costs nothing.
+        QCOMPARE(cell(0, 7), cell(0, 9));
+        QVERIFY2(cell(0, 10).startsWith(u"0.00"_s), qPrintable(cell(0, 10)));
         QCOMPARE(label("summaryLabel"),
                  QStringLiteral("Found in row 3. The coach's own play finds this secret in row %1.")
-                     .arg(coach.rowsNeeded(kSecret)));
+                     .arg(strategy.play(kSecret).size()));
     }
 
-    // The markers drawn as the board draws them, in the shapes setting, and read as counts.
+    // The markers drawn as the board draws them, in the shapes setting, and read out in order.
     void markers_data()
     {
         QTest::addColumn<bool>("shapes");
@@ -166,9 +201,11 @@ private slots:
             QCOMPARE(shown[k]->shape(), ShapeWidget::Shape::Circle);
         }
         QCOMPARE(table()->item(0, 2)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("1 in place, 1 not in place"));
+                 QStringLiteral("not in place, in place"));
+        QCOMPARE(table()->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("in place"));
         QCOMPARE(table()->item(2, 2)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("4 in place, 0 not in place"));
+                 QStringLiteral("in place, in place, in place, in place"));
 
         // Turned over while the window shows a game.
         window->setMarkerShapes(!shapes);
@@ -244,7 +281,7 @@ private slots:
         QCOMPARE(label("summaryLabel"),
                  QStringLiteral("The secret, 5 3 8 4, was not found. The coach's own play finds "
                                 "it in row %1.")
-                     .arg(Coach().rowsNeeded(kSecret)));
+                     .arg(Strategy::shipped().play(kSecret).size()));
 
         QTest::mouseClick(button("olderButton"), Qt::LeftButton);
         QCOMPARE(window->shownGame(), 2);
@@ -277,14 +314,14 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(window->shownGame(), 0);
 
-        // A screen reader reads every figure of a row, the markers as counts, with the headers.
+        // A screen reader reads every figure of a row, the markers in order, with the headers.
         QAccessibleInterface *access = QAccessible::queryAccessibleInterface(table());
         QVERIFY(access && access->tableInterface());
         QAccessibleTableInterface *grid = access->tableInterface();
         QCOMPARE(grid->rowCount(), 3);
-        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->columnCount(), 11);
         QCOMPARE(grid->cellAt(0, 2)->text(QAccessible::Name),
-                 QStringLiteral("1 in place, 1 not in place"));
+                 QStringLiteral("not in place, in place"));
         QCOMPARE(grid->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("3024"));
         QCOMPARE(grid->columnDescription(3), QStringLiteral("Possible\nbefore"));
         for (const char *name : {"olderButton", "newerButton", "closeButton"})

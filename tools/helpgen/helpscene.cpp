@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QThread>
 
 #include <array>
 #include <map>
@@ -253,7 +254,17 @@ const std::vector<HelpPicture> &helpPictures()
         {"review",
          [](HelpScene &scene) {
              static ExampleReviewHistory history;
-             return scene.keep(std::make_unique<ReviewWindow>(history));
+             // Every figure in, each proven, however busy the machine building the help is.
+             auto window = std::make_unique<ReviewWindow>(history);
+             window->setAnalysisBudget(10 * 60 * 1000);
+             ReviewWindow *review = window.get();
+             scene.keep(std::move(window));
+             review->show();
+             while (!review->figuresReady()) {
+                 QCoreApplication::processEvents();
+                 QThread::msleep(5);
+             }
+             return review;
          }},
         // The markers again, as File > Markers with shapes shows them: the last pictures, as
         // the window changes for them.

@@ -1,0 +1,499 @@
+// optimum.cpp: the search for the play that needs the fewest rows.
+#include "coach/optimum.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace quorvane {
+
+namespace {
+
+quint64 mix(quint64 x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// The most sets the table keeps before it starts anew: some 64 bytes each.
+constexpr std::size_t kMaxEntries = std::size_t(1) << 23;
+constexpr int kLevels = 24;
+
+bool allDifferent(const Digits &d)
+{
+    return d[0] != d[1] && d[0] != d[2] && d[0] != d[3] && d[1] != d[2] && d[1] != d[3] &&
+           d[2] != d[3];
+}
+
+} // namespace
+
+CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, bool repeats)
+{
+    CodeGame game;
+    game.alphabet = alphabet;
+    std::sort(game.alphabet.begin(), game.alphabet.end());
+    for (qint16 a : game.alphabet)
+        for (qint16 b : game.alphabet)
+            for (qint16 c : game.alphabet)
+                for (qint16 d : game.alphabet) {
+                    const Digits code{a, b, c, d};
+                    const bool different = allDifferent(code);
+                    if (different)
+                        game.secrets.push_back(code);
+                    if (different || repeats)
+                        game.guesses.push_back(code);
+                }
+    const std::size_t secrets = game.secrets.size();
+    game.markers.resize(game.guesses.size() * secrets);
+    game.secretOfGuess.assign(game.guesses.size(), -1);
+    game.guessOfSecret.assign(secrets, -1);
+
+    // A secret's digits by their places in the alphabet; a guess adds for each secret place
+    // the marker its digit gets there (0 none, 1 green, 2 red, times 3^place), and the sum
+    // names the markers of all four places.
+    std::array<int, 16> placeOf{};
+    for (std::size_t a = 0; a < game.alphabet.size(); ++a)
+        placeOf[std::size_t(game.alphabet[a])] = int(a);
+    std::vector<std::array<quint8, 4>> places(secrets);
+    for (std::size_t i = 0; i < secrets; ++i)
+        for (std::size_t p = 0; p < 4; ++p)
+            places[i][p] = quint8(placeOf[std::size_t(game.secrets[i][p])]);
+    std::array<quint8, 81> codeOf{};
+    for (int unpacked = 0; unpacked < 81; ++unpacked) {
+        RowMarkers m;
+        m.fill(Marker::Unchanged);
+        std::size_t k = 0;
+        for (int i = 0, u = unpacked; i < 4; ++i, u /= 3)
+            if (u % 3)
+                m[k++] = u % 3 == 1 ? Marker::InPlace : Marker::OutOfPlace;
+        codeOf[std::size_t(unpacked)] = quint8(markerCode(m, marking));
+    }
+
+    std::size_t s = 0;
+    for (std::size_t g = 0; g < game.guesses.size(); ++g) {
+        const Digits &guess = game.guesses[g];
+        std::array<std::array<quint8, 16>, 4> add{};
+        for (std::size_t a = 0; a < game.alphabet.size(); ++a) {
+            int first = -1;
+            for (int j = 0; j < 4 && first < 0; ++j)
+                if (guess[std::size_t(j)] == game.alphabet[a])
+                    first = j;
+            for (int p = 0, weight = 1; p < 4; ++p, weight *= 3)
+                add[std::size_t(p)][a] = quint8(first < 0 ? 0 : first == p ? weight : 2 * weight);
+        }
+        quint8 *row = game.markers.data() + g * secrets;
+        for (std::size_t i = 0; i < secrets; ++i) {
+            const auto &pl = places[i];
+            row[i] =
+                codeOf[std::size_t(add[0][pl[0]] + add[1][pl[1]] + add[2][pl[2]] + add[3][pl[3]])];
+        }
+        if (s < secrets && game.secrets[s] == guess) {
+            game.secretOfGuess[g] = int(s);
+            game.guessOfSecret[s] = int(g);
+            ++s;
+        }
+    }
+    game.winCode = winCode(marking);
+    // In order: up to four markers, each green or red, but three greens and a red cannot be;
+    // by counts the same, 15 less the one.
+    game.parts = marking == Marking::Ordered ? 26 : 13;
+    game.placesExchange = marking == Marking::Counts && !repeats;
+    return game;
+}
+
+// ---------------------------------------------------------------- The search
+
+struct OptimumSearch::Candidate
+{
+    int bound = 0;
+    bool couldBe = false;
+    int parts = 0;
+    int guess = 0;
+
+    bool operator<(const Candidate &o) const
+    {
+        if (bound != o.bound)
+            return bound < o.bound;
+        if (couldBe != o.couldBe)
+            return couldBe;
+        if (parts != o.parts)
+            return parts > o.parts;
+        return guess < o.guess;
+    }
+};
+
+OptimumSearch::OptimumSearch(const CodeGame &game) : m_game(game)
+{
+    const int n = game.secretCount();
+    m_hashA.resize(std::size_t(n));
+    m_hashB.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        m_hashA[std::size_t(i)] = mix(quint64(i) * 2 + 1);
+        m_hashB[std::size_t(i)] = mix(quint64(i) * 2 + 0x5555555555ull);
+    }
+    // Level k of a tree holds at most parts^(k-1) secrets; a set fills the levels from the top.
+    m_bounds.assign(kLevels + 1, std::vector<int>(std::size_t(n) + 1, kUnsolvable));
+    for (int rows = 0; rows <= kLevels; ++rows) {
+        auto &bounds = m_bounds[std::size_t(rows)];
+        const int levels = rows == 0 ? kLevels : rows;
+        for (int size = 0; size <= n; ++size) {
+            qint64 left = size, cost = 0, capacity = 1;
+            for (int level = 1; level <= levels && left > 0; ++level) {
+                const qint64 here = std::min(left, capacity);
+                cost += here * level;
+                left -= here;
+                capacity = std::min<qint64>(capacity * game.parts, qint64(1) << 40);
+            }
+            if (left == 0)
+                bounds[std::size_t(size)] = int(cost);
+        }
+    }
+}
+
+OptimumSearch::~OptimumSearch() = default;
+
+int OptimumSearch::sizeBound(int size, int rows) const
+{
+    if (rows > kLevels)
+        rows = 0;
+    return m_bounds[std::size_t(rows)][std::size_t(size)];
+}
+
+void OptimumSearch::setDeadline(QDeadlineTimer deadline)
+{
+    m_deadline = deadline;
+    m_stopped = false;
+}
+
+bool OptimumSearch::timeUp()
+{
+    if (!m_stopped && (m_nodes & 63) == 0 &&
+        (m_deadline.hasExpired() || (m_cancel && m_cancel->load(std::memory_order_relaxed))))
+        m_stopped = true;
+    return m_stopped;
+}
+
+OptimumSearch::Stats OptimumSearch::stats() const
+{
+    return {m_nodes, qint64(m_table.size())};
+}
+
+void OptimumSearch::clear()
+{
+    std::unordered_map<Key, Entry, KeyHash>().swap(m_table);
+}
+
+OptimumSearch::Key OptimumSearch::keyOf(const SecretSet &set, int rows) const
+{
+    Key key{quint64(set.size()) << 8 | quint64(rows), 0};
+    for (quint16 id : set) {
+        key.a += m_hashA[id];
+        key.b += m_hashB[id];
+    }
+    return key;
+}
+
+std::vector<SecretSet> OptimumSearch::split(const SecretSet &set, int guess) const
+{
+    std::vector<SecretSet> parts(kMarkerCodes);
+    const quint8 *row = m_game.markers.data() + std::size_t(guess) * m_game.secrets.size();
+    for (quint16 id : set)
+        parts[row[id]].push_back(id);
+    return parts;
+}
+
+// The first guess of each family of guesses that the symmetries of the played guesses make
+// alike. A symmetry exchanges places by `place` and relabels digits: those of the played guesses
+// as they must to leave each of them unchanged, the others ("free") at will, so that a family's
+// first member holds free digits in the order of the free digits.
+std::vector<int> OptimumSearch::candidates(const std::vector<Digits> &played) const
+{
+    const std::vector<qint16> &alphabet = m_game.alphabet;
+    std::array<bool, 16> used{};
+    for (const Digits &guess : played)
+        for (qint16 d : guess)
+            used[std::size_t(d & 15)] = true;
+    std::vector<qint16> freeDigits;
+    for (qint16 d : alphabet)
+        if (!used[std::size_t(d)])
+            freeDigits.push_back(d);
+
+    struct Map
+    {
+        std::array<int, 4> place;
+        std::array<qint8, 16> digit;
+    };
+    std::vector<Map> maps;
+    std::array<int, 4> place{0, 1, 2, 3};
+    do {
+        Map map{place, {}};
+        map.digit.fill(-1);
+        std::array<qint8, 16> origin;
+        origin.fill(-1);
+        bool fits = true;
+        for (const Digits &guess : played) {
+            for (std::size_t i = 0; i < 4 && fits; ++i) {
+                const qint16 d = guess[i], e = guess[std::size_t(place[i])];
+                if ((map.digit[std::size_t(d)] >= 0 && map.digit[std::size_t(d)] != e) ||
+                    (origin[std::size_t(e)] >= 0 && origin[std::size_t(e)] != d))
+                    fits = false;
+                map.digit[std::size_t(d)] = qint8(e);
+                origin[std::size_t(e)] = qint8(d);
+            }
+        }
+        if (fits)
+            maps.push_back(map);
+    } while (m_game.placesExchange && std::next_permutation(place.begin(), place.end()));
+
+    const bool trivial = maps.size() == 1 && freeDigits.size() <= 1;
+    std::vector<int> result;
+    result.reserve(m_game.guesses.size());
+    for (int g = 0; g < m_game.guessCount(); ++g) {
+        const Digits &guess = m_game.guesses[std::size_t(g)];
+        bool first = true;
+        for (std::size_t m = 0; m < maps.size() && first && !trivial; ++m) {
+            const Map &map = maps[m];
+            std::array<int, 4> image{};
+            for (std::size_t i = 0; i < 4; ++i)
+                image[std::size_t(map.place[std::size_t(i)])] =
+                    used[std::size_t(guess[i])] ? map.digit[std::size_t(guess[i])] : -1 - guess[i];
+            std::array<qint8, 16> relabel;
+            relabel.fill(-1);
+            std::size_t nextFree = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (image[i] < 0) {
+                    auto &to = relabel[std::size_t(-1 - image[i])];
+                    if (to < 0)
+                        to = qint8(freeDigits[nextFree++]);
+                    image[i] = to;
+                }
+                if (image[i] != guess[i]) {
+                    first = image[i] > guess[i];
+                    break;
+                }
+            }
+        }
+        if (first)
+            result.push_back(g);
+    }
+    return result;
+}
+
+int OptimumSearch::solve(const SecretSet &set, const std::vector<Digits> &played, int budget,
+                         int rows)
+{
+    if (rows > kLevels)
+        rows = kNoLimit;
+    return search(set, played, budget, rows);
+}
+
+int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &played, int budget,
+                          int rows)
+{
+    const int n = int(set.size());
+    if (n <= 2) {
+        if (n == 0)
+            return 0;
+        return rows == 1 && n == 2 ? kUnsolvable : 2 * n - 1;
+    }
+    int lower = sizeBound(n, rows);
+    if (lower >= budget)
+        return lower;
+    const Key key = keyOf(set, rows);
+    if (const auto found = m_table.find(key); found != m_table.end()) {
+        if (found->second.exact || found->second.bound >= budget)
+            return found->second.bound;
+        lower = std::max(lower, found->second.bound);
+    }
+    ++m_nodes;
+    if (timeUp())
+        return budget;
+
+    const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
+    const std::vector<int> guesses = candidates(played);
+    std::vector<Candidate> order;
+    order.reserve(guesses.size());
+    std::array<int, kMarkerCodes> counts;
+    const std::size_t stride = m_game.secrets.size();
+    for (int g : guesses) {
+        counts.fill(0);
+        const quint8 *row = m_game.markers.data() + std::size_t(g) * stride;
+        for (quint16 id : set)
+            ++counts[row[id]];
+        Candidate c;
+        c.guess = g;
+        c.couldBe = counts[std::size_t(m_game.winCode)] > 0;
+        c.bound = n;
+        for (int code = 0; code < kMarkerCodes; ++code) {
+            const int size = counts[std::size_t(code)];
+            if (size == 0 || code == m_game.winCode)
+                continue;
+            ++c.parts;
+            c.bound += size == n ? kUnsolvable : sizeBound(size, childRows);
+            if (c.bound >= kUnsolvable)
+                break;
+        }
+        if (c.bound < kUnsolvable)
+            order.push_back(c);
+    }
+    std::sort(order.begin(), order.end());
+    if (order.empty() || order.front().bound >= budget) {
+        const int bound = order.empty() ? kUnsolvable : std::max(lower, order.front().bound);
+        if (m_table.size() >= kMaxEntries)
+            clear();
+        m_table[key] = {bound, -1, bound >= kUnsolvable};
+        return bound;
+    }
+
+    // The candidates in the order of their bounds, each bound made good from what the table
+    // knows of its parts before the candidate is searched: a candidate whose parts the table
+    // has already found dear goes back among the others with its better bound.
+    int best = budget, bestGuess = -1, failed = kUnsolvable;
+    std::vector<Digits> next = played;
+    next.push_back({});
+    std::vector<Candidate> heap(order.rbegin(), order.rend());
+    const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
+    std::make_heap(heap.begin(), heap.end(), later);
+    std::vector<int> partBounds;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Candidate c = heap.back();
+        heap.pop_back();
+        if (c.bound >= best) {
+            failed = std::min(failed, c.bound);
+            break;
+        }
+        std::vector<SecretSet> parts = split(set, c.guess);
+        parts[std::size_t(m_game.winCode)].clear();
+        std::sort(parts.begin(), parts.end(),
+                  [](const SecretSet &a, const SecretSet &b) { return a.size() > b.size(); });
+        partBounds.clear();
+        int known = n;
+        for (const SecretSet &part : parts) {
+            if (part.empty())
+                break;
+            int bound = sizeBound(int(part.size()), childRows);
+            if (part.size() > 2) {
+                const auto found = m_table.find(keyOf(part, childRows));
+                if (found != m_table.end())
+                    bound = std::max(bound, found->second.bound);
+            }
+            partBounds.push_back(bound);
+            known += bound;
+        }
+        if (known > c.bound) {
+            c.bound = known;
+            heap.push_back(c);
+            std::push_heap(heap.begin(), heap.end(), later);
+            continue;
+        }
+        next.back() = m_game.guesses[std::size_t(c.guess)];
+        int sum = c.bound;
+        for (std::size_t i = 0; i < partBounds.size(); ++i) {
+            sum -= partBounds[i];
+            const int cost = search(parts[i], next, best - sum, childRows);
+            if (m_stopped)
+                return budget;
+            sum += std::max(cost, partBounds[i]);
+            if (sum >= best)
+                break;
+        }
+        if (sum < best) {
+            best = sum;
+            bestGuess = c.guess;
+        } else {
+            failed = std::min(failed, sum);
+        }
+    }
+
+    if (m_table.size() >= kMaxEntries)
+        clear();
+    if (bestGuess >= 0) {
+        m_table[key] = {best, bestGuess, true};
+        return best;
+    }
+    const int bound = std::max(lower, failed);
+    m_table[key] = {bound, -1, bound >= kUnsolvable};
+    return bound;
+}
+
+int OptimumSearch::solveExact(const SecretSet &set, const std::vector<Digits> &played, bool *exact,
+                              int rows)
+{
+    int lower = sizeBound(int(set.size()), rows);
+    const int upper = rows == kNoLimit ? quickCost(set, played) : kUnsolvable - 1;
+    for (;;) {
+        const int budget = upper >= kUnsolvable - 1
+                               ? upper + 1
+                               : std::min(upper + 1, lower + 1 + (upper - lower) / 8);
+        const int cost = solve(set, played, budget, rows);
+        if (m_stopped) {
+            if (exact)
+                *exact = false;
+            return lower;
+        }
+        if (cost < budget) {
+            if (exact)
+                *exact = true;
+            return cost;
+        }
+        lower = std::max(lower, cost);
+    }
+}
+
+int OptimumSearch::bestGuess(const SecretSet &set, int rows) const
+{
+    if (set.size() <= 2)
+        return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
+    const auto found = m_table.find(keyOf(set, rows > kLevels ? kNoLimit : rows));
+    return found != m_table.end() && found->second.exact ? found->second.guess : -1;
+}
+
+int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &played) const
+{
+    if (set.size() <= 2)
+        return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
+    const int n = int(set.size());
+    std::array<int, kMarkerCodes> counts;
+    const std::size_t stride = m_game.secrets.size();
+    Candidate best;
+    best.bound = kUnsolvable;
+    for (int g : candidates(played)) {
+        counts.fill(0);
+        const quint8 *row = m_game.markers.data() + std::size_t(g) * stride;
+        for (quint16 id : set)
+            ++counts[row[id]];
+        Candidate c;
+        c.guess = g;
+        c.couldBe = counts[std::size_t(m_game.winCode)] > 0;
+        c.bound = n;
+        for (int code = 0; code < kMarkerCodes; ++code) {
+            const int size = counts[std::size_t(code)];
+            if (size == 0 || code == m_game.winCode)
+                continue;
+            ++c.parts;
+            c.bound += size == n ? kUnsolvable : sizeBound(size);
+        }
+        if (c < best)
+            best = c;
+    }
+    return best.guess;
+}
+
+int OptimumSearch::quickCost(const SecretSet &set, const std::vector<Digits> &played) const
+{
+    if (set.size() <= 2)
+        return set.empty() ? 0 : 2 * int(set.size()) - 1;
+    const int guess = quickGuess(set, played);
+    std::vector<SecretSet> parts = split(set, guess);
+    std::vector<Digits> next = played;
+    next.push_back(m_game.guesses[std::size_t(guess)]);
+    int cost = int(set.size());
+    for (int code = 0; code < kMarkerCodes; ++code)
+        if (code != m_game.winCode)
+            cost += quickCost(parts[std::size_t(code)], next);
+    return cost;
+}
+
+} // namespace quorvane

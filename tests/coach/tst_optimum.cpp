@@ -1,0 +1,329 @@
+// tst_optimum.cpp: the fewest rows: the search against an exhaustive look at every guess, the
+// shipped strategy walked against every secret, and the rows to expect the review shows.
+#include "coach/analyst.h"
+#include "coach/optimum.h"
+#include "coach/strategy.h"
+#include "coachtestdata.h"
+#include "evaluation/rowresult.h"
+#include "testhome.h"
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// The least cost of `secrets` by plain recursion over every guess of four different digits,
+// marked by the row evaluation itself: no bound, no symmetry, no shortcut.
+class BruteForce
+{
+public:
+    explicit BruteForce(const std::vector<Digits> &guesses) : m_guesses(guesses) {}
+
+    int cost(const std::vector<Digits> &secrets)
+    {
+        if (secrets.size() <= 1)
+            return int(secrets.size());
+        if (const auto found = m_known.find(secrets); found != m_known.end())
+            return found->second;
+        int best = std::numeric_limits<int>::max();
+        for (const Digits &g : m_guesses) {
+            std::map<QString, std::vector<Digits>> parts;
+            for (const Digits &s : secrets)
+                if (s != g)
+                    parts[markersText(evaluateRow(s, g))].push_back(s);
+            if (parts.size() == 1 && parts.begin()->second.size() == secrets.size())
+                continue; // tells nothing
+            int sum = int(secrets.size());
+            for (const auto &[markers, part] : parts) {
+                sum += cost(part);
+                if (sum >= best)
+                    break;
+            }
+            best = std::min(best, sum);
+        }
+        m_known[secrets] = best;
+        return best;
+    }
+
+private:
+    const std::vector<Digits> &m_guesses;
+    std::map<std::vector<Digits>, int> m_known;
+};
+
+SecretSet idsOf(const CodeGame &game, const std::vector<Digits> &secrets)
+{
+    SecretSet ids;
+    for (const Digits &s : secrets)
+        ids.push_back(quint16(std::lower_bound(game.secrets.begin(), game.secrets.end(), s) -
+                              game.secrets.begin()));
+    return ids;
+}
+
+std::vector<Digits> guessesOfPosition(const std::vector<PlayedRow> &rows)
+{
+    std::vector<Digits> guesses;
+    for (const PlayedRow &row : rows)
+        guesses.push_back(row.guess);
+    return guesses;
+}
+
+} // namespace
+
+class TestOptimum : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void leastCostMatchesBruteForce_data();
+    void leastCostMatchesBruteForce();
+    void bestGuessBeatsEveryGuess_data();
+    void bestGuessBeatsEveryGuess();
+    void shippedStrategy();
+    void strategyRead_data();
+    void strategyRead();
+    void verdicts_data();
+    void verdicts();
+    void verdictStopsAtItsDeadline();
+
+private:
+    std::unique_ptr<Coach> m_coach;
+    std::unique_ptr<CodeGame> m_game;
+    std::unique_ptr<Strategy> m_strategy;
+};
+
+void TestOptimum::initTestCase()
+{
+    m_coach = std::make_unique<Coach>();
+    m_game = std::make_unique<CodeGame>(makeDigitGame(Coach::boardAlphabet(), Marking::Ordered));
+    QCOMPARE(m_game->secretCount(), 3024);
+    QCOMPARE(m_game->guessCount(), 3024);
+    m_strategy = std::make_unique<Strategy>(Strategy::shipped());
+}
+
+// Small positions, where a search without any shortcut ends in a moment.
+void TestOptimum::leastCostMatchesBruteForce_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::newRow("1234 deranged, 9 secrets") << u"1234:rrrr"_s;
+    QTest::newRow("four derangements left") << u"1234:rrrr 2143:rrrr"_s;
+    QTest::newRow("the 9 in one of four places") << u"1234:ggg 5678:-"_s;
+    QTest::newRow("5678 deranged") << u"1234:- 5678:rrrr"_s;
+    QTest::newRow("three rows, 7 secrets") << u"1234:r 5678:rgr 3879:rr"_s;
+}
+
+void TestOptimum::leastCostMatchesBruteForce()
+{
+    QFETCH(QString, position);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const std::vector<Digits> secrets = m_coach->consistentSecrets(rows);
+    QVERIFY(!secrets.empty());
+    const int expected = BruteForce(m_coach->allSecrets()).cost(secrets);
+
+    OptimumSearch search(*m_game);
+    bool exact = false;
+    const SecretSet set = idsOf(*m_game, secrets);
+    QCOMPARE(search.solveExact(set, guessesOfPosition(rows), &exact), expected);
+    QVERIFY(exact);
+    // Below its least a set is cut with a bound that is no more than the least.
+    const int cut = search.solve(set, guessesOfPosition(rows), expected - 1);
+    QVERIFY(cut >= expected - 1 && cut <= expected);
+    QCOMPARE(Analyst(*m_strategy).leastRows(rows).rows, double(expected) / double(set.size()));
+}
+
+// Larger positions: every guess, each followed by the least of the sets it leaves; none does
+// better than the search's, and the search's guess does that well.
+void TestOptimum::bestGuessBeatsEveryGuess_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::newRow("three greens, 20 secrets") << u"1234:ggg"_s;
+    QTest::newRow("four rows, 13 secrets") << u"1234:r 5678:rg 9156:rr 2345:r"_s;
+}
+
+void TestOptimum::bestGuessBeatsEveryGuess()
+{
+    QFETCH(QString, position);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const std::vector<Digits> played = guessesOfPosition(rows);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    QVERIFY(set.size() > 10);
+
+    OptimumSearch search(*m_game);
+    bool exact = false;
+    const int least = search.solveExact(set, played, &exact);
+    QVERIFY(exact);
+    const int best = search.bestGuess(set);
+    QVERIFY(best >= 0);
+
+    int lowest = std::numeric_limits<int>::max();
+    int ofBest = -1;
+    for (int g = 0; g < m_game->guessCount(); ++g) {
+        const std::vector<SecretSet> parts = search.split(set, g);
+        int cost = int(set.size());
+        bool tellsNothing = false;
+        for (int code = 0; code < kMarkerCodes; ++code) {
+            const SecretSet &part = parts[std::size_t(code)];
+            if (code == m_game->winCode || part.empty())
+                continue;
+            tellsNothing = part.size() == set.size();
+            std::vector<Digits> next = played;
+            next.push_back(m_game->guesses[std::size_t(g)]);
+            cost += search.solve(part, next, OptimumSearch::kUnsolvable);
+        }
+        if (tellsNothing)
+            continue;
+        lowest = std::min(lowest, cost);
+        if (g == best)
+            ofBest = cost;
+    }
+    QCOMPARE(lowest, least);
+    QCOMPARE(ofBest, least);
+}
+
+// The coach's own play: walked here against every secret with the row evaluation itself.
+void TestOptimum::shippedStrategy()
+{
+    qint64 total = 0;
+    int worst = 0;
+    QList<qsizetype> byRows(11, 0);
+    for (const Digits &secret : m_coach->allSecrets()) {
+        const std::vector<Digits> play = m_strategy->play(secret);
+        QVERIFY2(!play.empty() && play.back() == secret && play.size() <= 10,
+                 qPrintable(textOf(secret)));
+        // Every guess after the first is one the strategy makes in the position it leaves.
+        std::vector<PlayedRow> position;
+        for (const Digits &guess : play) {
+            QCOMPARE(m_strategy->guessAfter(position), std::optional<Digits>(guess));
+            position.push_back({guess, evaluateRow(secret, guess)});
+        }
+        total += qint64(play.size());
+        worst = std::max(worst, int(play.size()));
+        ++byRows[qsizetype(play.size())];
+    }
+    while (byRows.size() > worst + 1)
+        byRows.removeLast();
+    byRows.removeFirst();
+
+    // The figures the strategy was searched to: the fewest rows in all there can be, and among
+    // the strategies that need them, the fewest in the worst case.
+    QCOMPARE(total, qint64(0));
+    QCOMPARE(worst, 0);
+    QCOMPARE(byRows, (QList<qsizetype>{}));
+    QCOMPARE(m_strategy->figures().totalRows, total);
+    QCOMPARE(m_strategy->lowerBound(), qint64(0));
+    // Better than the greedy coach reading the markers in order, by counts or by order.
+    QVERIFY(total < m_coach->greedyStrength().totalRows);
+}
+
+void TestOptimum::strategyRead_data()
+{
+    QTest::addColumn<QString>("change"); // one line replaced: "from=>to"
+    QTest::addColumn<bool>("read");
+    QTest::newRow("as shipped") << QString() << true;
+    QTest::newRow("a total that is not walked") << u"total =>total 1"_s << false;
+    QTest::newRow("a worst row that is not walked") << u"worst =>worst 9"_s << false;
+    QTest::newRow("a lower bound above the total") << u"lower =>lower 99999"_s << false;
+    QTest::newRow("the first guess missing") << u"node - =>"_s << false;
+    QTest::newRow("a line that is not one") << u"secrets =>secret"_s << false;
+}
+
+void TestOptimum::strategyRead()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, read);
+    QFile file(QStringLiteral(QUORVANE_STRATEGY_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!change.isEmpty()) {
+        const QStringList fromTo = change.split(u"=>"_s);
+        bool changed = false;
+        for (QByteArray &line : lines)
+            if (!changed && line.startsWith(fromTo[0].toLatin1())) {
+                line = fromTo[1].toLatin1();
+                changed = true;
+            }
+        QVERIFY(changed);
+    }
+    QString error;
+    const std::optional<Strategy> strategy = Strategy::parse(lines.join('\n'), &error);
+    QCOMPARE(strategy.has_value(), read);
+    QCOMPARE(error.isEmpty(), read);
+}
+
+// The rows to expect a row of the review shows: the coach's from the shipped strategy where it
+// knows the position (rows 1 and 2, under any relabelling of the digits), else searched; the
+// player's from the least of every set its guess leaves. Each checked by a search of its own.
+void TestOptimum::verdicts_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("guess");
+    QTest::newRow("row 2, the strategy's own first guess") << u"1234:-"_s << u"5678"_s;
+    QTest::newRow("row 2 after another first guess") << u"9185:-"_s << u"2346"_s;
+    QTest::newRow("row 2, relabelled, 20 secrets") << u"5384:ggr"_s << u"5381"_s;
+    QTest::newRow("row 3") << u"1234:rg 5678:gr"_s << u"3684"_s;
+    QTest::newRow("row 3, a repeated digit") << u"1234:rg 5678:gr"_s << u"3366"_s;
+    QTest::newRow("row 3, a digit the board does not have") << u"1234:rg 5678:gr"_s << u"0684"_s;
+}
+
+void TestOptimum::verdicts()
+{
+    QFETCH(QString, position);
+    QFETCH(QString, guess);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    Analyst analyst(*m_strategy);
+    const RowVerdict verdict =
+        analyst.verdict(rows, digitsOf(guess), QDeadlineTimer(QDeadlineTimer::Forever));
+
+    const qsizetype secrets = m_coach->consistentCount(rows);
+    const bool partProven = [&] {
+        if (rows.size() != 1)
+            return true;
+        const Strategy::Part part =
+            m_strategy->parts().value(markerCode(rows[0].markers, Marking::Ordered));
+        return part.rows == part.lower;
+    }();
+    QCOMPARE(verdict.coach.proven, partProven);
+    if (partProven) {
+        QCOMPARE(verdict.coach.rows, analyst.leastRows(rows).rows);
+        QVERIFY(verdict.player.proven);
+        QVERIFY(verdict.cost() >= -1e-9);
+    }
+    // The coach's guess does what it says, and the player's guess as much as it says.
+    OptimumSearch search(*m_game);
+    const auto after = [&](const Digits &g) {
+        std::vector<PlayedRow> next = rows;
+        qint64 cost = secrets;
+        for (const SplitPart &part : m_coach->split(rows, g)) {
+            if (part.markers ==
+                RowMarkers{Marker::InPlace, Marker::InPlace, Marker::InPlace, Marker::InPlace})
+                continue;
+            next.push_back({g, part.markers});
+            cost += qint64(std::llround(analyst.leastRows(next).rows * double(part.secrets)));
+            next.pop_back();
+        }
+        return double(cost) / double(secrets);
+    };
+    if (verdict.coach.proven)
+        QCOMPARE(after(verdict.coachGuess), verdict.coach.rows);
+    QCOMPARE(after(digitsOf(guess)), verdict.player.rows);
+}
+
+// Without time to search, a position of many secrets gets a quick strategy's figures, an upper
+// bound of the least, said not to be proven.
+void TestOptimum::verdictStopsAtItsDeadline()
+{
+    Analyst analyst(*m_strategy);
+    // 1111 leaves parts of 336, 1008 and 1680 secrets, far beyond a search in no time.
+    const RowVerdict verdict = analyst.verdict({}, {1, 1, 1, 1}, QDeadlineTimer(0));
+    QVERIFY(!verdict.player.proven);
+    QVERIFY(verdict.player.rows > verdict.coach.rows);
+    QCOMPARE(verdict.coachGuess, m_strategy->guessAfter({}).value());
+}
+
+QUORVANE_GUILESS_TEST_MAIN(TestOptimum)
+#include "tst_optimum.moc"

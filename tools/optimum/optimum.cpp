@@ -1,0 +1,389 @@
+// optimum.cpp: the play that needs the fewest rows, searched for and written as a strategy.
+//
+//   quorvane_optimum search GAME [options]   search GAME and print its figures
+//       GAME: board (the game: digits 1 to 9, markers in order), board-counts (the same read
+//             by counts), classic (digits 0 to 9, counts) or colours (6 colours, 4 pegs,
+//             repeats allowed, black and white pegs)
+//       --repeats          guesses may repeat a digit (board and classic)
+//       --seconds N        give each part of the first guess at most N seconds (default: no limit)
+//       --fewest-worst     among the strategies of the least total, look for the smallest worst
+//       --parts A,B,...    only these parts of the first guess (by their marker codes)
+//       --write FILE       write the strategy found (board games only)
+//   quorvane_optimum check FILE              walk a written strategy against every secret and
+//                                            check the figures its header states
+//
+// The search is the coach's (coach/optimum.h); this tool splits the secrets by the first guess
+// (every first guess is alike under the relabelling of the digits, as are the few families of a
+// game that allows repeats), solves each part on its own, says how far it got, and puts the
+// strategy together.
+#include "coach/optimum.h"
+#include "coach/strategy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+#include <map>
+
+using namespace quorvane;
+
+namespace {
+
+QTextStream out(stdout);
+
+// Mastermind-like: every code of four pegs of six colours, marked by black pegs (right colour in
+// the right place) and white pegs (right colour elsewhere, each peg counted once).
+CodeGame colourGame()
+{
+    CodeGame game;
+    game.alphabet = {0, 1, 2, 3, 4, 5};
+    for (qint16 a = 0; a < 6; ++a)
+        for (qint16 b = 0; b < 6; ++b)
+            for (qint16 c = 0; c < 6; ++c)
+                for (qint16 d = 0; d < 6; ++d)
+                    game.secrets.push_back({a, b, c, d});
+    game.guesses = game.secrets;
+    const std::size_t n = game.secrets.size();
+    game.markers.resize(n * n);
+    for (std::size_t g = 0; g < n; ++g)
+        for (std::size_t s = 0; s < n; ++s) {
+            const Digits &x = game.guesses[g], &y = game.secrets[s];
+            int black = 0, common = 0;
+            std::array<int, 6> cx{}, cy{};
+            for (std::size_t i = 0; i < 4; ++i) {
+                black += x[i] == y[i];
+                ++cx[std::size_t(x[i])];
+                ++cy[std::size_t(y[i])];
+            }
+            for (std::size_t c = 0; c < 6; ++c)
+                common += std::min(cx[c], cy[c]);
+            game.markers[g * n + s] = quint8(black * 5 + common - black);
+        }
+    game.winCode = 20;
+    game.parts = 13;
+    game.placesExchange = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        game.guessOfSecret.push_back(int(i));
+        game.secretOfGuess.push_back(int(i));
+    }
+    return game;
+}
+
+QString digitsText(const Digits &d)
+{
+    return QStringLiteral("%1%2%3%4").arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3]);
+}
+
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+struct Part
+{
+    int code = 0;
+    SecretSet set;
+    int cost = 0;  // exact, or the upper bound of the strategy written
+    int lower = 0; // proven
+    bool exact = false;
+    int rows = OptimumSearch::kNoLimit; // the fewest rows found for the least cost
+    double seconds = 0;
+};
+
+// The strategy below `set` as nodes: path (marker codes from the first guess) -> guess.
+void collect(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
+             std::vector<Digits> played, const QString &path, int rows, bool exact,
+             std::map<QString, Digits> &nodes)
+{
+    if (set.empty())
+        return;
+    int guess = -1;
+    if (set.size() <= 2) {
+        guess = game.guessOfSecret[set.front()];
+    } else if (exact) {
+        guess = search.bestGuess(set, rows);
+        if (guess < 0) { // forgotten by the table: solved again
+            const int cost = search.solveExact(set, played, nullptr, rows);
+            Q_UNUSED(cost);
+            guess = search.bestGuess(set, rows);
+        }
+    }
+    if (guess < 0)
+        guess = search.quickGuess(set, played);
+    const Digits &g = game.guesses[std::size_t(guess)];
+    nodes[path] = g;
+    played.push_back(g);
+    const std::vector<SecretSet> parts = search.split(set, guess);
+    for (int code = 0; code < kMarkerCodes; ++code)
+        if (code != game.winCode)
+            collect(search, game, parts[std::size_t(code)], played,
+                    path == QLatin1String("-") ? QString::number(code)
+                                               : path + u'.' + QString::number(code),
+                    rows == OptimumSearch::kNoLimit ? rows : rows - 1, exact, nodes);
+}
+
+int runSearch(const QStringList &args)
+{
+    if (args.isEmpty()) {
+        std::fputs("search: which game?\n", stderr);
+        return 2;
+    }
+    const QString name = args.front();
+    const bool repeats = args.contains(QStringLiteral("--repeats"));
+    const bool fewestWorst = args.contains(QStringLiteral("--fewest-worst"));
+    double seconds = -1;
+    QString writeTo;
+    std::vector<int> only;
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--seconds"))
+            seconds = args[i + 1].toDouble();
+        else if (args[i] == QLatin1String("--write"))
+            writeTo = args[i + 1];
+        else if (args[i] == QLatin1String("--parts"))
+            for (const QString &p : args[i + 1].split(u','))
+                only.push_back(p.toInt());
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    CodeGame game;
+    if (name == QLatin1String("board"))
+        game = makeDigitGame(Coach::boardAlphabet(), Marking::Ordered, repeats);
+    else if (name == QLatin1String("board-counts"))
+        game = makeDigitGame(Coach::boardAlphabet(), Marking::Counts, repeats);
+    else if (name == QLatin1String("classic"))
+        game = makeDigitGame(Coach::classicAlphabet(), Marking::Counts, repeats);
+    else if (name == QLatin1String("colours"))
+        game = colourGame();
+    else {
+        std::fprintf(stderr, "search: no game %s\n", qPrintable(name));
+        return 2;
+    }
+    OptimumSearch search(game);
+    out << "game " << name << (repeats ? " with repeated digits" : "") << ": " << game.secretCount()
+        << " secrets, " << game.guessCount() << " guesses" << Qt::endl;
+
+    SecretSet all(std::size_t(game.secretCount()));
+    std::iota(all.begin(), all.end(), quint16(0));
+    // One first guess of each family: the search's own symmetries with nothing played.
+    std::vector<int> firsts;
+    {
+        // candidates() is private to the search; the first guesses are those no relabelling of
+        // digits and exchange of places turns into an earlier one.
+        for (int g = 0; g < game.guessCount(); ++g) {
+            const Digits &d = game.guesses[std::size_t(g)];
+            std::array<int, 4> place{0, 1, 2, 3};
+            bool first = true;
+            do {
+                std::array<int, 16> relabel;
+                relabel.fill(-1);
+                int next = 0;
+                std::array<int, 4> image{};
+                for (std::size_t i = 0; i < 4; ++i)
+                    image[std::size_t(place[i])] = d[i];
+                for (std::size_t i = 0; i < 4 && first; ++i) {
+                    int &to = relabel[std::size_t(image[i])];
+                    if (to < 0)
+                        to = game.alphabet[std::size_t(next++)];
+                    if (to != d[i]) {
+                        first = to > d[i];
+                        break;
+                    }
+                }
+            } while (first && game.placesExchange &&
+                     std::next_permutation(place.begin(), place.end()));
+            if (first)
+                firsts.push_back(g);
+        }
+    }
+
+    struct Root
+    {
+        int guess = 0;
+        std::vector<Part> parts;
+        qint64 cost = 0, lower = 0;
+        bool exact = true;
+    };
+    std::vector<Root> roots;
+    for (int first : firsts) {
+        Root root;
+        root.guess = first;
+        root.cost = root.lower = game.secretCount();
+        const std::vector<SecretSet> sets = search.split(all, first);
+        const std::vector<Digits> played{game.guesses[std::size_t(first)]};
+        out << "first guess " << digitsText(game.guesses[std::size_t(first)]) << Qt::endl;
+        std::vector<int> order;
+        for (int code = 0; code < kMarkerCodes; ++code)
+            if (code != game.winCode && !sets[std::size_t(code)].empty() &&
+                (only.empty() || std::find(only.begin(), only.end(), code) != only.end()))
+                order.push_back(code);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return sets[std::size_t(a)].size() < sets[std::size_t(b)].size();
+        });
+        for (int code : order) {
+            Part part;
+            part.code = code;
+            part.set = sets[std::size_t(code)];
+            QElapsedTimer partClock;
+            partClock.start();
+            search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                           : QDeadlineTimer(qint64(seconds * 1000)));
+            part.lower = search.solveExact(part.set, played, &part.exact);
+            search.setDeadline(QDeadlineTimer::Forever);
+            part.cost = part.exact ? part.lower : search.quickCost(part.set, played);
+            if (part.exact && fewestWorst) {
+                // The fewest rows within which the least cost is still reached.
+                for (int rows = 2;; ++rows) {
+                    if (search.sizeBound(int(part.set.size()), rows) > part.cost)
+                        continue;
+                    if (search.solve(part.set, played, part.cost + 1, rows) == part.cost) {
+                        part.rows = rows;
+                        break;
+                    }
+                }
+            }
+            part.seconds = double(partClock.elapsed()) / 1000.0;
+            const OptimumSearch::Stats stats = search.stats();
+            out << "  part " << code << " (" << part.set.size()
+                << " secrets): " << (part.exact ? "least cost " : "not proven, strategy ")
+                << part.cost;
+            if (!part.exact)
+                out << ", lower bound " << part.lower;
+            if (part.rows != OptimumSearch::kNoLimit)
+                out << ", within " << part.rows << " more rows";
+            out << "  [" << part.seconds << " s, " << stats.nodes << " sets searched, "
+                << stats.entries << " in the table, peak " << peakKilobytes() / 1024 << " MiB]"
+                << Qt::endl;
+            root.cost += part.cost;
+            root.lower += part.lower;
+            root.exact = root.exact && part.exact;
+            root.parts.push_back(std::move(part));
+        }
+        out << "  first guess " << digitsText(game.guesses[std::size_t(first)]) << ": "
+            << (root.exact ? "least total " : "best total found ") << root.cost
+            << ", proven lower bound " << root.lower << Qt::endl;
+        roots.push_back(std::move(root));
+    }
+
+    const Root *best = &roots.front();
+    qint64 lower = roots.front().lower;
+    for (const Root &root : roots) {
+        lower = std::min(lower, root.lower);
+        if (root.cost < best->cost)
+            best = &root;
+    }
+    const bool proven = lower == best->cost;
+    out << "result " << name << ": " << (proven ? "least total " : "best total found ")
+        << best->cost << " (" << double(best->cost) / game.secretCount()
+        << " rows on average), proven lower bound " << lower << "; "
+        << double(clock.elapsed()) / 1000.0 << " s, peak " << peakKilobytes() / 1024 << " MiB"
+        << Qt::endl;
+
+    // The strategy, walked against every secret.
+    std::map<QString, Digits> nodes;
+    nodes[QStringLiteral("-")] = game.guesses[std::size_t(best->guess)];
+    for (const Part &part : best->parts)
+        collect(search, game, part.set, {game.guesses[std::size_t(best->guess)]},
+                QString::number(part.code), part.rows, part.exact, nodes);
+    std::map<Digits, int> guessIndex;
+    for (int g = 0; g < game.guessCount(); ++g)
+        guessIndex[game.guesses[std::size_t(g)]] = g;
+    std::map<Digits, int> secretIndex;
+    for (int s = 0; s < game.secretCount(); ++s)
+        secretIndex[game.secrets[std::size_t(s)]] = s;
+    StrategyFigures figures;
+    QString error;
+    if (!walkStrategy(
+            [&](const QString &path) {
+                const auto found = nodes.find(path);
+                return found == nodes.end() ? std::optional<Digits>() : found->second;
+            },
+            game.secrets,
+            [&](const Digits &guess, const Digits &secret) {
+                return game.marking(guessIndex.at(guess), secretIndex.at(secret));
+            },
+            game.winCode, &figures, &error)) {
+        out << "the strategy does not walk: " << error << Qt::endl;
+        return 1;
+    }
+    out << "strategy: total " << figures.totalRows << ", worst " << figures.worstRows << ", by row";
+    for (std::size_t k = 1; k < figures.secretsByRows.size(); ++k)
+        out << ' ' << figures.secretsByRows[k];
+    out << Qt::endl;
+    if (only.empty() && figures.totalRows != best->cost) {
+        out << "the strategy's total differs from the search's" << Qt::endl;
+        return 1;
+    }
+
+    if (!writeTo.isEmpty()) {
+        QFile file(writeTo);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(writeTo));
+            return 1;
+        }
+        QTextStream text(&file);
+        text << "# The coach's own play on the board: the guess for every position it reaches.\n"
+             << "# Written by tools/optimum (quorvane_optimum search " << args.join(u' ') << ").\n"
+             << "# A node is the markers of each row so far as codes (coach.h), from the first.\n"
+             << "secrets " << game.secretCount() << '\n'
+             << "total " << figures.totalRows << '\n'
+             << "worst " << figures.worstRows << '\n'
+             << "rows";
+        for (std::size_t k = 1; k < figures.secretsByRows.size(); ++k)
+            text << ' ' << figures.secretsByRows[k];
+        text << '\n' << "lower " << lower << '\n';
+        for (const Part &part : best->parts)
+            text << "part " << part.code << ' ' << part.set.size() << ' ' << part.cost << ' '
+                 << part.lower << '\n';
+        for (const auto &[path, guess] : nodes)
+            text << "node " << path << ' ' << digitsText(guess) << '\n';
+        out << "written to " << writeTo << " (" << nodes.size() << " positions)" << Qt::endl;
+    }
+    return 0;
+}
+
+int runCheck(const QStringList &args)
+{
+    if (args.isEmpty()) {
+        std::fputs("check: which file?\n", stderr);
+        return 2;
+    }
+    QFile file(args.front());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args.front()));
+        return 1;
+    }
+    QString error;
+    const std::optional<Strategy> strategy = Strategy::parse(file.readAll(), &error);
+    if (!strategy) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(args.front()), qPrintable(error));
+        return 1;
+    }
+    out << "checked: total " << strategy->figures().totalRows << ", worst "
+        << strategy->figures().worstRows << ", lower bound " << strategy->lowerBound() << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("search"))
+        return runSearch(args);
+    if (command == QLatin1String("check"))
+        return runCheck(args);
+    std::fputs("usage: quorvane_optimum search GAME [options] | check FILE\n", stderr);
+    return 2;
+}
