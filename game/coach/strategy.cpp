@@ -146,6 +146,28 @@ Strategy Strategy::shipped()
     return strategy ? std::move(*strategy) : Strategy();
 }
 
+std::vector<Digits> Strategy::shippedPlay(const Digits &secret)
+{
+    const QByteArray text =
+        QByteArray::fromRawData(kShippedStrategy, qsizetype(kShippedStrategySize));
+    std::vector<Digits> guesses;
+    QString path = QStringLiteral("-");
+    while (guesses.size() < 10) {
+        const QByteArray key = "\nnode " + path.toLatin1() + ' ';
+        const qsizetype at = text.indexOf(key);
+        const std::optional<Digits> guess =
+            at < 0 ? std::nullopt : digitsFrom(text.mid(at + key.size(), 4));
+        if (!guess)
+            break;
+        guesses.push_back(*guess);
+        const int code = markerCode(evaluateRow(secret, *guess), Marking::Ordered);
+        if (code == winCode(Marking::Ordered))
+            break;
+        path = extended(path, code);
+    }
+    return guesses;
+}
+
 std::optional<Digits> Strategy::guessAfter(const std::vector<PlayedRow> &rows) const
 {
     QString path = QStringLiteral("-");

@@ -53,6 +53,9 @@ public:
     static std::optional<Strategy> parse(const QByteArray &text, QString *error = nullptr);
     // The strategy the game ships.
     static Strategy shipped();
+    // The shipped strategy's guesses against `secret`, up to and including it, found in its
+    // text without reading the rest: for a window that must show at once.
+    static std::vector<Digits> shippedPlay(const Digits &secret);
 
     const StrategyFigures &figures() const { return m_figures; }
     qint64 lowerBound() const { return m_lower; }

@@ -75,8 +75,7 @@ QString digitsText(const Digits &digits)
         .arg(digits[3]);
 }
 
-ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const Strategy &strategy,
-                        const QLocale &locale)
+ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocale &locale)
 {
     ReviewedGame reviewed;
     reviewed.outcome = outcomeText(game);
@@ -115,7 +114,7 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const Strate
         reviewed.rows << row;
     }
 
-    const int coachRows = int(strategy.play(game.secret).size());
+    const int coachRows = int(Strategy::shippedPlay(game.secret).size());
     if (game.outcome == GameOutcome::Won)
         reviewed.summary = Texts::tr("Found in row %1. The coach's own play finds this secret in "
                                      "row %2.")

@@ -59,8 +59,8 @@ struct ReviewedGame
 };
 
 // The review of one recorded game, without the coach's rows to expect. The coach must play the
-// board's digits in order; the strategy is its own play.
-ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const Strategy &strategy,
+// board's digits in order; its own play is the shipped strategy.
+ReviewedGame reviewGame(const GameRecord &game, const Coach &coach,
                         const QLocale &locale = QLocale());
 
 // A row's verdict as texts; a figure the search did not prove says so.
@@ -77,7 +77,7 @@ class ReviewAnalysis : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kBudgetMs = 800;
+    static constexpr int kBudgetMs = 600;
 
     explicit ReviewAnalysis(const GameRecord &game, int budgetMs = kBudgetMs,
                             const QLocale &locale = QLocale(), QObject *parent = nullptr);

@@ -4,7 +4,6 @@
 #include "ui_reviewwindow.h"
 
 #include "coach/coach.h"
-#include "coach/strategy.h"
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/markerlook.h"
@@ -170,9 +169,7 @@ void ReviewWindow::showGame()
     m_analysis.reset();
     if (!m_coach)
         m_coach = std::make_unique<Coach>();
-    if (!m_strategy)
-        m_strategy = std::make_unique<Strategy>(Strategy::shipped());
-    const ReviewedGame game = reviewGame(m_games[m_shown], *m_coach, *m_strategy);
+    const ReviewedGame game = reviewGame(m_games[m_shown], *m_coach);
     if (game.kind != ReviewedGame::Kind::Rows) {
         showMessage(game.outcome, game.date, game.message);
         return;
@@ -270,7 +267,6 @@ void ReviewWindow::hideEvent(QHideEvent *event)
         return;
     m_analysis.reset();
     m_coach.reset();
-    m_strategy.reset();
     m_games.clear();
     m_games.squeeze();
     m_shown = -1;

@@ -17,7 +17,6 @@ namespace quorvane {
 class Coach;
 class GameHistory;
 class ReviewAnalysis;
-class Strategy;
 struct ReviewedVerdict;
 
 // Shows the newest recorded game when shown, and older and newer ones on request. The history
@@ -72,7 +71,6 @@ private:
     int m_shown = -1;          // index into m_games
     bool m_markerShapes = false;
     std::unique_ptr<Coach> m_coach;
-    std::unique_ptr<Strategy> m_strategy;
     std::unique_ptr<ReviewAnalysis> m_analysis;
     int m_budgetMs;
 };

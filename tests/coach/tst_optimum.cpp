@@ -201,6 +201,9 @@ void TestOptimum::shippedStrategy()
             QCOMPARE(m_strategy->guessAfter(position), std::optional<Digits>(guess));
             position.push_back({guess, evaluateRow(secret, guess)});
         }
+        // Read from the text alone, as the review window does, the play is the same.
+        if (total % 7 == 0)
+            QCOMPARE(Strategy::shippedPlay(secret), play);
         total += qint64(play.size());
         worst = std::max(worst, int(play.size()));
         ++byRows[qsizetype(play.size())];

@@ -163,6 +163,7 @@ private slots:
         OneGameHistory history;
         ReviewWindow window(history);
         window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.figuresReady(), 30000);
         window.close();
         const qint64 closed = heapInUse();
         window.show();

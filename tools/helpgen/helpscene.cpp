@@ -252,11 +252,12 @@ const std::vector<HelpPicture> &helpPictures()
              return scene.keep(std::make_unique<StatisticsWindow>(history));
          }},
         {"review",
-         [](HelpScene &scene) {
+         [](HelpScene &scene) -> QWidget * {
              static ExampleReviewHistory history;
-             // Every figure in, each proven, however busy the machine building the help is.
+             // Every figure in, the same however busy the machine building the help is: without
+             // time to search, what the shipped strategy knows and the quick strategy's figures.
              auto window = std::make_unique<ReviewWindow>(history);
-             window->setAnalysisBudget(10 * 60 * 1000);
+             window->setAnalysisBudget(0);
              ReviewWindow *review = window.get();
              scene.keep(std::move(window));
              review->show();

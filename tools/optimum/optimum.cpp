@@ -95,9 +95,43 @@ struct Part
     int cost = 0;  // exact, or the upper bound of the strategy written
     int lower = 0; // proven
     bool exact = false;
-    int rows = OptimumSearch::kNoLimit; // the fewest rows found for the least cost
+    int rows = 0;                    // the most rows the strategy written takes
+    bool limited = false;            // searched within those rows
+    std::map<QString, Digits> nodes; // the strategy found, when not proven
     double seconds = 0;
 };
+
+// The guess the search found best for `set`, searched again when the table forgot it.
+int bestOf(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
+           const std::vector<Digits> &played, int rows)
+{
+    if (set.size() <= 2)
+        return game.guessOfSecret[set.front()];
+    int guess = search.bestGuess(set, rows);
+    if (guess < 0) {
+        const int cost = search.solveExact(set, played, nullptr, rows);
+        Q_UNUSED(cost);
+        guess = search.bestGuess(set, rows);
+    }
+    return guess;
+}
+
+// The most rows the strategy found for `set` takes.
+int depthOf(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
+            std::vector<Digits> played, int rows)
+{
+    if (set.empty())
+        return 0;
+    const int guess = bestOf(search, game, set, played, rows);
+    played.push_back(game.guesses[std::size_t(guess)]);
+    int depth = 1;
+    const std::vector<SecretSet> parts = search.split(set, guess);
+    for (int code = 0; code < kMarkerCodes; ++code)
+        if (code != game.winCode)
+            depth = std::max(depth, 1 + depthOf(search, game, parts[std::size_t(code)], played,
+                                                rows == OptimumSearch::kNoLimit ? rows : rows - 1));
+    return depth;
+}
 
 // The strategy below `set` as nodes: path (marker codes from the first guess) -> guess.
 void collect(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
@@ -110,12 +144,7 @@ void collect(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
     if (set.size() <= 2) {
         guess = game.guessOfSecret[set.front()];
     } else if (exact) {
-        guess = search.bestGuess(set, rows);
-        if (guess < 0) { // forgotten by the table: solved again
-            const int cost = search.solveExact(set, played, nullptr, rows);
-            Q_UNUSED(cost);
-            guess = search.bestGuess(set, rows);
-        }
+        guess = bestOf(search, game, set, played, rows);
     }
     if (guess < 0)
         guess = search.quickGuess(set, played);
@@ -129,6 +158,38 @@ void collect(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
                     path == QLatin1String("-") ? QString::number(code)
                                                : path + u'.' + QString::number(code),
                     rows == OptimumSearch::kNoLimit ? rows : rows - 1, exact, nodes);
+}
+
+// A strategy for a set the search could not prove in time: the guess with the smallest bound,
+// and below it each part searched again within the same time, or treated alike.
+int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
+                  std::vector<Digits> played, const QString &path, double seconds,
+                  std::map<QString, Digits> &nodes)
+{
+    if (set.empty())
+        return 0;
+    if (set.size() > 2) {
+        bool exact = false;
+        search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                       : QDeadlineTimer(qint64(seconds * 1000)));
+        const int cost = search.solveExact(set, played, &exact);
+        search.setDeadline(QDeadlineTimer::Forever);
+        if (exact) {
+            collect(search, game, set, played, path, OptimumSearch::kNoLimit, true, nodes);
+            return cost;
+        }
+    }
+    const int guess =
+        set.size() <= 2 ? game.guessOfSecret[set.front()] : search.quickGuess(set, played);
+    nodes[path] = game.guesses[std::size_t(guess)];
+    played.push_back(game.guesses[std::size_t(guess)]);
+    int cost = int(set.size());
+    const std::vector<SecretSet> parts = search.split(set, guess);
+    for (int code = 0; code < kMarkerCodes; ++code)
+        if (code != game.winCode)
+            cost += heuristicTree(search, game, parts[std::size_t(code)], played,
+                                  path + u'.' + QString::number(code), seconds, nodes);
+    return cost;
 }
 
 int runSearch(const QStringList &args)
@@ -239,18 +300,10 @@ int runSearch(const QStringList &args)
                                            : QDeadlineTimer(qint64(seconds * 1000)));
             part.lower = search.solveExact(part.set, played, &part.exact);
             search.setDeadline(QDeadlineTimer::Forever);
-            part.cost = part.exact ? part.lower : search.quickCost(part.set, played);
-            if (part.exact && fewestWorst) {
-                // The fewest rows within which the least cost is still reached.
-                for (int rows = 2;; ++rows) {
-                    if (search.sizeBound(int(part.set.size()), rows) > part.cost)
-                        continue;
-                    if (search.solve(part.set, played, part.cost + 1, rows) == part.cost) {
-                        part.rows = rows;
-                        break;
-                    }
-                }
-            }
+            part.cost = part.lower;
+            if (!part.exact)
+                part.cost = heuristicTree(search, game, part.set, played, QString::number(code),
+                                          seconds, part.nodes);
             part.seconds = double(partClock.elapsed()) / 1000.0;
             const OptimumSearch::Stats stats = search.stats();
             out << "  part " << code << " (" << part.set.size()
@@ -258,8 +311,6 @@ int runSearch(const QStringList &args)
                 << part.cost;
             if (!part.exact)
                 out << ", lower bound " << part.lower;
-            if (part.rows != OptimumSearch::kNoLimit)
-                out << ", within " << part.rows << " more rows";
             out << "  [" << part.seconds << " s, " << stats.nodes << " sets searched, "
                 << stats.entries << " in the table, peak " << peakKilobytes() / 1024 << " MiB]"
                 << Qt::endl;
@@ -267,6 +318,37 @@ int runSearch(const QStringList &args)
             root.lower += part.lower;
             root.exact = root.exact && part.exact;
             root.parts.push_back(std::move(part));
+        }
+        if (fewestWorst && root.exact) {
+            // Among the strategies of the least total, the fewest rows in the worst case: the
+            // parts that take the most rows try for one fewer, until one of them cannot.
+            QElapsedTimer worstClock;
+            worstClock.start();
+            for (Part &part : root.parts)
+                part.rows = depthOf(search, game, part.set, played, OptimumSearch::kNoLimit);
+            for (bool shorter = true; shorter;) {
+                int most = 0;
+                for (const Part &part : root.parts)
+                    most = std::max(most, part.rows);
+                if (most <= 2)
+                    break;
+                for (Part &part : root.parts) {
+                    if (part.rows < most)
+                        continue;
+                    const bool fits =
+                        search.solve(part.set, played, part.cost + 1, most - 1) == part.cost;
+                    out << "  part " << part.code << ": the least cost within " << most - 1
+                        << " more rows " << (fits ? "holds" : "cannot be") << Qt::endl;
+                    if (fits) {
+                        part.rows = most - 1;
+                        part.limited = true;
+                    } else {
+                        shorter = false;
+                    }
+                }
+            }
+            out << "  fewest rows in the worst case: " << worstClock.elapsed() / 1000.0 << " s"
+                << Qt::endl;
         }
         out << "  first guess " << digitsText(game.guesses[std::size_t(first)]) << ": "
             << (root.exact ? "least total " : "best total found ") << root.cost
@@ -291,9 +373,14 @@ int runSearch(const QStringList &args)
     // The strategy, walked against every secret.
     std::map<QString, Digits> nodes;
     nodes[QStringLiteral("-")] = game.guesses[std::size_t(best->guess)];
-    for (const Part &part : best->parts)
-        collect(search, game, part.set, {game.guesses[std::size_t(best->guess)]},
-                QString::number(part.code), part.rows, part.exact, nodes);
+    for (const Part &part : best->parts) {
+        if (part.exact)
+            collect(search, game, part.set, {game.guesses[std::size_t(best->guess)]},
+                    QString::number(part.code), part.limited ? part.rows : OptimumSearch::kNoLimit,
+                    true, nodes);
+        else
+            nodes.insert(part.nodes.begin(), part.nodes.end());
+    }
     std::map<Digits, int> guessIndex;
     for (int g = 0; g < game.guessCount(); ++g)
         guessIndex[game.guesses[std::size_t(g)]] = g;
