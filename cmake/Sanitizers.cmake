@@ -37,3 +37,12 @@ if(QUORVANE_SANITIZE OR QUORVANE_FUZZ)
 else()
   set(QUORVANE_SANITIZER_ENVIRONMENT)
 endif()
+
+# A program of the sanitizer build unloads no library (keeploaded.cpp); the others are left as
+# they are.
+function(quorvane_keep_libraries_loaded target)
+  if(QUORVANE_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/keeploaded.cpp)
+    target_link_options(${target} PRIVATE LINKER:--export-dynamic-symbol=dlclose)
+  endif()
+endfunction()

@@ -10,6 +10,9 @@ packages=(
   xvfb xauth xdotool x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
   fonts-liberation
   desktop-file-utils appstream dpkg-dev file lintian
+  # What a player's desktop brings beside the game: Mesa's graphics drivers and an input
+  # method framework, so that every test runs in the world players have.
+  libgl1-mesa-dri libegl-mesa0 mesa-vulkan-drivers ibus
 )
 
 missing=()

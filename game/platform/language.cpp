@@ -39,11 +39,13 @@ bool installLanguage(const QString &folder, const QString &language)
         delete texts;
         return false;
     }
-    // Qt's own texts (the message boxes' Yes and No) from the system's Qt translations; without
-    // them those few stay English.
+    // Qt's own texts (the message boxes' Yes and No) from the system's Qt translations, or from
+    // the game's own folder where the Qt is the game's (Windows); without them those few stay
+    // English.
     auto *qt = new QTranslator(QCoreApplication::instance());
-    if (!qt->load(QLatin1String("qtbase_") + language,
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    const QString qtTexts = QLatin1String("qtbase_") + language;
+    if (!(qt->load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+          qt->load(qtTexts, folder)) ||
         !QCoreApplication::installTranslator(qt))
         delete qt;
     return true;

@@ -234,3 +234,69 @@ class WindowManager:
         except OSError:
             pass
         self.proc.wait(grace)
+
+
+class InputMethod:
+    """An input method framework as a GNOME desktop runs it: ibus-daemon on a session bus of its
+    own, which the programs reach with QT_IM_MODULE=ibus. start() adds what a program needs to
+    reach it to env."""
+
+    NAME = "ibus"
+    TOOLS = ("dbus-daemon", "ibus-daemon", "ibus")
+
+    def __init__(self, env, log=None, timeout=30):
+        self.env = env
+        self.procs = []
+        errors = open(log, "wb") if log else subprocess.DEVNULL
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors,
+            start_new_session=True, preexec_fn=die_with_driver)
+        self.procs.append(bus)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            self.stop()
+            raise Failed("the session bus for the input method did not start")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.procs.append(subprocess.Popen(
+            ["ibus-daemon", "--panel=disable", "--xim", "--replace"], env=env,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors,
+            start_new_session=True, preexec_fn=die_with_driver))
+
+        def answering():
+            if self.procs[-1].poll() is not None:
+                raise Failed(f"ibus-daemon ended with status {self.procs[-1].returncode}")
+            done = subprocess.run(["ibus", "address"], env=env, capture_output=True, timeout=15)
+            return done.returncode == 0 and done.stdout.strip() not in (b"", b"(null)")
+        try:
+            wait_for("the input method ibus", answering, timeout)
+        except Failed:
+            self.stop()
+            raise
+        env.update({"QT_IM_MODULE": "ibus", "XMODIFIERS": "@im=ibus", "GTK_IM_MODULE": "ibus"})
+
+    @staticmethod
+    def loaded_into(pid):
+        """Whether Qt's ibus plug-in is loaded into the process."""
+        try:
+            with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as f:
+                return "libibusplatforminputcontextplugin" in f.read()
+        except OSError:
+            return False
+
+    def stop(self, grace=5):
+        """Ends the daemon with what it started (its engines, its X input method), then the bus."""
+        for proc in reversed(self.procs):
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+            except OSError:
+                pass
+            try:
+                proc.wait(grace)
+            except subprocess.TimeoutExpired:
+                pass
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except OSError:
+                pass
+            proc.wait(grace)

@@ -9,10 +9,13 @@ their titles, colours read from screenshots, and the game's files in the documen
 The secret of a game is not known from outside. The win journey finds it the way a player
 does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
 
-Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [journey ...]
+With --im ibus the programs take their keys through an input method, as on a GNOME desktop:
+ibus-daemon runs on a session bus of the journey's own and the programs get QT_IM_MODULE=ibus.
+
+Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [--im ibus] [journey ...]
        (journeys: start, win, repair, dark, keyboard, focus, centred, language)
 Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
-xmessage, import (ImageMagick). Python standard library.
+xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus. Python standard library.
 """
 
 import argparse
@@ -231,12 +234,14 @@ class XSession:
     """Xvfb on a free display with a window manager (openbox unless told), and helpers to look
     at and drive its windows."""
 
-    def __init__(self, workdir, env, wm="openbox"):
+    def __init__(self, workdir, env, wm="openbox", im=None):
         self.workdir = workdir
         self.env = dict(env)
         self.wm_name = wm
+        self.im_name = im
         self.xvfb = None
         self.wm = None
+        self.im = None
         self.display = None
 
     def start(self):
@@ -249,8 +254,13 @@ class XSession:
         log(f"Xvfb on display {self.display}, window manager {self.wm_name}")
         self.wm = sessions.WindowManager(self.wm_name, self.env,
                                          log=os.path.join(self.workdir, f"{self.wm_name}.log"))
+        if self.im_name:
+            self.im = sessions.InputMethod(self.env, log=os.path.join(self.workdir, "ibus.log"))
+            log(f"input method {self.im_name}")
 
     def stop(self):
+        if self.im:
+            self.im.stop()
         if self.wm:
             self.wm.stop()
         sessions.stop_process(self.xvfb)
@@ -485,11 +495,14 @@ def next_guess(candidates, first):
 
 
 class Journey:
-    def __init__(self, name, bindir, outdir, wm="openbox"):
+    def __init__(self, name, bindir, outdir, wm="openbox", im=None):
         self.name = name
         self.bindir = bindir
-        # Under another window manager than the usual one, the journey keeps its pictures apart.
+        # Under another window manager than the usual one, or through an input method, the
+        # journey keeps its pictures apart.
         self.label = name if wm == "openbox" else f"{name}-{wm}"
+        if im:
+            self.label += f"-{im}"
         self.shots_dir = os.path.join(outdir, self.label)
         self.outdir = outdir
         self.procs = []
@@ -499,7 +512,7 @@ class Journey:
         shutil.rmtree(self.shots_dir, ignore_errors=True)
         os.makedirs(self.shots_dir)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1"})
-        self.session = XSession(self.shots_dir, env, wm)
+        self.session = XSession(self.shots_dir, env, wm, im)
 
     # Programs
 
@@ -598,6 +611,9 @@ class Journey:
         """Starts the game and waits through the welcome window; returns (process, main id)."""
         proc = self.launch("Quorvane", env=env)
         main = self.session.wait_window(title, timeout=30)
+        if self.session.im:
+            check(sessions.InputMethod.loaded_into(proc.pid),
+                  "the game did not load Qt's ibus plug-in with QT_IM_MODULE=ibus")
         return proc, main
 
     def welcome_window(self):
@@ -1286,6 +1302,9 @@ def main():
     parser.add_argument("--out", required=True, help="folder for screenshots and logs")
     parser.add_argument("--wm", default="openbox", choices=sorted(sessions.WINDOW_MANAGERS),
                         help="the window manager (openbox when not named)")
+    parser.add_argument("--im", choices=(sessions.InputMethod.NAME,),
+                        help="the input method the programs take their keys through (none when "
+                             "not named)")
     parser.add_argument("journeys", nargs="*", metavar="journey",
                         help=f"any of {', '.join(JOURNEYS)}; all when none is named")
     args = parser.parse_args()
@@ -1295,7 +1314,8 @@ def main():
     journeys = args.journeys or list(JOURNEYS)
 
     tools = (("Xvfb", "xdotool", "xwininfo", "xprop", "xmessage", "import")
-             + sessions.window_manager_tools(args.wm))
+             + sessions.window_manager_tools(args.wm)
+             + (sessions.InputMethod.TOOLS if args.im else ()))
     if not sessions.ready_to_drive(args.bin, tools):
         return 1
 
@@ -1303,7 +1323,7 @@ def main():
     os.makedirs(outdir, exist_ok=True)
     log(f"screenshots: {outdir}")
     failed = [name for name in journeys
-              if not Journey(name, os.path.abspath(args.bin), outdir, args.wm).run()]
+              if not Journey(name, os.path.abspath(args.bin), outdir, args.wm, args.im).run()]
     log(f"screenshots: {outdir}")
     if failed:
         log(f"failed journeys: {', '.join(failed)}")

@@ -1,9 +1,10 @@
-// picgen.cpp: writes the game's pictures or its icon theme into the folder given on the command
-// line.
+// picgen.cpp: writes the game's pictures, its icon theme, the window icon's pixels or the
+// Windows programs' icon to the place given on the command line.
 #include "artwork.h"
 #include "buildhome.h"
 #include "gifwriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -100,6 +101,45 @@ bool writeWindowIconSource(const QString &path)
     return writeFile(path, text);
 }
 
+// The Windows programs' icon: an ICO file holding every size of the icon theme as a PNG, the
+// form Windows reads for icons of 256 pixels and, since Vista, for every size.
+bool writeWindowsIcon(const QString &path)
+{
+    QByteArray directory, images;
+    const auto put16 = [](QByteArray &to, int value) {
+        to += char(value & 0xff);
+        to += char((value >> 8) & 0xff);
+    };
+    const auto put32 = [&put16](QByteArray &to, qint64 value) {
+        put16(to, int(value & 0xffff));
+        put16(to, int((value >> 16) & 0xffff));
+    };
+    const qint64 headerSize = 6 + 16 * qint64(kIconSizes.size());
+    for (int size : kIconSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!gameIcon(size).save(&buffer, "PNG")) {
+            QTextStream(stderr) << "quorvane_picgen: cannot draw the " << size << " px icon\n";
+            return false;
+        }
+        directory += char(size < 256 ? size : 0); // 0 stands for 256
+        directory += char(size < 256 ? size : 0);
+        directory += char(0); // no palette
+        directory += char(0);
+        put16(directory, 1);  // colour planes
+        put16(directory, 32); // bits per pixel
+        put32(directory, png.size());
+        put32(directory, headerSize + images.size());
+        images += png;
+    }
+    QByteArray file;
+    put16(file, 0);
+    put16(file, 1); // an icon
+    put16(file, int(kIconSizes.size()));
+    return writeFile(path, file + directory + images);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -108,10 +148,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QStringList modes{QStringLiteral("pictures"), QStringLiteral("icons"),
-                            QStringLiteral("windowicon")};
+                            QStringLiteral("windowicon"), QStringLiteral("windowsicon")};
     if (args.size() != 3 || !modes.contains(args.at(1))) {
         QTextStream(stderr) << "usage: quorvane_picgen pictures|icons <folder>\n"
-                               "       quorvane_picgen windowicon <file.cpp>\n";
+                               "       quorvane_picgen windowicon <file.cpp>\n"
+                               "       quorvane_picgen windowsicon <file.ico>\n";
         return 2;
     }
 
@@ -126,6 +167,8 @@ int main(int argc, char *argv[])
 
     if (args.at(1) == QLatin1String("windowicon"))
         return writeWindowIconSource(args.at(2)) ? 0 : 1;
+    if (args.at(1) == QLatin1String("windowsicon"))
+        return writeWindowsIcon(args.at(2)) ? 0 : 1;
 
     const QDir dir(args.at(2));
     if (!dir.mkpath(QStringLiteral("."))) {
