@@ -212,13 +212,14 @@ void TestOptimum::shippedStrategy()
         byRows.removeLast();
     byRows.removeFirst();
 
-    // The figures the strategy was searched to: the fewest rows in all there can be, and among
-    // the strategies that need them, the fewest in the worst case.
-    QCOMPARE(total, qint64(0));
-    QCOMPARE(worst, 0);
-    QCOMPARE(byRows, (QList<qsizetype>{}));
+    // The figures the strategy was searched to: the fewest rows in all that the search found,
+    // and the least total it proved no strategy can beat.
+    QCOMPARE(total, qint64(13822));
+    QCOMPARE(worst, 6);
+    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 208, 1078, 1469, 251}));
     QCOMPARE(m_strategy->figures().totalRows, total);
-    QCOMPARE(m_strategy->lowerBound(), qint64(0));
+    QCOMPARE(m_strategy->lowerBound(), qint64(13448));
+    QVERIFY(!m_strategy->proven());
     // Better than the greedy coach reading the markers in order, by counts or by order.
     QVERIFY(total < m_coach->greedyStrength().totalRows);
 }

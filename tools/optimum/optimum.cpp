@@ -169,9 +169,11 @@ int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &
     if (set.empty())
         return 0;
     if (set.size() > 2) {
+        // Below the first guess each part gets a tenth of the time, a minute at most.
         bool exact = false;
+        const double partSeconds = std::min(60.0, seconds / 10);
         search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                       : QDeadlineTimer(qint64(seconds * 1000)));
+                                       : QDeadlineTimer(qint64(partSeconds * 1000)));
         const int cost = search.solveExact(set, played, &exact);
         search.setDeadline(QDeadlineTimer::Forever);
         if (exact) {
