@@ -77,7 +77,7 @@ class ReviewAnalysis : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kBudgetMs = 600;
+    static constexpr int kBudgetMs = 400;
 
     explicit ReviewAnalysis(const GameRecord &game, int budgetMs = kBudgetMs,
                             const QLocale &locale = QLocale(), QObject *parent = nullptr);
