@@ -13,7 +13,9 @@
 //   - A lower bound for a set of n secrets from n alone: a guess finds at most one secret, and
 //     splits the others into at most `parts` sets, so at most parts^(k-1) secrets are found in
 //     row k. The bound of a guess is n plus that bound for each of its parts; guesses are tried
-//     in the order of their bounds, and none is tried whose bound reaches the best found.
+//     in the order of their bounds, and none is tried whose bound reaches the best found. Before
+//     a guess is searched, its bound is made good from what the table knows of its parts, and
+//     a guess whose bound grew goes back among the others.
 //   - A budget: a set is solved only below a cost it is given; whatever reaches the budget is
 //     cut and reported as a lower bound, which is kept.
 //   - A table of sets already solved (the cost) or cut (the lower bound), by a hash of their

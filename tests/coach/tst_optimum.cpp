@@ -218,7 +218,7 @@ void TestOptimum::shippedStrategy()
     QCOMPARE(worst, 6);
     QCOMPARE(byRows, (QList<qsizetype>{1, 17, 208, 1078, 1469, 251}));
     QCOMPARE(m_strategy->figures().totalRows, total);
-    QCOMPARE(m_strategy->lowerBound(), qint64(13448));
+    QCOMPARE(m_strategy->lowerBound(), qint64(13501));
     QVERIFY(!m_strategy->proven());
     // Better than the greedy coach reading the markers in order, by counts or by order.
     QVERIFY(total < m_coach->greedyStrength().totalRows);

@@ -389,6 +389,21 @@ int runSearch(const QStringList &args)
     std::map<Digits, int> secretIndex;
     for (int s = 0; s < game.secretCount(); ++s)
         secretIndex[game.secrets[std::size_t(s)]] = s;
+    // Only some parts: their strategies, to be put together with the others by hand.
+    if (!only.empty()) {
+        if (!writeTo.isEmpty()) {
+            QFile file(writeTo);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+                return 1;
+            QTextStream text(&file);
+            for (const Part &part : best->parts)
+                text << "part " << part.code << ' ' << part.set.size() << ' ' << part.cost << ' '
+                     << part.lower << '\n';
+            for (const auto &[path, guess] : nodes)
+                text << "node " << path << ' ' << digitsText(guess) << '\n';
+        }
+        return 0;
+    }
     StrategyFigures figures;
     QString error;
     if (!walkStrategy(
@@ -408,7 +423,7 @@ int runSearch(const QStringList &args)
     for (std::size_t k = 1; k < figures.secretsByRows.size(); ++k)
         out << ' ' << figures.secretsByRows[k];
     out << Qt::endl;
-    if (only.empty() && figures.totalRows != best->cost) {
+    if (figures.totalRows != best->cost) {
         out << "the strategy's total differs from the search's" << Qt::endl;
         return 1;
     }
