@@ -46,17 +46,6 @@ bool isPlayerInput(QEvent::Type type)
 
 } // namespace
 
-QString gameExecutable(const GamePaths &paths)
-{
-#if defined(Q_OS_WIN)
-    return paths.install + QStringLiteral("/Quorvane.exe");
-#elif defined(Q_OS_MACOS)
-    return paths.install + QStringLiteral("/Quorvane.app/Contents/MacOS/Quorvane");
-#else
-    return paths.install + QStringLiteral("/Quorvane");
-#endif
-}
-
 RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePaths paths,
                            std::chrono::milliseconds slideDuration, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::RepairWindow>()), tmr(this), m_files(files),

@@ -17,9 +17,6 @@ class RepairWindow;
 
 namespace quorvane {
 
-// The game's executable in the tool's own folder, by its file name on this platform.
-QString gameExecutable(const GamePaths &paths);
-
 class RepairWindow : public QWidget
 {
     Q_OBJECT

@@ -72,6 +72,17 @@ GamePaths GamePaths::forRepairTool()
     return GamePaths{documentsFolder(), installFolders().programs, {}};
 }
 
+QString gameExecutable(const GamePaths &paths)
+{
+#if defined(Q_OS_WIN)
+    return paths.install + QStringLiteral("/Quorvane.exe");
+#elif defined(Q_OS_MACOS)
+    return paths.install + QStringLiteral("/Quorvane.app/Contents/MacOS/Quorvane");
+#else
+    return paths.install + QStringLiteral("/Quorvane");
+#endif
+}
+
 GameSettings GameSettings::load()
 {
     QSettings settings(QStringLiteral("TELMORANS"), QStringLiteral("Quorvane"));

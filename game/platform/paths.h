@@ -72,6 +72,10 @@ struct GamePaths
     static GamePaths forRepairTool();
 };
 
+// The game's program in the programs' folder that paths.install names (the repair tool's
+// GamePaths), as the system names programs.
+QString gameExecutable(const GamePaths &paths);
+
 // Read with QSettings (organisation "TELMORANS", application "Quorvane"), once at start. The
 // server has no default: with none configured the game makes no network request at all.
 struct GameSettings
