@@ -6,7 +6,8 @@
 # shapes it (the source versions, the options, the mends, the compiler's version and this
 # script), so a change to any of them builds anew; it is written under a temporary name and
 # renamed when complete, so a half-built one is never used. Only the installed files are
-# kept. The cache is QUORVANE_CACHE, else /var/cache/quorvane for root, else
+# kept; a build that stops half-way leaves its work folder beside the cache entry, and the
+# next run goes on from where it stopped. The cache is QUORVANE_CACHE, else /var/cache/quorvane for root, else
 # ~/.cache/quorvane.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,17 +42,31 @@ fi
 
 say "building Qt $qt_version and SQLite $sqlite_version for Windows into $prefix"
 say "(once per machine: about an hour on two cores)"
-work=$(mktemp -d "$QUORVANE_CACHE/work.XXXXXX")
+work=$prefix.work
 # Installed under its final name inside a temporary root, then moved into place.
 root=$prefix.tmp.$$
 staging=$root$prefix
-trap 'rm -rf "$work" "$root"' EXIT
+trap 'rm -rf "$root"' EXIT
 started=$(date +%s)
 
+mkdir -p "$work"
 cd "$work"
-apt-get source --download-only "qt6-base=$qt_version" "sqlite3=$sqlite_version" >&2
-dpkg-source --no-check -x qt6-base_*.dsc qtbase >&2
-dpkg-source --no-check -x sqlite3_*.dsc sqlite >&2
+if [ ! -f sources.done ]; then
+  rm -rf qtbase sqlite
+  apt-get source --download-only "qt6-base=$qt_version" "sqlite3=$sqlite_version" >&2
+  dpkg-source --no-check -x qt6-base_*.dsc qtbase >&2
+  dpkg-source --no-check -x sqlite3_*.dsc sqlite >&2
+  # Qt. Debian's source lacks the Wintab headers (Wine's LGPL ones serve), and its Windows
+  # plug-in names OpenGL and Direct2D code that this configuration leaves out.
+  mkdir -p qtbase/src/3rdparty/wintab
+  cp "$mends/wintab.h" qtbase/src/3rdparty/wintab/wintab.h
+  cp /usr/include/wine/wine/windows/wintab.h qtbase/src/3rdparty/wintab/wine-wintab.h
+  cp /usr/include/wine/wine/windows/pktdef.h qtbase/src/3rdparty/wintab/pktdef.h
+  for patch in "$mends"/*.patch; do
+    patch -d qtbase -p1 --forward <"$patch" >&2
+  done
+  touch sources.done
+fi
 
 # SQLite: its one-file form, made from the source, as a DLL.
 (
@@ -66,15 +81,6 @@ dpkg-source --no-check -x sqlite3_*.dsc sqlite >&2
   cp debian/copyright "$staging/licenses/sqlite/copyright"
 ) >&2
 
-# Qt. Debian's source lacks the Wintab headers (Wine's LGPL ones serve), and its Windows
-# plug-in names OpenGL and Direct2D code that this configuration leaves out.
-mkdir -p qtbase/src/3rdparty/wintab
-cp "$mends/wintab.h" qtbase/src/3rdparty/wintab/wintab.h
-cp /usr/include/wine/wine/windows/wintab.h qtbase/src/3rdparty/wintab/wine-wintab.h
-cp /usr/include/wine/wine/windows/pktdef.h qtbase/src/3rdparty/wintab/pktdef.h
-for patch in "$mends"/*.patch; do
-  patch -d qtbase -p1 --forward <"$patch" >&2
-done
 mapfile -t options < <(grep -v '^#' "$mends/options.txt")
 cmake -S qtbase -B build -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -88,5 +94,7 @@ cp qtbase/debian/copyright "$staging/licenses/qt/copyright"
 
 rm -rf "$prefix"
 mv "$staging" "$prefix"
+cd /
+rm -rf "$work"
 say "done in $(( $(date +%s) - started )) s"
 echo "$prefix"
