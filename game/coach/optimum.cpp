@@ -153,6 +153,29 @@ OptimumSearch::OptimumSearch(const CodeGame &game) : m_game(game)
 
 OptimumSearch::~OptimumSearch() = default;
 
+OptimumSearch::Candidate OptimumSearch::rate(int guess, const SecretSet &set, int childRows) const
+{
+    std::array<int, kMarkerCodes> counts{};
+    const quint8 *row = m_game.markers.data() + std::size_t(guess) * m_game.secrets.size();
+    for (quint16 id : set)
+        ++counts[row[id]];
+    const int n = int(set.size());
+    Candidate c;
+    c.guess = guess;
+    c.couldBe = counts[std::size_t(m_game.winCode)] > 0;
+    c.bound = n;
+    for (int code = 0; code < kMarkerCodes; ++code) {
+        const int size = counts[std::size_t(code)];
+        if (size == 0 || code == m_game.winCode)
+            continue;
+        ++c.parts;
+        c.bound += size == n ? kUnsolvable : sizeBound(size, childRows);
+        if (c.bound >= kUnsolvable)
+            break;
+    }
+    return c;
+}
+
 int OptimumSearch::sizeBound(int size, int rows) const
 {
     if (rows > kLevels)
@@ -314,26 +337,8 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     const std::vector<int> guesses = candidates(played);
     std::vector<Candidate> order;
     order.reserve(guesses.size());
-    std::array<int, kMarkerCodes> counts;
-    const std::size_t stride = m_game.secrets.size();
     for (int g : guesses) {
-        counts.fill(0);
-        const quint8 *row = m_game.markers.data() + std::size_t(g) * stride;
-        for (quint16 id : set)
-            ++counts[row[id]];
-        Candidate c;
-        c.guess = g;
-        c.couldBe = counts[std::size_t(m_game.winCode)] > 0;
-        c.bound = n;
-        for (int code = 0; code < kMarkerCodes; ++code) {
-            const int size = counts[std::size_t(code)];
-            if (size == 0 || code == m_game.winCode)
-                continue;
-            ++c.parts;
-            c.bound += size == n ? kUnsolvable : sizeBound(size, childRows);
-            if (c.bound >= kUnsolvable)
-                break;
-        }
+        const Candidate c = rate(g, set, childRows);
         if (c.bound < kUnsolvable)
             order.push_back(c);
     }
@@ -454,28 +459,10 @@ int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &p
 {
     if (set.size() <= 2)
         return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
-    const int n = int(set.size());
-    std::array<int, kMarkerCodes> counts;
-    const std::size_t stride = m_game.secrets.size();
     Candidate best;
     best.bound = kUnsolvable;
     for (int g : candidates(played)) {
-        counts.fill(0);
-        const quint8 *row = m_game.markers.data() + std::size_t(g) * stride;
-        for (quint16 id : set)
-            ++counts[row[id]];
-        Candidate c;
-        c.guess = g;
-        c.couldBe = counts[std::size_t(m_game.winCode)] > 0;
-        c.bound = n;
-        for (int code = 0; code < kMarkerCodes; ++code) {
-            const int size = counts[std::size_t(code)];
-            if (size == 0 || code == m_game.winCode)
-                continue;
-            ++c.parts;
-            c.bound += size == n ? kUnsolvable : sizeBound(size);
-        }
-        if (c < best)
+        if (const Candidate c = rate(g, set, kNoLimit); c < best)
             best = c;
     }
     return best.guess;

@@ -143,6 +143,9 @@ private:
         bool exact = false;
     };
     struct Candidate;
+    // A guess's place in the search's order at `set`: the bound of what it leaves, each part
+    // bounded by its size with `childRows` rows left.
+    Candidate rate(int guess, const SecretSet &set, int childRows) const;
 
     Key keyOf(const SecretSet &set, int rows) const;
     int search(const SecretSet &set, const std::vector<Digits> &played, int budget, int rows);
