@@ -8,13 +8,24 @@ window's only window) was mapped. Both are measured by the same X watcher. Print
 per figure: the ratio of the medians, game over bare window, with a bootstrap interval.
 
     bench/startup.py --build build-bench [--rounds 15]
+
+With --wine, the Windows release under Wine: the game from the installed folder
+(build-windows/package/Quorvane, made by scripts/windows.sh) and the Windows build's bare
+window from the same folder, in one Wine prefix of the script's own, measured by the watcher
+of this machine's build:
+
+    bench/startup.py --wine --build build-windows --watch build/bench/quorvane_mapwatch
 """
 
 import argparse
+import contextlib
+import os
 import random
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
@@ -22,14 +33,57 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from xsession import GAME_TITLE, BuildPaths, Session  # noqa: E402
 
 
-def measure(paths, program, await_title, hold_ms, args=()):
+class WinePrefix:
+    """A Wine prefix of the run's own, holding a copy of the installed folder with the bare
+    window beside the game, so that both load the same DLLs in the same way. Its wineserver
+    stays up for the whole run, so that no measured start pays for it. Between runs the
+    player's files go, as a fresh HOME makes them go on Linux."""
+
+    def __init__(self, package, bare):
+        self.root = Path(tempfile.mkdtemp(prefix="quorvane-bench-wine-"))
+        self.folder = self.root / "Quorvane"
+        shutil.copytree(package, self.folder)
+        shutil.copy2(bare, self.folder)
+        self.game = self.folder / "Quorvane.exe"
+        self.baseline = self.folder / bare.name
+        home = self.root / "home"
+        (home / "Documents").mkdir(parents=True)
+        self.env = {"WINEPREFIX": str(self.root / "prefix"), "WINEDEBUG": "-all",
+                    "WINEDLLOVERRIDES": "mscoree,mshtml="}
+        setup = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        setup.update(self.env, HOME=str(home))
+        subprocess.run(["wineboot", "--init"], env=setup, capture_output=True, check=True,
+                       timeout=300)
+        self.server = subprocess.Popen(["wineserver", "--persistent", "--foreground"], env=setup)
+
+    def reset(self):
+        users = self.root / "prefix" / "drive_c" / "users"
+        for user in users.iterdir():
+            for folder in (user / "Documents", user / "AppData" / "Roaming" / "TELMORANS"):
+                folder = folder.resolve()
+                if folder.is_dir():
+                    for item in folder.iterdir():
+                        shutil.rmtree(item) if item.is_dir() else item.unlink()
+
+    def close(self):
+        subprocess.run(["wineserver", "--kill"], env=dict(os.environ, **self.env))
+        self.server.wait(timeout=30)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def measure(paths, program, await_title, hold_ms, args=(), wine=None):
     with Session() as session:
         command = [str(paths.watch), "--hold", str(hold_ms), "--timeout", "30000"]
         if await_title:
             command += ["--await", await_title]
-        command += ["--", str(program), *args]
-        run = subprocess.run(command, env=session.env(), capture_output=True, text=True,
-                             timeout=60)
+        env = session.env()
+        if wine:
+            wine.reset()
+            env.update(wine.env)
+            command += ["--", "wine", str(program), *args]
+        else:
+            command += ["--", str(program), *args]
+        run = subprocess.run(command, env=env, capture_output=True, text=True, timeout=60)
     maps, rss, cpu = [], None, None
     for line in run.stdout.splitlines():
         word, _, rest = line.partition(" ")
@@ -74,6 +128,9 @@ def main():
     parser.add_argument("--baseline-arg", action="append", default=[],
                         help="an argument for the baseline, e.g. 374x153 for a bare window of the "
                         "welcome window's size (repeatable)")
+    parser.add_argument("--wine", action="store_true",
+                        help="the Windows release under Wine (--build names the Windows build)")
+    parser.add_argument("--watch", help="the X map watcher (default: the build's own)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--raw", action="store_true", help="print every round's figures")
     options = parser.parse_args()
@@ -81,22 +138,40 @@ def main():
         parser.error("at least 3 rounds")
 
     paths = BuildPaths(options.build)
+    if options.watch:
+        paths.watch = Path(options.watch).resolve()
+    with contextlib.ExitStack() as stack:
+        wine = None
+        if options.wine:
+            package = Path(options.build).resolve() / "package" / "Quorvane"
+            paths.game = package / "Quorvane.exe"
+            paths.baseline = paths.baseline.with_suffix(".exe")
+            if not (package / "Quorvane.exe").is_file() or not paths.baseline.is_file():
+                raise SystemExit(f"not built: {paths.game} or {paths.baseline} "
+                                 "(scripts/windows.sh with BUILD_TESTING on)")
+            wine = WinePrefix(package, paths.baseline)
+            stack.callback(wine.close)
+            paths.game, paths.baseline = wine.game, wine.baseline
+        run_rounds(options, paths, wine)
+
+
+def run_rounds(options, paths, wine):
     game = Path(options.game).resolve() if options.game else paths.game
     base = Path(options.baseline).resolve() if options.baseline else paths.baseline
-    paths.check(game, base, paths.watch)
+    paths.check(paths.watch, *(() if wine else (game, base)))
 
     # One unmeasured run of each fills the file cache for both alike.
-    measure(paths, base, options.baseline_title, 0, options.baseline_arg)
-    measure(paths, game, options.game_title, 0)
+    measure(paths, base, options.baseline_title, 0, options.baseline_arg, wine)
+    measure(paths, game, options.game_title, 0, wine=wine)
 
     start_game, start_base, cpu_game, cpu_base, rss_game, rss_base = [], [], [], [], [], []
     for n in range(options.rounds):
         ms, cpu, kib = measure(paths, base, options.baseline_title, options.hold_ms,
-                              options.baseline_arg)
+                              options.baseline_arg, wine)
         start_base.append(ms)
         cpu_base.append(cpu)
         rss_base.append(kib)
-        ms, cpu, kib = measure(paths, game, options.game_title, options.hold_ms)
+        ms, cpu, kib = measure(paths, game, options.game_title, options.hold_ms, wine=wine)
         start_game.append(ms)
         cpu_game.append(cpu)
         rss_game.append(kib)

@@ -46,14 +46,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}"
 fi
 
-# --- The generated files, by the build for this machine.
+# --- The generated files, by the build for this machine; for the tests also its game, whose
+# main window the Windows one is compared with.
 if [ ! -f "$host_build/CMakeCache.txt" ]; then
   cmake -S . -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+host_targets=(quorvane_pictures quorvane_help Quorvane_lrelease quorvane_icons quorvane_layouts)
+[ $run_tests = 1 ] && host_targets+=(Quorvane)
 (
   source scripts/testhome.sh # the generators run with a home of their own
-  cmake --build "$host_build" -j "$jobs" --target quorvane_pictures quorvane_help Quorvane_lrelease \
-    quorvane_icons quorvane_layouts
+  cmake --build "$host_build" -j "$jobs" --target "${host_targets[@]}"
 )
 
 # --- Qt for Windows, from the cache or built into it. The cache belongs to the user, not to

@@ -7,7 +7,8 @@
 ; The uninstall list (scripts/windows.sh writes it from the tree) deletes exactly the files
 ; installed, then their folders if empty.
 
-Unicode true
+; The 64-bit stub: the programs are 64-bit, and so is the Wine they are tested under.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true

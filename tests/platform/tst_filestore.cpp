@@ -206,12 +206,14 @@ void TestFileStore::exists()
     QVERIFY(putFile(path(QStringLiteral("f.txt")), "1"));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     QVERIFY(QFile::link(path(QStringLiteral("f.txt")), path(QStringLiteral("link"))));
+#ifndef Q_OS_WIN // there QFile::link makes a shortcut file, which is a file
     QVERIFY(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
+    QVERIFY(!m_files.exists(path(QStringLiteral("dangling"))));
+#endif
 
     QVERIFY(m_files.exists(path(QStringLiteral("f.txt"))));
     QVERIFY(m_files.exists(path(QStringLiteral("link"))));
     QVERIFY(!m_files.exists(path(QStringLiteral("missing.txt"))));
-    QVERIFY(!m_files.exists(path(QStringLiteral("dangling"))));
     // A folder where the file should be is not the file: it is neither read nor written.
     QVERIFY(!m_files.exists(path(QStringLiteral("folder"))));
 }
@@ -284,6 +286,9 @@ void TestFileStore::replaceKeepsOldContentOnFailure()
 
 void TestFileStore::replaceKeepsPermissions()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no POSIX permission bits: a file is read-only or not");
+#endif
     const QString file = path(QStringLiteral("qvrnScor.pdf"));
     QVERIFY(putFile(file, "12.5"));
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -300,6 +305,9 @@ void TestFileStore::replaceKeepsPermissions()
 // links: the value goes into the file the link names.
 void TestFileStore::replaceThroughSymbolicLink()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows QFile::link makes a shortcut file, not a symbolic link");
+#endif
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
     const QString target = path(QStringLiteral("elsewhere/qvrnScor.pdf"));
     const QString link = path(QStringLiteral("qvrnScor.pdf"));
@@ -327,6 +335,9 @@ void TestFileStore::removeDeletesReadOnlyFile()
 
 void TestFileStore::removeSymbolicLinkLeavesTarget()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows QFile::link makes a shortcut file, not a symbolic link");
+#endif
     const QString target = path(QStringLiteral("target.txt"));
     const QString link = path(QStringLiteral("chkupdate.txt"));
     QVERIFY(putFile(target, "2.1.3"));

@@ -265,14 +265,23 @@ public:
     PermissionsApply(const PermissionsApply &) = delete;
     PermissionsApply &operator=(const PermissionsApply &) = delete;
 
-    // False when the process overrides permissions and that could not be switched off.
-    bool effective() const
+    // False when the process overrides permissions and that could not be switched off, or
+    // when the file system lets it write to `locked` all the same (Windows has no read-only
+    // folders, and Wine run by root opens read-only files for writing).
+    bool effective(const QString &locked) const
     {
 #ifdef Q_OS_LINUX
-        return geteuid() != 0 || m_dropped;
-#else
-        return true;
+        if (geteuid() == 0 && !m_dropped)
+            return false;
 #endif
+        if (QFileInfo(locked).isDir()) {
+            QFile probe(locked + QStringLiteral("/probe"));
+            if (!probe.open(QIODevice::WriteOnly))
+                return true;
+            probe.remove();
+            return false;
+        }
+        return !QFile(locked).open(QIODevice::WriteOnly | QIODevice::Append);
     }
 
 private:
@@ -452,7 +461,12 @@ void TestHistory::defaultFileInApplicationData()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("TELMORANS"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
-    const QString data = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+#ifdef Q_OS_WIN
+    // The user's roaming application data (the tests' own Wine prefix under Wine).
+    const QString data = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+#endif
     QVERIFY(!data.isEmpty());
 
     SqliteGameHistory history;
@@ -619,7 +633,7 @@ void TestHistory::readOnly()
                                                          : readOnly));
     {
         PermissionsApply permissions;
-        if (!permissions.effective())
+        if (!permissions.effective(locked))
             QSKIP("this process passes every permission check");
         QVERIFY(!history.record(loopGame(1)));
         QCOMPARE(history.readAll(), readOf(earlier));
@@ -861,7 +875,7 @@ void TestHistory::version1Migrated()
         });
         QVERIFY(QFile::setPermissions(historyFile(), QFileDevice::ReadOwner));
         PermissionsApply permissions;
-        if (!permissions.effective())
+        if (!permissions.effective(historyFile()))
             QSKIP("this process passes every permission check");
         QCOMPARE(history.readAll(), readOf(games));
         QCOMPARE(fileBytes(historyFile()), before);

@@ -75,6 +75,16 @@ CONTROLS = ([("New Game", rw.NEW_GAME), ("Give up", rw.GIVE_UP), ("Pause", rw.PA
                for r in range(10) for i in range(4)])
 
 
+def client_area(session, wid, client):
+    """The client area of a window whose frame Wine draws itself inside its X window (a tool
+    window's or a fixed dialog's caption): at the bottom, between equal borders. `client` is its
+    size in twips. Where the window manager draws the frame, the borders are nil."""
+    x, y, w, h = session.geometry(wid)
+    client_w, client_h = rw.px(client[0]), rw.px(client[1])
+    border = (w - client_w) // 2
+    return rw.ClientArea((x + border, y + h - client_h - border))
+
+
 class Wine:
     """A Wine prefix of the journey's own, with its own home folder."""
 
@@ -290,7 +300,8 @@ class WindowsJourney:
         area = rw.main_area(session, self.main)
         session.click(*area.point(rw.NEW_GAME))
         tray_wid = self.wait_window(rw.TRAY_TITLE, timeout=20)
-        tray = rw.ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
+        wait_for("the tray's place", lambda: session.geometry(tray_wid))
+        tray = client_area(session, tray_wid, rw.TRAY_CLIENT)
         shot = session.wait_shot(
             "the tray's digit pictures",
             lambda shot: not rw.close_to(shot.mean(*tray.box(rw.tray_rect(5))), rw.WHITE, 3))
@@ -317,7 +328,8 @@ class WindowsJourney:
         secret = [reader.read(shot, area.box(rw.secret_tile_rect(i))) for i in range(4)]
         log(f"the secret shown: {secret}")
         greens = sum(a == b for a, b in zip(secret, (1, 2, 3, 4)))
-        check(markers.count("G") == greens and len(markers) == len(set(secret) & {1, 2, 3, 4}),
+        check(markers.count("G") == greens
+              and len(markers.replace("-", "")) == len(set(secret) & {1, 2, 3, 4}),
               f"markers {markers} do not fit the secret {secret} for the guess 1234")
         self.keep(shot, "given-up", session.geometry(self.main))
         # F4: the markers with shapes, a setting of the player's.
@@ -371,9 +383,9 @@ class WindowsJourney:
     def step_repair(self):
         self.launch("QuorvaneRepair.exe")
         tool = self.wait_window(rw.REPAIR_TITLE)
-        x, y, _, _ = self.session.geometry(tool)
         self.keep(self.session.shot(), "repair-tool")
-        self.session.click(*rw.ClientArea((x, y)).point(rw.REPAIR_BUTTON))
+        self.session.click(*client_area(self.session, tool, rw.REPAIR_CLIENT).point(
+            rw.REPAIR_BUTTON))
         self.main = self.wait_window(rw.MAIN_TITLE)
         check(self.doc(rw.MARKER_FILE) == "File open",
               f"the repaired game runs with the marker {self.doc(rw.MARKER_FILE)!r}")
