@@ -83,7 +83,12 @@ def measure(paths, program, await_title, hold_ms, args=(), wine=None):
             command += ["--", "wine", str(program), *args]
         else:
             command += ["--", str(program), *args]
-        run = subprocess.run(command, env=env, capture_output=True, text=True, timeout=60)
+        # Files rather than pipes: Wine's own helper processes inherit them and outlive the run.
+        with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+            run = subprocess.run(command, env=env, stdout=out, stderr=err, timeout=60)
+            out.seek(0)
+            err.seek(0)
+            run.stdout, run.stderr = out.read(), err.read()
     maps, rss, cpu = [], None, None
     for line in run.stdout.splitlines():
         word, _, rest = line.partition(" ")
