@@ -151,7 +151,7 @@ def main():
             package = Path(options.build).resolve() / "package" / "Quorvane"
             paths.game = package / "Quorvane.exe"
             paths.baseline = paths.baseline.with_suffix(".exe")
-            if not (package / "Quorvane.exe").is_file() or not paths.baseline.is_file():
+            if not paths.game.is_file() or not paths.baseline.is_file():
                 raise SystemExit(f"not built: {paths.game} or {paths.baseline} "
                                  "(scripts/windows.sh with BUILD_TESTING on)")
             wine = WinePrefix(package, paths.baseline)
@@ -163,7 +163,9 @@ def main():
 def run_rounds(options, paths, wine):
     game = Path(options.game).resolve() if options.game else paths.game
     base = Path(options.baseline).resolve() if options.baseline else paths.baseline
-    paths.check(paths.watch, *(() if wine else (game, base)))
+    paths.check(paths.watch)
+    if not wine:  # under Wine the programs are .exe files, checked when copied
+        paths.check(game, base)
 
     # One unmeasured run of each fills the file cache for both alike.
     measure(paths, base, options.baseline_title, 0, options.baseline_arg, wine)

@@ -79,7 +79,7 @@ def client_area(session, wid, client):
     """The client area of a window whose frame Wine draws itself inside its X window (a tool
     window's or a fixed dialog's caption): at the bottom, between equal borders. `client` is its
     size in twips. Where the window manager draws the frame, the borders are nil."""
-    x, y, w, h = session.geometry(wid)
+    x, y, w, h = wait_for("the window's place", lambda: session.geometry(wid))
     client_w, client_h = rw.px(client[0]), rw.px(client[1])
     border = (w - client_w) // 2
     return rw.ClientArea((x + border, y + h - client_h - border))
@@ -300,7 +300,6 @@ class WindowsJourney:
         area = rw.main_area(session, self.main)
         session.click(*area.point(rw.NEW_GAME))
         tray_wid = self.wait_window(rw.TRAY_TITLE, timeout=20)
-        wait_for("the tray's place", lambda: session.geometry(tray_wid))
         tray = client_area(session, tray_wid, rw.TRAY_CLIENT)
         shot = session.wait_shot(
             "the tray's digit pictures",
