@@ -471,7 +471,10 @@ void TestHistory::defaultFileInApplicationData()
 
     SqliteGameHistory history;
     QCOMPARE(history.file(), data + QStringLiteral("/TELMORANS/Quorvane/history.sqlite"));
-    QVERIFY(!QFileInfo::exists(data + QStringLiteral("/TELMORANS")));
+    const QString made = data + QStringLiteral("/TELMORANS");
+    QVERIFY(!QFileInfo::exists(made));
+    // Under Wine the tests of a run share one prefix: the next run finds it as this one did.
+    const auto removeMade = qScopeGuard([&] { QDir(made).removeRecursively(); });
     QVERIFY(history.record(sampleGames().first()));
     QVERIFY(QFileInfo(history.file()).isFile());
     QCOMPARE(history.readAll().games.size(), 1);
