@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for FUZZ_SECONDS
-# (default 60) on a fresh copy of its seeds; a crash, leak, timeout or broken property fails.
+# (default 60) on a fresh copy of its seeds, JOBS of them at a time; a crash, leak, timeout or
+# broken property fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUORVANE_FUZZ_BUILD:-build-fuzz}
@@ -29,19 +30,34 @@ set +a
 artifacts=$PWD/$build/fuzz-artifacts
 rm -rf "$artifacts"
 
-failed=()
-for target in "${targets[@]}"; do
-  work=$test_home/$target
+# One target on its own copy of the seeds; its log and exit status stay in its folder.
+fuzz() {
+  local target=$1 work=$test_home/$1
   mkdir -p "$work/corpus" "$artifacts/$target"
   cp -R "fuzz/corpus/$target/." "$work/corpus/"
   # Inputs that once failed join the seeds, so that a fault that came back fails at once.
   if [ -d "fuzz/crashes/$target" ]; then
     cp -R "fuzz/crashes/$target/." "$work/corpus/"
   fi
+  local status=0
+  "$build/fuzz/$target" -max_len=4096 -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -use_value_profile=1 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$target/" "$work/corpus" >"$work/log" 2>&1 || status=$?
+  echo "$status" >"$work/status"
+}
+
+# The targets run side by side, as many at a time as there are jobs, each for its own time.
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz "$target" &
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  work=$test_home/$target
   echo "== $target: ${seconds}s"
-  if ! "$build/fuzz/$target" -max_len=4096 -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -use_value_profile=1 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/$target/" "$work/corpus" >"$work/log" 2>&1; then
+  if [ "$(cat "$work/status" 2>/dev/null)" != 0 ]; then
     failed+=("$target")
     tail -n 60 "$work/log"
   else

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 openssl
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config python3 openssl
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
   libgl-dev libxcb1-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

@@ -3,7 +3,8 @@
 # Windows once into a cache outside the checkout (scripts/windows-qt.sh), cross-builds the game
 # and the repair tool with MinGW-w64, and makes Quorvane-<version>-setup.exe (NSIS) and
 # Quorvane-<version>-portable.zip in build-windows/. With --test it also runs the Windows tests
-# under Wine: the unit tests cross-built, and the installed game played in real windows.
+# under Wine: the unit tests cross-built, and the installed game played in real windows. With
+# --setup it only installs what it needs; with --qt, that and Qt for Windows in the cache.
 #
 # The pictures, help documents and translations are made by the build for this machine
 # (QUORVANE_HOST_BUILD, build/ by default), which this script brings up to date first.
@@ -13,8 +14,13 @@ source=$PWD
 jobs=${JOBS:-$(nproc)}
 host_build=$(realpath -m "${QUORVANE_HOST_BUILD:-build}")
 build=$(realpath -m "${QUORVANE_WINDOWS_BUILD:-build-windows}")
+mode=${1:-}
+case $mode in
+  "" | --test | --setup | --qt) ;;
+  *) echo "usage: $0 [--test | --setup | --qt]" >&2; exit 2 ;;
+esac
 run_tests=0
-[ "${1:-}" = --test ] && run_tests=1
+[ "$mode" = --test ] && run_tests=1
 
 say() { echo "windows: $*"; }
 
@@ -45,6 +51,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
 fi
+[ "$mode" = --setup ] && exit 0
+
+# --- Qt for Windows, from the machine's cache or built into it.
+source scripts/machinecache.sh
+qt=$(scripts/windows-qt.sh | tail -n 1)
+say "Qt for Windows: $qt"
+
+[ "$mode" = --qt ] && exit 0
 
 # --- The generated files, by the build for this machine; for the tests also its game, whose
 # main window the Windows one is compared with.
@@ -57,15 +71,6 @@ host_targets=(quorvane_pictures quorvane_help Quorvane_lrelease quorvane_icons q
   source scripts/testhome.sh # the generators run with a home of their own
   cmake --build "$host_build" -j "$jobs" --target "${host_targets[@]}"
 )
-
-# --- Qt for Windows, from the cache or built into it. The cache belongs to the user, not to
-# the temporary home a test run gives its tools.
-if [ -z "${QUORVANE_CACHE:-}" ] && [ "$(id -u)" -ne 0 ]; then
-  QUORVANE_CACHE="$(getent passwd "$(id -u)" | cut -d: -f6)/.cache/quorvane"
-  export QUORVANE_CACHE
-fi
-qt=$(scripts/windows-qt.sh | tail -n 1)
-say "Qt for Windows: $qt"
 
 # --- The cross build. Wine runs what it builds, each program in the test prefix.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
