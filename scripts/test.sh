@@ -16,9 +16,12 @@ source scripts/testhome.sh
 # Qt for Windows is built once per machine, and that takes long. It is built beside the Linux
 # stages, at the lowest priority, so that it takes only the time they leave unused; the Windows
 # stage waits for it. A run that stops stops it too (the next one goes on from where it was).
+# It runs in a session of its own, so that it can be stopped whole; where the kernel schedules
+# sessions as groups, the group gets the lowest priority as well.
 windows_qt_log=$(mktemp)
 temporary_paths+=("$windows_qt_log")
-setsid nice -n 19 scripts/windows.sh --qt >"$windows_qt_log" 2>&1 &
+setsid sh -c 'echo 19 >/proc/self/autogroup 2>/dev/null; exec nice -n 19 scripts/windows.sh --qt' \
+  >"$windows_qt_log" 2>&1 &
 windows_qt=$!
 trap 'kill -- -"$windows_qt" 2>/dev/null || true; rm -rf "${temporary_paths[@]}"' EXIT
 
