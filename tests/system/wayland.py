@@ -67,6 +67,7 @@ class Weston:
         self.home = home
         self.runtime_dir = runtime_dir
         self.log_path = os.path.join(workdir, "weston.log")
+        self.first_line = 0  # of the log's lines about clients still connected
         self.proc = None
 
     def start(self):
@@ -90,15 +91,36 @@ class Weston:
     def stop(self):
         sessions.stop_process(self.proc)
 
-    def toplevels(self):
-        """Titles of the toplevel windows that clients hold now."""
+    def connected_clients(self):
+        """How many clients are connected through the compositor's socket now: the compositor's
+        end of each connection stays in /proc/net/unix, named by the socket's path, until the
+        compositor has dropped that client."""
+        path = os.path.join(self.runtime_dir, WAYLAND_SOCKET)
+        with open("/proc/net/unix", encoding="utf-8") as f:
+            rows = [line.split() for line in f]
+        # Num RefCount Protocol Flags Type St Inode Path; St 03 is a connected socket.
+        return sum(1 for row in rows if len(row) == 8 and row[7] == path and row[5] == "03")
+
+    def all_clients_gone(self):
+        """Whether every client that connected through the socket has gone. The windows they held
+        went with them, whether or not the log shows them asking for it: from here on, only the
+        windows of later clients count."""
+        if self.connected_clients():
+            return False
+        self.first_line = len(self.log_lines())
+        return True
+
+    def log_lines(self):
         try:
             with open(self.log_path, encoding="utf-8", errors="replace") as f:
-                lines = f.read().splitlines()
+                return f.read().splitlines()
         except FileNotFoundError:
             return []
+
+    def toplevels(self):
+        """Titles of the toplevel windows that clients hold now."""
         live = {}
-        for line in lines:
+        for line in self.log_lines()[self.first_line:]:
             m = self.TOPLEVEL.search(line)
             if m:
                 live[m.groups()] = ""
@@ -278,6 +300,12 @@ class Case:
     def wayland_window(self, title):
         return title in self.weston.toplevels()
 
+    def left_compositor(self, title):
+        """Whether the window is gone from the compositor once its program has ended. The log
+        shows a window's end only when its client asked for it; a client that ends straight after
+        asking may be dropped before the compositor reads that, and its windows go with it."""
+        return not self.wayland_window(title) or self.weston.all_clients_gone()
+
     def start_x(self):
         self.x = XServer(self.outdir)
         self.x.start()
@@ -294,6 +322,9 @@ class Case:
         wait_for("the main window on the compositor", lambda: self.wayland_window(MAIN_TITLE),
                  timeout=30)
         check(game.poll() is None, f"the game ended with status {game.returncode}")
+        check(self.weston.connected_clients() == 1,
+              f"{self.weston.connected_clients()} clients on the compositor's socket, not the game"
+              " alone")
         rc = self.end_with_sigterm(game, "the game")
         check(rc == 0, f"the game ended with status {rc} after SIGTERM")
         check(self.read_doc(MARKER_FILE) == "File closed",
@@ -301,7 +332,7 @@ class Case:
         check(self.read_doc(SCORE_FILE) == "0",
               f"the score file holds {self.read_doc(SCORE_FILE)!r} after a run without a game")
         wait_for("the main window to leave the compositor",
-                 lambda: not self.wayland_window(MAIN_TITLE), timeout=10)
+                 lambda: self.left_compositor(MAIN_TITLE), timeout=10)
         self.check_quiet(game_err, "the game")
 
         # The repair tool shows its window; SIGTERM ends it without a word, and the marker the
@@ -383,7 +414,7 @@ class Case:
             check(self.read_doc(MARKER_FILE) == "File closed",
                   f"with {how}, the marker holds {self.read_doc(MARKER_FILE)!r} after SIGTERM")
             wait_for("the main window to leave the compositor",
-                     lambda: not self.wayland_window(MAIN_TITLE), timeout=10)
+                     lambda: self.left_compositor(MAIN_TITLE), timeout=10)
             self.check_quiet(game_err, f"the game with {how}")
 
     def welcome_window(self):
