@@ -1,5 +1,6 @@
 // tst_optimum.cpp: the fewest rows: the search against an exhaustive look at every guess, the
 // shipped strategy walked against every secret, and the rows to expect the review shows.
+#include "buildpaths.h"
 #include "coach/analyst.h"
 #include "coach/optimum.h"
 #include "coach/strategy.h"
@@ -240,7 +241,7 @@ void TestOptimum::strategyRead()
 {
     QFETCH(QString, change);
     QFETCH(bool, read);
-    QFile file(QStringLiteral(QUORVANE_STRATEGY_FILE));
+    QFile file(buildPath(QUORVANE_STRATEGY_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = file.readAll().split('\n');
     if (!change.isEmpty()) {

@@ -1,5 +1,6 @@
 // tst_fuzzcases.cpp: the fuzz targets' seeds and every input that once broke one, replayed
 // through the same checks without the fuzzer.
+#include "buildpaths.h"
 #include "fuzzchecks.h"
 #include "testhome.h"
 
@@ -10,7 +11,10 @@
 
 namespace {
 
-const QString kFuzzDir = QStringLiteral(QUORVANE_FUZZ_DIR);
+QString fuzzDir()
+{
+    return quorvane::test::buildPath(QUORVANE_FUZZ_DIR);
+}
 
 struct Target
 {
@@ -34,10 +38,10 @@ QStringList replayedFiles()
 {
     QStringList files;
     for (const QString &top : {QStringLiteral("corpus"), QStringLiteral("crashes")}) {
-        QDirIterator it(kFuzzDir + QLatin1Char('/') + top, QDir::Files | QDir::Hidden,
+        QDirIterator it(fuzzDir() + QLatin1Char('/') + top, QDir::Files | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
-            files << QDir(kFuzzDir).relativeFilePath(it.next());
+            files << QDir(fuzzDir()).relativeFilePath(it.next());
     }
     files.sort();
     return files;
@@ -61,7 +65,7 @@ void TestFuzzCases::everyTargetHasSeeds_data()
     QTest::addColumn<QString>("folder");
     for (const Target &target : targets())
         QTest::newRow(target.name)
-            << kFuzzDir + QStringLiteral("/corpus/") + QLatin1String(target.name);
+            << fuzzDir() + QStringLiteral("/corpus/") + QLatin1String(target.name);
 }
 
 void TestFuzzCases::everyTargetHasSeeds()
@@ -87,7 +91,7 @@ void TestFuzzCases::replay()
 {
     QFETCH(int, target);
     QFETCH(QString, file);
-    QFile input(kFuzzDir + QLatin1Char('/') + file);
+    QFile input(fuzzDir() + QLatin1Char('/') + file);
     QVERIFY2(input.open(QIODevice::ReadOnly), qPrintable(input.fileName()));
     const QByteArray bytes = input.readAll();
 

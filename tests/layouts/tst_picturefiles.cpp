@@ -1,4 +1,5 @@
 // tst_picturefiles.cpp: reading picture files, whatever their names say.
+#include "buildpaths.h"
 #include "testhome.h"
 
 #include "layouts/pictures.h"
@@ -44,7 +45,8 @@ private slots:
 #ifndef Q_OS_LINUX
         QSKIP("reads the process's memory map");
 #else
-        const auto picture = loadPicture(QStringLiteral(QUORVANE_BUILD_NUMPIC "/pno1.bmp"), 1.0);
+        const auto picture =
+            loadPicture(quorvane::test::buildPath(QUORVANE_BUILD_NUMPIC "/pno1.bmp"), 1.0);
         QVERIFY(picture.has_value());
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 // tst_helppictures.cpp: the help document's pictures are the game's real windows.
+#include "buildpaths.h"
 #include "helpscene.h"
 #include "testhome.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QString builtPicture(const QString &name, const QString &suffix = QString())
 {
-    return QStringLiteral(QUORVANE_HELP_PICTURES "/%1%2.png").arg(name, suffix);
+    return quorvane::test::buildPath(QUORVANE_HELP_PICTURES "/%1%2.png").arg(name, suffix);
 }
 
 } // namespace
@@ -40,7 +41,7 @@ void TestHelpPictures::initTestCase()
 {
     // Figures and dates as the build writes them into the help, whatever the tests' language.
     QLocale::setDefault(QLocale::c());
-    m_scene = std::make_unique<HelpScene>(QStringLiteral(QUORVANE_BUILD_OUTPUT));
+    m_scene = std::make_unique<HelpScene>(quorvane::test::buildPath(QUORVANE_BUILD_OUTPUT));
     QVERIFY2(m_scene->problems().isEmpty(), qPrintable(m_scene->problems().join(u'\n')));
 }
 
@@ -96,7 +97,7 @@ void TestHelpPictures::documentShowsOnlyGrabbedPictures()
     QTemporaryDir dir;
     const QDir pictures(dir.filePath(QStringLiteral("pictures")));
     QVERIFY(pictures.mkpath(QStringLiteral(".")));
-    const QDir built(QStringLiteral(QUORVANE_HELP_PICTURES));
+    const QDir built(quorvane::test::buildPath(QUORVANE_HELP_PICTURES));
     for (const QString &name : built.entryList(QDir::Files))
         QVERIFY(QFile::copy(built.filePath(name), pictures.filePath(name)));
     QVERIFY(QFile::copy(built.filePath(QStringLiteral("tray@2x.png")),
@@ -112,8 +113,9 @@ void TestHelpPictures::documentShowsOnlyGrabbedPictures()
     html.close();
 
     QProcess helpgen;
-    helpgen.start(QStringLiteral(QUORVANE_HELPGEN), {QStringLiteral("document"), source, output,
-                                                     QStringLiteral("2.1.2"), pictures.path()});
+    helpgen.start(
+        quorvane::test::buildPath(QUORVANE_HELPGEN),
+        {QStringLiteral("document"), source, output, QStringLiteral("2.1.2"), pictures.path()});
     QVERIFY(helpgen.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(helpgen.readAllStandardError());
     QCOMPARE(helpgen.exitStatus(), QProcess::NormalExit);

@@ -1,5 +1,6 @@
 // tst_pictures.cpp: the pictures and icons the build draws, and the GIF writer.
 #include "artwork.h"
+#include "buildpaths.h"
 #include "gifwriter.h"
 #include "layouts/windowicon.h"
 #include "testhome.h"
@@ -22,17 +23,18 @@ namespace {
 
 QString numpic(const QString &name)
 {
-    return QStringLiteral(QUORVANE_BUILD_NUMPIC "/") + name;
+    return quorvane::test::buildPath(QUORVANE_BUILD_NUMPIC) + QLatin1Char('/') + name;
 }
 
 QString iconFile(int size)
 {
-    return QStringLiteral(QUORVANE_BUILD_ICON_THEME "/%1x%1/apps/quorvane.png").arg(size);
+    return quorvane::test::buildPath(QUORVANE_BUILD_ICON_THEME "/%1x%1/apps/quorvane.png")
+        .arg(size);
 }
 
 QString scalableIconFile()
 {
-    return QStringLiteral(QUORVANE_BUILD_ICON_THEME "/scalable/apps/quorvane.svg");
+    return quorvane::test::buildPath(QUORVANE_BUILD_ICON_THEME "/scalable/apps/quorvane.svg");
 }
 
 QString suffix(int scale)

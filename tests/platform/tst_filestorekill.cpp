@@ -1,4 +1,5 @@
 // tst_filestorekill.cpp: a replace killed at any moment leaves the old value or the new one.
+#include "buildpaths.h"
 #include "platform/filestore.h"
 #include "testhome.h"
 
@@ -27,7 +28,7 @@ void TestFileStoreKill::killedReplaceLeavesWholeValue()
     // Long values, of different lengths, so that a torn or truncated file cannot pass.
     const QByteArray a(300 * 1024, 'A');
     const QByteArray b(200 * 1024 + 17, 'B');
-    const QString helper = QString::fromLocal8Bit(QUORVANE_REPLACE_LOOP);
+    const QString helper = quorvane::test::buildPath(QUORVANE_REPLACE_LOOP);
 
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,7 @@
 // tst_history.cpp: the game history on real SQLite files: what goes in comes out, and a
 // damaged, read-only, locked or full history fails cleanly, can be set aside, and survives a
 // kill in the middle of a write.
+#include "buildpaths.h"
 #include "evaluation/rowresult.h"
 #include "loopgames.h"
 #include "platform/history.h"
@@ -781,7 +782,7 @@ void TestHistory::killedWriterLeavesCommittedGames()
 #ifndef Q_OS_UNIX
     QSKIP("QProcess::kill is a hard kill on Unix only");
 #endif
-    const QString helper = QString::fromLocal8Bit(QUORVANE_HISTORY_LOOP);
+    const QString helper = quorvane::test::buildPath(QUORVANE_HISTORY_LOOP);
     qint64 committed = 0;  // games reported by the children so far
     int killedInWrite = 0; // kills that left a journal: the child was in the middle of a game
     int oneUnreported = 0; // kills between a commit and its report
@@ -907,7 +908,7 @@ void TestHistory::killedMigrationLeavesAWholeHistory()
 #ifndef Q_OS_UNIX
     QSKIP("QProcess::kill is a hard kill on Unix only");
 #endif
-    const QString helper = QString::fromLocal8Bit(QUORVANE_HISTORY_LOOP);
+    const QString helper = quorvane::test::buildPath(QUORVANE_HISTORY_LOOP);
     QList<GameRecord> earlier;
     for (qint64 n = 0; n < 50; ++n)
         earlier.append(beforeReviews(loopGame(n)));

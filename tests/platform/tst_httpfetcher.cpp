@@ -1,4 +1,5 @@
 // tst_httpfetcher.cpp: the HTTP client against a server of the test's own on 127.0.0.1.
+#include "buildpaths.h"
 #include "loopbackserver.h"
 #include "testhome.h"
 
@@ -282,7 +283,7 @@ private slots:
     {
         writeOldTarget();
         m_server->answer(QStringLiteral("/file"), Answer::ok("from the module"));
-        NetworkModule network(QStringLiteral(QUORVANE_NETWORK_MODULE_DIR),
+        NetworkModule network(quorvane::test::buildPath(QUORVANE_NETWORK_MODULE_DIR),
                               m_server->url(QStringLiteral("/")));
         QVERIFY(network.isOnline()); // a server on this machine counts as reachable
         QVERIFY(
@@ -299,11 +300,12 @@ private slots:
         QTest::newRow("no module") << QStringLiteral("@") << QByteArray();
         QTest::newRow("not a library") << QStringLiteral("@") << QByteArray("#!/bin/sh\n");
         QTest::newRow("built for another interface")
-            << QStringLiteral(QUORVANE_STALE_MODULE_DIR) << QByteArray();
+            << quorvane::test::buildPath(QUORVANE_STALE_MODULE_DIR) << QByteArray();
         // The real module is there, but a relative folder would let the current directory
         // choose the code that runs.
         QTest::newRow("relative folder")
-            << QDir::current().relativeFilePath(QStringLiteral(QUORVANE_NETWORK_MODULE_DIR))
+            << QDir::current().relativeFilePath(
+                   quorvane::test::buildPath(QUORVANE_NETWORK_MODULE_DIR))
             << QByteArray();
     }
     void moduleThatCannotLoadIsOffline()

@@ -1,4 +1,5 @@
 // tst_repairlaunch.cpp: the repair tool starts a real program from its own folder.
+#include "buildpaths.h"
 #include "repairwindow.h"
 #include "testhome.h"
 
@@ -28,7 +29,7 @@ void RepairLaunchTest::startsTheGameBesideTheTool()
     const GamePaths paths{documents.path(), install.path(), {}};
     const QString game = gameExecutable(paths);
     QVERIFY(QDir().mkpath(QFileInfo(game).path()));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVANE_STANDIN_GAME), game));
+    QVERIFY(QFile::copy(quorvane::test::buildPath(QUORVANE_STANDIN_GAME), game));
     QFile marker(paths.markerFile());
     QVERIFY(marker.open(QIODevice::WriteOnly));
     marker.write("File open");

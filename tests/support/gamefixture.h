@@ -2,6 +2,7 @@
 // pictures, fakes for the desktop and the network, a fixed secret and hand-driven clocks.
 #pragma once
 
+#include "buildpaths.h"
 #include "fakes.h"
 #include "platform/services.h"
 
@@ -22,7 +23,7 @@ public:
     {
         const QString numpic = install.path() + QStringLiteral("/numpic");
         QDir().mkpath(numpic);
-        const QDir built(QStringLiteral(QUORVANE_BUILD_NUMPIC));
+        const QDir built(buildPath(QUORVANE_BUILD_NUMPIC));
         for (const QString &name : built.entryList(QDir::Files))
             QFile::copy(built.filePath(name), numpic + QLatin1Char('/') + name);
         QDir().mkpath(documents());

@@ -3,6 +3,7 @@
 // are designed (no control grows or moves), and the catalogues are complete. The choice of
 // language follows the desktop's, and English (or any language without a translation) keeps
 // the texts as they are written.
+#include "buildpaths.h"
 #include "gamewindows.h"
 #include "layouts/layoutfonts.h"
 #include "platform/language.h"
@@ -241,7 +242,7 @@ class TestTranslations : public QObject
         if (language.isEmpty())
             return true;
         const QString folder = qEnvironmentVariable("QUORVANE_TEST_TRANSLATIONS",
-                                                    QStringLiteral(QUORVANE_BUILD_TRANSLATIONS));
+                                                    buildPath(QUORVANE_BUILD_TRANSLATIONS));
         const QList<QPair<QString, QString>> files{
             {u"quorvane_"_s + language, folder},
             {u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
@@ -388,8 +389,7 @@ void TestTranslations::cataloguesComplete_data()
 void TestTranslations::cataloguesComplete()
 {
     QFETCH(QString, language);
-    QFile file(QStringLiteral(QUORVANE_SOURCE_TRANSLATIONS) + u"/quorvane_"_s + language +
-               u".ts"_s);
+    QFile file(buildPath(QUORVANE_SOURCE_TRANSLATIONS) + u"/quorvane_"_s + language + u".ts"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QString source;
