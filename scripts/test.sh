@@ -26,8 +26,8 @@ windows_qt=$!
 trap 'kill -- -"$windows_qt" 2>/dev/null || true; rm -rf "${temporary_paths[@]}"' EXIT
 
 # One compiler cache for the builds, in the machine's cache: the distribution's build takes the
-# plain build's objects, and a later run those of the runs before it (from a clone in another
-# folder, the game's own only: Qt Test gives the test programs their folders' absolute paths).
+# plain build's objects, and a later run those of the runs before it, from any clone (paths are
+# made relative to the checkout; no object carries the checkout's folder).
 source scripts/machinecache.sh
 export CCACHE_DIR=${CCACHE_DIR:-$QUORVANE_CACHE/ccache} CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
