@@ -488,9 +488,9 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
 }
 
 int OptimumSearch::solveExact(const SecretSet &set, const std::vector<Digits> &played, bool *exact,
-                              int rows)
+                              int rows, int proven)
 {
-    int lower = sizeBound(int(set.size()), rows);
+    int lower = std::max(sizeBound(int(set.size()), rows), proven);
     const int upper = rows == kNoLimit ? quickCost(set, played) : kUnsolvable - 1;
     for (;;) {
         const int budget = upper >= kUnsolvable - 1

@@ -99,9 +99,10 @@ public:
 
     // The least cost of `set`, widening the budget from the lower bounds the search proves.
     // Without a deadline it always ends exact; with one, `exact` says whether it did, and the
-    // result is the best lower bound proven.
+    // result is the best lower bound proven. `proven`: a lower bound known from before (the
+    // widening starts there; a result below the deadline is exact whatever it was).
     int solveExact(const SecretSet &set, const std::vector<Digits> &played, bool *exact = nullptr,
-                   int rows = kNoLimit);
+                   int rows = kNoLimit, int proven = 0);
 
     // The guess with which the least cost of `set` was found, -1 when the search has not
     // solved it (a set of one or two secrets: their first).

@@ -8,6 +8,11 @@
 //       --seconds N        give each part of the first guess at most N seconds (default: no limit)
 //       --fewest-worst     among the strategies of the least total, look for the smallest worst
 //       --parts A,B,...    only these parts of the first guess (by their marker codes)
+//       --lower A=L,...    part A's least is known to be at least L (from an earlier run):
+//                          the search's budgets start there
+//       --then A=GUESS     part A's strategy, when not proven, starts with GUESS
+//       --worst W          in those strategies, a set solved below the first guess takes at
+//                          most W rows in all where it can at its least cost
 //       --tries K          a part not proven in time: its strategy is the least of the K
 //                          guesses of the best bounds, each followed by the parts searched
 //                          (after the first, for half the part's time at most)
@@ -171,13 +176,14 @@ void collect(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
 }
 
 int treeAfter(OptimumSearch &search, const CodeGame &game, const SecretSet &set, int guess,
-              std::vector<Digits> played, const QString &path, double seconds,
+              std::vector<Digits> played, const QString &path, double seconds, int rows,
               std::map<QString, Digits> &nodes);
 
 // A strategy for a set the search could not prove in time: the guess with the smallest bound,
-// and below it each part searched again within the same time, or treated alike.
+// and below it each part searched again within the same time, or treated alike. `rows`: the
+// rows a set solved exactly should take at most, where its least cost allows (or kNoLimit).
 int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
-                  const std::vector<Digits> &played, const QString &path, double seconds,
+                  const std::vector<Digits> &played, const QString &path, double seconds, int rows,
                   std::map<QString, Digits> &nodes)
 {
     if (set.empty())
@@ -191,18 +197,27 @@ int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &
         const int cost = search.solveExact(set, played, &exact);
         search.setDeadline(QDeadlineTimer::Forever);
         if (exact) {
-            collect(search, game, set, played, path, OptimumSearch::kNoLimit, true, nodes);
+            int limit = OptimumSearch::kNoLimit;
+            if (rows != OptimumSearch::kNoLimit &&
+                depthOf(search, game, set, played, OptimumSearch::kNoLimit) > rows) {
+                search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                               : QDeadlineTimer(qint64(partSeconds * 1000)));
+                if (search.solve(set, played, cost + 1, rows) == cost && !search.stopped())
+                    limit = rows;
+                search.setDeadline(QDeadlineTimer::Forever);
+            }
+            collect(search, game, set, played, path, limit, true, nodes);
             return cost;
         }
     }
     const int guess =
         set.size() <= 2 ? game.guessOfSecret[set.front()] : search.quickGuess(set, played);
-    return treeAfter(search, game, set, guess, played, path, seconds, nodes);
+    return treeAfter(search, game, set, guess, played, path, seconds, rows, nodes);
 }
 
 // The strategy that plays `guess` at `set`, and below it as heuristicTree().
 int treeAfter(OptimumSearch &search, const CodeGame &game, const SecretSet &set, int guess,
-              std::vector<Digits> played, const QString &path, double seconds,
+              std::vector<Digits> played, const QString &path, double seconds, int rows,
               std::map<QString, Digits> &nodes)
 {
     nodes[path] = game.guesses[std::size_t(guess)];
@@ -212,7 +227,8 @@ int treeAfter(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
     for (int code = 0; code < kMarkerCodes; ++code)
         if (code != game.winCode)
             cost += heuristicTree(search, game, parts[std::size_t(code)], played,
-                                  path + u'.' + QString::number(code), seconds, nodes);
+                                  path + u'.' + QString::number(code), seconds,
+                                  rows == OptimumSearch::kNoLimit ? rows : rows - 1, nodes);
     return cost;
 }
 
@@ -227,11 +243,27 @@ int runSearch(const QStringList &args)
     const bool fewestWorst = args.contains(QStringLiteral("--fewest-worst"));
     double seconds = -1;
     int tries = 1;
+    int worst = 0;
+    std::map<int, Digits> thenDigits; // part -> the guess its strategy starts with
+    std::map<int, int> provenBefore;  // part -> a lower bound proven before
     QString writeTo;
     std::vector<int> only;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
             seconds = args[i + 1].toDouble();
+        else if (args[i] == QLatin1String("--lower"))
+            for (const QString &p : args[i + 1].split(u','))
+                provenBefore[p.section(u'=', 0, 0).toInt()] = p.section(u'=', 1, 1).toInt();
+        else if (args[i] == QLatin1String("--then"))
+            for (const QString &p : args[i + 1].split(u',')) {
+                const QString digits = p.section(u'=', 1, 1);
+                Digits guess{};
+                for (qsizetype k = 0; k < 4 && k < digits.size(); ++k)
+                    guess[std::size_t(k)] = qint16(digits[k].digitValue());
+                thenDigits[p.section(u'=', 0, 0).toInt()] = guess;
+            }
+        else if (args[i] == QLatin1String("--worst"))
+            worst = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--tries"))
             tries = std::max(1, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--write"))
@@ -257,6 +289,11 @@ int runSearch(const QStringList &args)
         return 2;
     }
     OptimumSearch search(game);
+    std::map<int, int> thenGuess;
+    for (const auto &[code, digits] : thenDigits)
+        for (int g = 0; g < game.guessCount(); ++g)
+            if (game.guesses[std::size_t(g)] == digits)
+                thenGuess[code] = g;
     out << "game " << name << (repeats ? " with repeated digits" : "") << ": " << game.secretCount()
         << " secrets, " << game.guessCount() << " guesses" << Qt::endl;
 
@@ -326,13 +363,17 @@ int runSearch(const QStringList &args)
             const double partCpu = cpuSeconds();
             search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
                                            : QDeadlineTimer(qint64(seconds * 1000)));
-            part.lower = search.solveExact(part.set, played, &part.exact);
+            const auto known = provenBefore.find(code);
+            part.lower = search.solveExact(part.set, played, &part.exact, OptimumSearch::kNoLimit,
+                                           known == provenBefore.end() ? 0 : known->second);
             search.setDeadline(QDeadlineTimer::Forever);
             part.cost = part.lower;
             if (!part.exact) {
                 // The strategy: each of the `tries` guesses of the best bounds, the parts it
                 // leaves searched as heuristicTree() does; the least of them.
-                const std::vector<int> ranked = search.rankedGuesses(part.set, played);
+                std::vector<int> ranked = search.rankedGuesses(part.set, played);
+                if (const auto given = thenGuess.find(code); given != thenGuess.end())
+                    ranked.assign(1, given->second);
                 part.cost = OptimumSearch::kUnsolvable;
                 // After the first, tries go on for half the part's time at most.
                 QElapsedTimer triesClock;
@@ -342,8 +383,9 @@ int runSearch(const QStringList &args)
                         break;
                     const double triedCpu = cpuSeconds();
                     std::map<QString, Digits> nodes;
-                    const int cost = treeAfter(search, game, part.set, ranked[k], played,
-                                               QString::number(code), seconds, nodes);
+                    const int cost =
+                        treeAfter(search, game, part.set, ranked[k], played, QString::number(code),
+                                  seconds, worst > 1 ? worst - 1 : OptimumSearch::kNoLimit, nodes);
                     if (tries > 1)
                         out << "    then " << digitsText(game.guesses[std::size_t(ranked[k])])
                             << ": " << cost << "  [" << cpuSeconds() - triedCpu << " s CPU]"
