@@ -264,11 +264,11 @@ void TestOptimum::shippedStrategy()
 
     // The figures the strategy was searched to: the fewest rows in all that the search found,
     // and the least total it proved no strategy can beat.
-    QCOMPARE(total, qint64(13822));
+    QCOMPARE(total, qint64(13809));
     QCOMPARE(worst, 6);
-    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 208, 1078, 1469, 251}));
+    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 210, 1083, 1466, 247}));
     QCOMPARE(m_strategy->figures().totalRows, total);
-    QCOMPARE(m_strategy->lowerBound(), qint64(13501));
+    QCOMPARE(m_strategy->lowerBound(), qint64(13688));
     QVERIFY(!m_strategy->proven());
     // Better than the greedy coach reading the markers in order, by counts or by order.
     QVERIFY(total < m_coach->greedyStrength().totalRows);
