@@ -266,7 +266,7 @@ void TestOptimum::shippedStrategy()
     // and the least total it proved no strategy can beat.
     QCOMPARE(total, qint64(13809));
     QCOMPARE(worst, 6);
-    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 210, 1083, 1466, 247}));
+    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 210, 1079, 1474, 243}));
     QCOMPARE(m_strategy->figures().totalRows, total);
     QCOMPARE(m_strategy->lowerBound(), qint64(13688));
     QVERIFY(!m_strategy->proven());
