@@ -268,7 +268,7 @@ void TestOptimum::shippedStrategy()
     QCOMPARE(worst, 6);
     QCOMPARE(byRows, (QList<qsizetype>{1, 17, 210, 1079, 1474, 243}));
     QCOMPARE(m_strategy->figures().totalRows, total);
-    QCOMPARE(m_strategy->lowerBound(), qint64(13688));
+    QCOMPARE(m_strategy->lowerBound(), qint64(13693));
     QVERIFY(!m_strategy->proven());
     // Better than the greedy coach reading the markers in order, by counts or by order.
     QVERIFY(total < m_coach->greedyStrength().totalRows);
