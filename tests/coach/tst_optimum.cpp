@@ -262,14 +262,14 @@ void TestOptimum::shippedStrategy()
         byRows.removeLast();
     byRows.removeFirst();
 
-    // The figures the strategy was searched to: the fewest rows in all that the search found,
-    // and the least total it proved no strategy can beat.
-    QCOMPARE(total, qint64(13809));
+    // The figures the strategy was searched to: the fewest rows in all, proven so (its lower
+    // bound, the least total no strategy can beat, is its own total).
+    QCOMPARE(total, qint64(13803));
     QCOMPARE(worst, 6);
-    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 210, 1079, 1474, 243}));
+    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 207, 1084, 1479, 236}));
     QCOMPARE(m_strategy->figures().totalRows, total);
-    QCOMPARE(m_strategy->lowerBound(), qint64(13693));
-    QVERIFY(!m_strategy->proven());
+    QCOMPARE(m_strategy->lowerBound(), qint64(13803));
+    QVERIFY(m_strategy->proven());
     // Better than the greedy coach reading the markers in order, by counts or by order.
     QVERIFY(total < m_coach->greedyStrength().totalRows);
 }
