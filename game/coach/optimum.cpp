@@ -99,6 +99,7 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, boo
     // by counts the same, 15 less the one.
     game.parts = marking == Marking::Ordered ? 26 : 13;
     game.placesExchange = marking == Marking::Counts && !repeats;
+    game.placesReverse = marking == Marking::Ordered && !repeats;
     return game;
 }
 
@@ -132,34 +133,61 @@ OptimumSearch::OptimumSearch(const CodeGame &game) : m_game(game)
         m_hashA[std::size_t(i)] = mix(quint64(i) * 2 + 1);
         m_hashB[std::size_t(i)] = mix(quint64(i) * 2 + 0x5555555555ull);
     }
-    // Level k of a tree holds at most parts^(k-1) secrets; a set fills the levels from the top.
-    m_bounds.assign(kLevels + 1, std::vector<int>(std::size_t(n) + 1, kUnsolvable));
-    for (int rows = 0; rows <= kLevels; ++rows) {
-        auto &bounds = m_bounds[std::size_t(rows)];
-        const int levels = rows == 0 ? kLevels : rows;
-        for (int size = 0; size <= n; ++size) {
-            qint64 left = size, cost = 0, capacity = 1;
-            for (int level = 1; level <= levels && left > 0; ++level) {
-                const qint64 here = std::min(left, capacity);
-                cost += here * level;
-                left -= here;
-                capacity = std::min<qint64>(capacity * game.parts, qint64(1) << 40);
-            }
-            if (left == 0)
-                bounds[std::size_t(size)] = int(cost);
-        }
-    }
+    m_bounds.resize(std::size_t(game.parts) + 1);
 }
 
 OptimumSearch::~OptimumSearch() = default;
 
-OptimumSearch::Candidate OptimumSearch::rate(int guess, const SecretSet &set, int childRows) const
+// Level k of a tree holds at most parts^(k-1) secrets; a set fills the levels from the top.
+// Without a limit on the rows the levels go on until the set is in.
+const std::vector<int> &OptimumSearch::bounds(int parts, int rows) const
 {
-    std::array<int, kMarkerCodes> counts{};
+    auto &byRows = m_bounds[std::size_t(parts)];
+    if (byRows.empty())
+        byRows.resize(kLevels + 1);
+    std::vector<int> &bounds = byRows[std::size_t(rows)];
+    if (!bounds.empty())
+        return bounds;
+    const int n = m_game.secretCount();
+    bounds.assign(std::size_t(n) + 1, kUnsolvable);
+    for (int size = 0; size <= n; ++size) {
+        qint64 left = size, cost = 0, capacity = 1;
+        for (int level = 1; (rows == 0 || level <= rows) && left > 0; ++level) {
+            const qint64 here = std::min(left, capacity);
+            cost += here * level;
+            left -= here;
+            capacity = std::min<qint64>(capacity * parts, qint64(1) << 40);
+        }
+        if (left == 0)
+            bounds[std::size_t(size)] = int(std::min<qint64>(cost, kUnsolvable));
+    }
+    return bounds;
+}
+
+int OptimumSearch::sizeBound(int size, int rows, int parts) const
+{
+    if (rows > kLevels)
+        rows = 0;
+    if (parts <= 0 || parts > m_game.parts)
+        parts = m_game.parts;
+    return bounds(parts, rows)[std::size_t(size)];
+}
+
+OptimumSearch::Tally OptimumSearch::tally(int guess, const SecretSet &set) const
+{
+    Tally counts{};
     const quint8 *row = m_game.markers.data() + std::size_t(guess) * m_game.secrets.size();
     for (quint16 id : set)
         ++counts[row[id]];
-    const int n = int(set.size());
+    return counts;
+}
+
+OptimumSearch::Candidate OptimumSearch::rate(int guess, const Tally &counts, int n, int childRows,
+                                             int parts) const
+{
+    const std::vector<int> &bound =
+        bounds(parts <= 0 || parts > m_game.parts ? m_game.parts : parts,
+               childRows > kLevels ? 0 : childRows);
     Candidate c;
     c.guess = guess;
     c.couldBe = counts[std::size_t(m_game.winCode)] > 0;
@@ -169,18 +197,16 @@ OptimumSearch::Candidate OptimumSearch::rate(int guess, const SecretSet &set, in
         if (size == 0 || code == m_game.winCode)
             continue;
         ++c.parts;
-        c.bound += size == n ? kUnsolvable : sizeBound(size, childRows);
-        if (c.bound >= kUnsolvable)
-            break;
+        if (c.bound < kUnsolvable)
+            c.bound += size == n ? kUnsolvable : bound[std::size_t(size)];
     }
+    c.bound = std::min(c.bound, int(kUnsolvable));
     return c;
 }
 
-int OptimumSearch::sizeBound(int size, int rows) const
+OptimumSearch::Candidate OptimumSearch::rate(int guess, const SecretSet &set, int childRows) const
 {
-    if (rows > kLevels)
-        rows = 0;
-    return m_bounds[std::size_t(rows)][std::size_t(size)];
+    return rate(guess, tally(guess, set), int(set.size()), childRows);
 }
 
 void OptimumSearch::setDeadline(QDeadlineTimer deadline)
@@ -226,11 +252,16 @@ std::vector<SecretSet> OptimumSearch::split(const SecretSet &set, int guess) con
     return parts;
 }
 
-// The first guess of each family of guesses that the symmetries of the played guesses make
-// alike. A symmetry exchanges places by `place` and relabels digits: those of the played guesses
-// as they must to leave each of them unchanged, the others ("free") at will, so that a family's
-// first member holds free digits in the order of the free digits.
-std::vector<int> OptimumSearch::candidates(const std::vector<Digits> &played) const
+// The first guess of each family of guesses that the symmetries of the position make alike. A
+// symmetry exchanges places by `place` and relabels digits: those of the played guesses as they
+// must to leave each of them unchanged, the others ("free") at will, so that a family's first
+// member holds free digits in the order of the free digits. A relabelling keeps every marking,
+// so it keeps the set; so does any exchange of places where the marking counts only. Read in
+// order, only reading the places backwards keeps the marking (the markers come back reversed,
+// one code for one code), and it keeps the set only when each row's markers read the same
+// backwards: that is checked on the set itself.
+std::vector<int> OptimumSearch::candidates(const SecretSet &set,
+                                           const std::vector<Digits> &played) const
 {
     const std::vector<qint16> &alphabet = m_game.alphabet;
     std::array<bool, 16> used{};
@@ -247,9 +278,32 @@ std::vector<int> OptimumSearch::candidates(const std::vector<Digits> &played) co
         std::array<int, 4> place;
         std::array<qint8, 16> digit;
     };
+    const std::array<int, 4> identity{0, 1, 2, 3};
+    std::vector<std::array<int, 4>> places{identity};
+    if (m_game.placesExchange) {
+        std::array<int, 4> place = identity;
+        while (std::next_permutation(place.begin(), place.end()))
+            places.push_back(place);
+    } else if (m_game.placesReverse) {
+        places.push_back({3, 2, 1, 0});
+    }
+    // Whether the set holds the image of each of its secrets, free digits left as they are.
+    const auto keepsSet = [&](const Map &map) {
+        for (quint16 id : set) {
+            const Digits &secret = m_game.secrets[id];
+            Digits image{};
+            for (std::size_t i = 0; i < 4; ++i)
+                image[std::size_t(map.place[i])] =
+                    used[std::size_t(secret[i])] ? map.digit[std::size_t(secret[i])] : secret[i];
+            const auto at = std::lower_bound(m_game.secrets.begin(), m_game.secrets.end(), image);
+            if (at == m_game.secrets.end() || *at != image ||
+                !std::binary_search(set.begin(), set.end(), quint16(at - m_game.secrets.begin())))
+                return false;
+        }
+        return true;
+    };
     std::vector<Map> maps;
-    std::array<int, 4> place{0, 1, 2, 3};
-    do {
+    for (const std::array<int, 4> &place : places) {
         Map map{place, {}};
         map.digit.fill(-1);
         std::array<qint8, 16> origin;
@@ -265,9 +319,9 @@ std::vector<int> OptimumSearch::candidates(const std::vector<Digits> &played) co
                 origin[std::size_t(e)] = qint8(d);
             }
         }
-        if (fits)
+        if (fits && (m_game.placesExchange || place == identity || keepsSet(map)))
             maps.push_back(map);
-    } while (m_game.placesExchange && std::next_permutation(place.begin(), place.end()));
+    }
 
     const bool trivial = maps.size() == 1 && freeDigits.size() <= 1;
     std::vector<int> result;
@@ -334,11 +388,21 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
         return budget;
 
     const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
-    const std::vector<int> guesses = candidates(played);
+    const std::vector<int> guesses = candidates(set, played);
+    // The most parts a guess makes here bounds the parts below (see sizeBound()).
+    m_tallies.resize(guesses.size());
+    int most = 1;
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        m_tallies[i] = tally(guesses[i], set);
+        int parts = 0;
+        for (int code = 0; code < kMarkerCodes; ++code)
+            parts += code != m_game.winCode && m_tallies[i][std::size_t(code)] > 0;
+        most = std::max(most, parts);
+    }
     std::vector<Candidate> order;
     order.reserve(guesses.size());
-    for (int g : guesses) {
-        const Candidate c = rate(g, set, childRows);
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        const Candidate c = rate(guesses[i], m_tallies[i], n, childRows, most);
         if (c.bound < kUnsolvable)
             order.push_back(c);
     }
@@ -378,7 +442,7 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
         for (const SecretSet &part : parts) {
             if (part.empty())
                 break;
-            int bound = sizeBound(int(part.size()), childRows);
+            int bound = sizeBound(int(part.size()), childRows, most);
             if (part.size() > 2) {
                 const auto found = m_table.find(keyOf(part, childRows));
                 if (found != m_table.end())
@@ -424,9 +488,9 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
 }
 
 int OptimumSearch::solveExact(const SecretSet &set, const std::vector<Digits> &played, bool *exact,
-                              int rows)
+                              int rows, int proven)
 {
-    int lower = sizeBound(int(set.size()), rows);
+    int lower = std::max(sizeBound(int(set.size()), rows), proven);
     const int upper = rows == kNoLimit ? quickCost(set, played) : kUnsolvable - 1;
     for (;;) {
         const int budget = upper >= kUnsolvable - 1
@@ -461,11 +525,25 @@ int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &p
         return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
     Candidate best;
     best.bound = kUnsolvable;
-    for (int g : candidates(played)) {
+    for (int g : candidates(set, played)) {
         if (const Candidate c = rate(g, set, kNoLimit); c < best)
             best = c;
     }
     return best.guess;
+}
+
+std::vector<int> OptimumSearch::rankedGuesses(const SecretSet &set,
+                                              const std::vector<Digits> &played) const
+{
+    std::vector<Candidate> order;
+    for (int g : candidates(set, played))
+        if (const Candidate c = rate(g, set, kNoLimit); c.bound < kUnsolvable)
+            order.push_back(c);
+    std::sort(order.begin(), order.end());
+    std::vector<int> guesses;
+    for (const Candidate &c : order)
+        guesses.push_back(c.guess);
+    return guesses;
 }
 
 int OptimumSearch::quickCost(const SecretSet &set, const std::vector<Digits> &played) const

@@ -11,18 +11,21 @@
 // with cost 1 for a single secret and 3 for two. It is a branch and bound over that recursion:
 //
 //   - A lower bound for a set of n secrets from n alone: a guess finds at most one secret, and
-//     splits the others into at most `parts` sets, so at most parts^(k-1) secrets are found in
-//     row k. The bound of a guess is n plus that bound for each of its parts; guesses are tried
-//     in the order of their bounds, and none is tried whose bound reaches the best found. Before
-//     a guess is searched, its bound is made good from what the table knows of its parts, and
-//     a guess whose bound grew goes back among the others.
+//     splits the others into at most P sets, so at most P^(k-1) secrets are found in row k. P is
+//     the most parts any guess makes of the set itself (at most the game's `parts`): a guess
+//     splits a subset into no more parts than the set, so P holds at every set below it too.
+//     The bound of a guess is n plus that bound for each of its parts; guesses are tried in the
+//     order of their bounds, and none is tried whose bound reaches the best found. Before a
+//     guess is searched, its bound is made good from what the table knows of its parts, and a
+//     guess whose bound grew goes back among the others.
 //   - A budget: a set is solved only below a cost it is given; whatever reaches the budget is
 //     cut and reported as a lower bound, which is kept.
 //   - A table of sets already solved (the cost) or cut (the lower bound), by a hash of their
 //     secrets: the same set is reached by many orders of guesses.
 //   - The symmetries of the position: relabellings of the digits, and, when the marking allows,
-//     exchanges of places, that leave every guess played unchanged. Guesses that one of them
-//     maps onto each other split the set alike; only the first of each family is tried.
+//     exchanges of places (or, read in order, the places read backwards where that keeps the
+//     set), that leave every guess played unchanged. Guesses that one of them maps onto each
+//     other split the set alike; only the first of each family is tried.
 //
 // A depth limit (the most rows a secret may take) turns a search into one for the fewest rows
 // within that many; a set that cannot be solved within it costs kUnsolvable.
@@ -36,6 +39,7 @@
 #include <QDeadlineTimer>
 #include <QtGlobal>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <unordered_map>
@@ -51,8 +55,10 @@ struct CodeGame
     // The marking of guess g against secret s: markers[g * secrets.size() + s].
     std::vector<quint8> markers;
     int winCode = 0;
-    int parts = 0;                  // the most sets other than the win one guess splits a set into
-    bool placesExchange = false;    // whether the marking is blind to the order of the places
+    int parts = 0;               // the most sets other than the win one guess splits a set into
+    bool placesExchange = false; // whether the marking is blind to the order of the places
+    // Whether reading every code's places backwards reverses its markers, one code for one code.
+    bool placesReverse = false;
     std::vector<int> guessOfSecret; // the guess equal to each secret
     std::vector<int> secretOfGuess; // the secret equal to each guess, -1 for none
 
@@ -93,21 +99,26 @@ public:
 
     // The least cost of `set`, widening the budget from the lower bounds the search proves.
     // Without a deadline it always ends exact; with one, `exact` says whether it did, and the
-    // result is the best lower bound proven.
+    // result is the best lower bound proven. `proven`: a lower bound known from before (the
+    // widening starts there; a result below the deadline is exact whatever it was).
     int solveExact(const SecretSet &set, const std::vector<Digits> &played, bool *exact = nullptr,
-                   int rows = kNoLimit);
+                   int rows = kNoLimit, int proven = 0);
 
     // The guess with which the least cost of `set` was found, -1 when the search has not
     // solved it (a set of one or two secrets: their first).
     int bestGuess(const SecretSet &set, int rows = kNoLimit) const;
 
-    // The bound of `set` from its size alone.
-    int sizeBound(int size, int rows = kNoLimit) const;
+    // The bound of a set from its size alone, when no guess splits it into more than `parts`
+    // sets other than the win (0: the game's most).
+    int sizeBound(int size, int rows = kNoLimit, int parts = 0) const;
 
     // A strategy's cost without search: at every set the guess with the smallest bound (on a
     // tie one that could be the secret), an upper bound of the least cost.
     int quickCost(const SecretSet &set, const std::vector<Digits> &played) const;
     int quickGuess(const SecretSet &set, const std::vector<Digits> &played) const;
+    // The guesses worth trying at `set`, one of each family alike, best bound first: the quick
+    // strategy's guess is the first.
+    std::vector<int> rankedGuesses(const SecretSet &set, const std::vector<Digits> &played) const;
 
     void setDeadline(QDeadlineTimer deadline);
     // Another thread may ask the search to stop by setting `cancel`; it stops as at a deadline.
@@ -143,18 +154,26 @@ private:
         bool exact = false;
     };
     struct Candidate;
-    // A guess's place in the search's order at `set`: the bound of what it leaves, each part
-    // bounded by its size with `childRows` rows left.
+    using Tally = std::array<quint16, kMarkerCodes>;
+    // How many secrets of `set` give `guess` each code.
+    Tally tally(int guess, const SecretSet &set) const;
+    // A guess's place in the search's order at a set of `size` secrets: the bound of what it
+    // leaves, each part bounded by its size with `childRows` rows left and at most `parts`
+    // parts at any set below (0: the game's most).
+    Candidate rate(int guess, const Tally &counts, int size, int childRows, int parts = 0) const;
     Candidate rate(int guess, const SecretSet &set, int childRows) const;
+    const std::vector<int> &bounds(int parts, int rows) const;
 
     Key keyOf(const SecretSet &set, int rows) const;
     int search(const SecretSet &set, const std::vector<Digits> &played, int budget, int rows);
-    std::vector<int> candidates(const std::vector<Digits> &played) const;
+    std::vector<int> candidates(const SecretSet &set, const std::vector<Digits> &played) const;
     bool timeUp();
 
     const CodeGame &m_game;
     std::vector<quint64> m_hashA, m_hashB;
-    std::vector<std::vector<int>> m_bounds; // [rows][size], rows 0 for no limit
+    // [parts][rows][size], rows 0 for no limit, each filled when first asked for.
+    mutable std::vector<std::vector<std::vector<int>>> m_bounds;
+    std::vector<Tally> m_tallies; // the candidates' tallies at the set being rated
     std::unordered_map<Key, Entry, KeyHash> m_table;
     QDeadlineTimer m_deadline = QDeadlineTimer::Forever;
     const std::atomic<bool> *m_cancel = nullptr;

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace quorvane;
@@ -85,6 +86,8 @@ private slots:
     void leastCostMatchesBruteForce();
     void bestGuessBeatsEveryGuess_data();
     void bestGuessBeatsEveryGuess();
+    void guessesTriedCoverEveryGuess_data();
+    void guessesTriedCoverEveryGuess();
     void shippedStrategy();
     void strategyRead_data();
     void strategyRead();
@@ -116,6 +119,8 @@ void TestOptimum::leastCostMatchesBruteForce_data()
     QTest::newRow("the 9 in one of four places") << u"1234:ggg 5678:-"_s;
     QTest::newRow("5678 deranged") << u"1234:- 5678:rrrr"_s;
     QTest::newRow("three rows, 7 secrets") << u"1234:r 5678:rgr 3879:rr"_s;
+    // Read backwards, green then red is red then green: no symmetry of the places here.
+    QTest::newRow("markers not alike backwards, 12 secrets") << u"1234:gr 5678:gg"_s;
 }
 
 void TestOptimum::leastCostMatchesBruteForce()
@@ -144,6 +149,8 @@ void TestOptimum::bestGuessBeatsEveryGuess_data()
     QTest::addColumn<QString>("position");
     QTest::newRow("three greens, 20 secrets") << u"1234:ggg"_s;
     QTest::newRow("four rows, 13 secrets") << u"1234:r 5678:rg 9156:rr 2345:r"_s;
+    // Rows whose markers read the same backwards: the places read backwards are a symmetry.
+    QTest::newRow("alike backwards, 42 secrets") << u"1234:rr 5678:gg"_s;
 }
 
 void TestOptimum::bestGuessBeatsEveryGuess()
@@ -186,6 +193,49 @@ void TestOptimum::bestGuessBeatsEveryGuess()
     QCOMPARE(ofBest, least);
 }
 
+// The guesses the search tries stand for every guess that tells something: each one splits the
+// set into parts of the sizes some guess tried does. A symmetry taken where the position has
+// none leaves out guesses that split it otherwise.
+void TestOptimum::guessesTriedCoverEveryGuess_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("symmetric"); // some guesses are left out as alike
+    QTest::newRow("no row") << QString() << true;
+    QTest::newRow("two reds, alike backwards") << u"1234:rr"_s << true;
+    QTest::newRow("green then red") << u"1234:gr"_s << true;
+    QTest::newRow("red then green, then two greens") << u"1234:rg 5678:gg"_s << false;
+    QTest::newRow("three rows") << u"1234:r 5678:rg 9156:rr"_s << false;
+}
+
+void TestOptimum::guessesTriedCoverEveryGuess()
+{
+    QFETCH(QString, position);
+    QFETCH(bool, symmetric);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    OptimumSearch search(*m_game);
+    const auto sizes = [&](int guess) {
+        std::vector<qsizetype> parts;
+        for (const SecretSet &part : search.split(set, guess))
+            parts.push_back(part.size());
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    const std::vector<int> tried = search.rankedGuesses(set, guessesOfPosition(rows));
+    std::set<std::vector<qsizetype>> splits;
+    for (int g : tried)
+        splits.insert(sizes(g));
+    int tellSomething = 0;
+    for (int g = 0; g < m_game->guessCount(); ++g) {
+        const std::vector<qsizetype> parts = sizes(g);
+        if (parts.back() == qsizetype(set.size()))
+            continue;
+        ++tellSomething;
+        QVERIFY2(splits.count(parts), qPrintable(textOf(m_game->guesses[std::size_t(g)])));
+    }
+    QCOMPARE(int(tried.size()) < tellSomething, symmetric);
+}
+
 // The coach's own play: walked here against every secret with the row evaluation itself.
 void TestOptimum::shippedStrategy()
 {
@@ -213,14 +263,14 @@ void TestOptimum::shippedStrategy()
         byRows.removeLast();
     byRows.removeFirst();
 
-    // The figures the strategy was searched to: the fewest rows in all that the search found,
-    // and the least total it proved no strategy can beat.
-    QCOMPARE(total, qint64(13822));
+    // The figures the strategy was searched to: the fewest rows in all, proven so (its lower
+    // bound, the least total no strategy can beat, is its own total).
+    QCOMPARE(total, qint64(13803));
     QCOMPARE(worst, 6);
-    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 208, 1078, 1469, 251}));
+    QCOMPARE(byRows, (QList<qsizetype>{1, 17, 207, 1084, 1479, 236}));
     QCOMPARE(m_strategy->figures().totalRows, total);
-    QCOMPARE(m_strategy->lowerBound(), qint64(13501));
-    QVERIFY(!m_strategy->proven());
+    QCOMPARE(m_strategy->lowerBound(), qint64(13803));
+    QVERIFY(m_strategy->proven());
     // Better than the greedy coach reading the markers in order, by counts or by order.
     QVERIFY(total < m_coach->greedyStrength().totalRows);
 }

@@ -8,6 +8,14 @@
 //       --seconds N        give each part of the first guess at most N seconds (default: no limit)
 //       --fewest-worst     among the strategies of the least total, look for the smallest worst
 //       --parts A,B,...    only these parts of the first guess (by their marker codes)
+//       --lower A=L,...    part A's least is known to be at least L (from an earlier run):
+//                          the search's budgets start there
+//       --then A=GUESS     part A's strategy, when not proven, starts with GUESS
+//       --worst W          in those strategies, a set solved below the first guess takes at
+//                          most W rows in all where it can at its least cost
+//       --tries K          a part not proven in time: its strategy is the least of the K
+//                          guesses of the best bounds, each followed by the parts searched
+//                          (after the first, for half the part's time at most)
 //       --write FILE       write the strategy found (board games only)
 //   quorvane_optimum check FILE              walk a written strategy against every secret and
 //                                            check the figures its header states
@@ -26,6 +34,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 using namespace quorvane;
@@ -75,6 +84,12 @@ CodeGame colourGame()
 QString digitsText(const Digits &d)
 {
     return QStringLiteral("%1%2%3%4").arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3]);
+}
+
+// The CPU time the process has had, in seconds: on a shared machine the wall clock says little.
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 long peakKilobytes()
@@ -160,10 +175,15 @@ void collect(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
                     rows == OptimumSearch::kNoLimit ? rows : rows - 1, exact, nodes);
 }
 
+int treeAfter(OptimumSearch &search, const CodeGame &game, const SecretSet &set, int guess,
+              std::vector<Digits> played, const QString &path, double seconds, int rows,
+              std::map<QString, Digits> &nodes);
+
 // A strategy for a set the search could not prove in time: the guess with the smallest bound,
-// and below it each part searched again within the same time, or treated alike.
+// and below it each part searched again within the same time, or treated alike. `rows`: the
+// rows a set solved exactly should take at most, where its least cost allows (or kNoLimit).
 int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
-                  std::vector<Digits> played, const QString &path, double seconds,
+                  const std::vector<Digits> &played, const QString &path, double seconds, int rows,
                   std::map<QString, Digits> &nodes)
 {
     if (set.empty())
@@ -177,12 +197,29 @@ int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &
         const int cost = search.solveExact(set, played, &exact);
         search.setDeadline(QDeadlineTimer::Forever);
         if (exact) {
-            collect(search, game, set, played, path, OptimumSearch::kNoLimit, true, nodes);
+            int limit = OptimumSearch::kNoLimit;
+            if (rows != OptimumSearch::kNoLimit &&
+                depthOf(search, game, set, played, OptimumSearch::kNoLimit) > rows) {
+                search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                               : QDeadlineTimer(qint64(partSeconds * 1000)));
+                if (search.solve(set, played, cost + 1, rows) == cost && !search.stopped())
+                    limit = rows;
+                search.setDeadline(QDeadlineTimer::Forever);
+            }
+            collect(search, game, set, played, path, limit, true, nodes);
             return cost;
         }
     }
     const int guess =
         set.size() <= 2 ? game.guessOfSecret[set.front()] : search.quickGuess(set, played);
+    return treeAfter(search, game, set, guess, played, path, seconds, rows, nodes);
+}
+
+// The strategy that plays `guess` at `set`, and below it as heuristicTree().
+int treeAfter(OptimumSearch &search, const CodeGame &game, const SecretSet &set, int guess,
+              std::vector<Digits> played, const QString &path, double seconds, int rows,
+              std::map<QString, Digits> &nodes)
+{
     nodes[path] = game.guesses[std::size_t(guess)];
     played.push_back(game.guesses[std::size_t(guess)]);
     int cost = int(set.size());
@@ -190,7 +227,8 @@ int heuristicTree(OptimumSearch &search, const CodeGame &game, const SecretSet &
     for (int code = 0; code < kMarkerCodes; ++code)
         if (code != game.winCode)
             cost += heuristicTree(search, game, parts[std::size_t(code)], played,
-                                  path + u'.' + QString::number(code), seconds, nodes);
+                                  path + u'.' + QString::number(code), seconds,
+                                  rows == OptimumSearch::kNoLimit ? rows : rows - 1, nodes);
     return cost;
 }
 
@@ -204,11 +242,30 @@ int runSearch(const QStringList &args)
     const bool repeats = args.contains(QStringLiteral("--repeats"));
     const bool fewestWorst = args.contains(QStringLiteral("--fewest-worst"));
     double seconds = -1;
+    int tries = 1;
+    int worst = 0;
+    std::map<int, Digits> thenDigits; // part -> the guess its strategy starts with
+    std::map<int, int> provenBefore;  // part -> a lower bound proven before
     QString writeTo;
     std::vector<int> only;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
             seconds = args[i + 1].toDouble();
+        else if (args[i] == QLatin1String("--lower"))
+            for (const QString &p : args[i + 1].split(u','))
+                provenBefore[p.section(u'=', 0, 0).toInt()] = p.section(u'=', 1, 1).toInt();
+        else if (args[i] == QLatin1String("--then"))
+            for (const QString &p : args[i + 1].split(u',')) {
+                const QString digits = p.section(u'=', 1, 1);
+                Digits guess{};
+                for (qsizetype k = 0; k < 4 && k < digits.size(); ++k)
+                    guess[std::size_t(k)] = qint16(digits[k].digitValue());
+                thenDigits[p.section(u'=', 0, 0).toInt()] = guess;
+            }
+        else if (args[i] == QLatin1String("--worst"))
+            worst = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--tries"))
+            tries = std::max(1, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--write"))
             writeTo = args[i + 1];
         else if (args[i] == QLatin1String("--parts"))
@@ -232,6 +289,11 @@ int runSearch(const QStringList &args)
         return 2;
     }
     OptimumSearch search(game);
+    std::map<int, int> thenGuess;
+    for (const auto &[code, digits] : thenDigits)
+        for (int g = 0; g < game.guessCount(); ++g)
+            if (game.guesses[std::size_t(g)] == digits)
+                thenGuess[code] = g;
     out << "game " << name << (repeats ? " with repeated digits" : "") << ": " << game.secretCount()
         << " secrets, " << game.guessCount() << " guesses" << Qt::endl;
 
@@ -298,14 +360,42 @@ int runSearch(const QStringList &args)
             part.set = sets[std::size_t(code)];
             QElapsedTimer partClock;
             partClock.start();
+            const double partCpu = cpuSeconds();
             search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
                                            : QDeadlineTimer(qint64(seconds * 1000)));
-            part.lower = search.solveExact(part.set, played, &part.exact);
+            const auto known = provenBefore.find(code);
+            part.lower = search.solveExact(part.set, played, &part.exact, OptimumSearch::kNoLimit,
+                                           known == provenBefore.end() ? 0 : known->second);
             search.setDeadline(QDeadlineTimer::Forever);
             part.cost = part.lower;
-            if (!part.exact)
-                part.cost = heuristicTree(search, game, part.set, played, QString::number(code),
-                                          seconds, part.nodes);
+            if (!part.exact) {
+                // The strategy: each of the `tries` guesses of the best bounds, the parts it
+                // leaves searched as heuristicTree() does; the least of them.
+                std::vector<int> ranked = search.rankedGuesses(part.set, played);
+                if (const auto given = thenGuess.find(code); given != thenGuess.end())
+                    ranked.assign(1, given->second);
+                part.cost = OptimumSearch::kUnsolvable;
+                // After the first, tries go on for half the part's time at most.
+                QElapsedTimer triesClock;
+                triesClock.start();
+                for (std::size_t k = 0; k < ranked.size() && k < std::size_t(tries); ++k) {
+                    if (k > 0 && seconds >= 0 && triesClock.elapsed() > qint64(seconds * 500))
+                        break;
+                    const double triedCpu = cpuSeconds();
+                    std::map<QString, Digits> nodes;
+                    const int cost =
+                        treeAfter(search, game, part.set, ranked[k], played, QString::number(code),
+                                  seconds, worst > 1 ? worst - 1 : OptimumSearch::kNoLimit, nodes);
+                    if (tries > 1)
+                        out << "    then " << digitsText(game.guesses[std::size_t(ranked[k])])
+                            << ": " << cost << "  [" << cpuSeconds() - triedCpu << " s CPU]"
+                            << Qt::endl;
+                    if (cost < part.cost) {
+                        part.cost = cost;
+                        part.nodes = std::move(nodes);
+                    }
+                }
+            }
             part.seconds = double(partClock.elapsed()) / 1000.0;
             const OptimumSearch::Stats stats = search.stats();
             out << "  part " << code << " (" << part.set.size()
@@ -313,9 +403,9 @@ int runSearch(const QStringList &args)
                 << part.cost;
             if (!part.exact)
                 out << ", lower bound " << part.lower;
-            out << "  [" << part.seconds << " s, " << stats.nodes << " sets searched, "
-                << stats.entries << " in the table, peak " << peakKilobytes() / 1024 << " MiB]"
-                << Qt::endl;
+            out << "  [" << part.seconds << " s, " << cpuSeconds() - partCpu << " s CPU, "
+                << stats.nodes << " sets searched, " << stats.entries << " in the table, peak "
+                << peakKilobytes() / 1024 << " MiB]" << Qt::endl;
             root.cost += part.cost;
             root.lower += part.lower;
             root.exact = root.exact && part.exact;
@@ -369,8 +459,8 @@ int runSearch(const QStringList &args)
     out << "result " << name << ": " << (proven ? "least total " : "best total found ")
         << best->cost << " (" << double(best->cost) / game.secretCount()
         << " rows on average), proven lower bound " << lower << "; "
-        << double(clock.elapsed()) / 1000.0 << " s, peak " << peakKilobytes() / 1024 << " MiB"
-        << Qt::endl;
+        << double(clock.elapsed()) / 1000.0 << " s (" << cpuSeconds() << " s CPU), peak "
+        << peakKilobytes() / 1024 << " MiB" << Qt::endl;
 
     // The strategy, walked against every secret.
     std::map<QString, Digits> nodes;
