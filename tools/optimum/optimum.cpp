@@ -33,6 +33,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -290,10 +291,15 @@ int runSearch(const QStringList &args)
     }
     OptimumSearch search(game);
     std::map<int, int> thenGuess;
-    for (const auto &[code, digits] : thenDigits)
-        for (int g = 0; g < game.guessCount(); ++g)
-            if (game.guesses[std::size_t(g)] == digits)
-                thenGuess[code] = g;
+    for (const auto &[code, digits] : thenDigits) {
+        const auto at = std::find(game.guesses.begin(), game.guesses.end(), digits);
+        if (at == game.guesses.end()) {
+            std::fprintf(stderr, "search: --then %d=%s is no guess of the game\n", code,
+                         qPrintable(digitsText(digits)));
+            return 2;
+        }
+        thenGuess[code] = int(at - game.guesses.begin());
+    }
     out << "game " << name << (repeats ? " with repeated digits" : "") << ": " << game.secretCount()
         << " secrets, " << game.guessCount() << " guesses" << Qt::endl;
 
