@@ -1,29 +1,23 @@
 #!/usr/bin/env bash
-# Builds what the Windows release links against, once, into a cache outside the checkout:
-# Qt for 64-bit Windows from Debian's qt6-base source (the version the Linux build uses), as
-# shared libraries with TLS through Schannel, and SQLite from Debian's sqlite3 source.
-# Prints the folder on its last line. The folder's name carries a key of everything that
-# shapes it (the source versions, the options, the mends, the compiler's version and this
-# script), so a change to any of them builds anew; it is written under a temporary name and
-# renamed when complete, so a half-built one is never used. Only the installed files are
-# kept; a build that stops half-way leaves its work folder beside the cache entry, and the
-# next run goes on from where it stopped. The cache is QUORVANE_CACHE, else /var/cache/quorvane for root, else
-# ~/.cache/quorvane.
+# Brings Qt for Windows into the machine's cache (scripts/machinecache.sh) and prints its folder
+# on the last line. The entry's name carries a key of everything that shapes it: the source
+# versions, the compiler's version, the toolchain file, the mends and the build script
+# (scripts/windows-qt-build.sh), so a change to any of them builds anew.
+#
+# One entry is built once, even when several runs ask for it together: the build holds a lock
+# on the entry, and a run that finds it held waits, then takes what the first one built. A build
+# that stops half-way leaves its work folder beside the entry, and the next run goes on from it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+build_script=$here/scripts/windows-qt-build.sh
 mends=$here/packaging/windows/qt
 toolchain=$here/cmake/toolchains/mingw-w64-x86_64.cmake
-jobs=${JOBS:-$(nproc)}
 
 say() { echo "windows-qt: $*" >&2; }
 
-if [ -z "${QUORVANE_CACHE:-}" ]; then
-  if [ "$(id -u)" -eq 0 ]; then QUORVANE_CACHE=/var/cache/quorvane
-  else QUORVANE_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quorvane; fi
-fi
+source "$here/scripts/machinecache.sh"
 mkdir -p "$QUORVANE_CACHE"
 
-# The sources are those of the packages the Linux build uses.
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 sqlite_version=$(dpkg-query -W -f='${source:Version}' libsqlite3-dev)
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
@@ -31,70 +25,20 @@ key=$({
   echo "qt6-base $qt_version"
   echo "sqlite3 $sqlite_version"
   echo "$compiler"
-  cat "$0" "$toolchain"
+  cat "$build_script" "$toolchain"
   for f in "$mends"/*; do echo "== ${f##*/}"; cat "$f"; done
 } | sha256sum | cut -c1-16)
 prefix=$QUORVANE_CACHE/windows-qt-${qt_version%%+*}-$key
-if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  echo "$prefix"
-  exit 0
+
+complete() { [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; }
+if ! complete; then
+  exec 9>"$prefix.lock"
+  if ! flock -n 9; then
+    say "another run is building $prefix; waiting for it"
+    flock 9
+  fi
+  # The run that held the lock may have finished the entry meanwhile.
+  complete || "$build_script" "$prefix" "$qt_version" "$sqlite_version"
+  exec 9>&-
 fi
-
-say "building Qt $qt_version and SQLite $sqlite_version for Windows into $prefix"
-say "(once per machine: about an hour on two cores)"
-work=$prefix.work
-# Installed under its final name inside a temporary root, then moved into place.
-root=$prefix.tmp.$$
-staging=$root$prefix
-trap 'rm -rf "$root"' EXIT
-started=$(date +%s)
-
-mkdir -p "$work"
-cd "$work"
-if [ ! -f sources.done ]; then
-  rm -rf qtbase sqlite
-  apt-get source --download-only "qt6-base=$qt_version" "sqlite3=$sqlite_version" >&2
-  dpkg-source --no-check -x qt6-base_*.dsc qtbase >&2
-  dpkg-source --no-check -x sqlite3_*.dsc sqlite >&2
-  # Qt. Debian's source lacks the Wintab headers (Wine's LGPL ones serve), and its Windows
-  # plug-in names OpenGL and Direct2D code that this configuration leaves out.
-  mkdir -p qtbase/src/3rdparty/wintab
-  cp "$mends/wintab.h" qtbase/src/3rdparty/wintab/wintab.h
-  cp /usr/include/wine/wine/windows/wintab.h qtbase/src/3rdparty/wintab/wine-wintab.h
-  cp /usr/include/wine/wine/windows/pktdef.h qtbase/src/3rdparty/wintab/pktdef.h
-  for patch in "$mends"/*.patch; do
-    patch -d qtbase -p1 --forward <"$patch" >&2
-  done
-  touch sources.done
-fi
-
-# SQLite: its one-file form, made from the source, as a DLL.
-(
-  cd sqlite
-  ./configure --disable-tcl >/dev/null
-  make -j "$jobs" sqlite3.c >/dev/null
-  mkdir -p "$staging/bin" "$staging/lib" "$staging/include"
-  x86_64-w64-mingw32-gcc-posix -O2 -shared -DSQLITE_THREADSAFE=1 sqlite3.c \
-    -o "$staging/bin/sqlite3.dll" -Wl,--out-implib,"$staging/lib/libsqlite3.dll.a"
-  cp sqlite3.h sqlite3ext.h "$staging/include/"
-  mkdir -p "$staging/licenses/sqlite"
-  cp debian/copyright "$staging/licenses/sqlite/copyright"
-) >&2
-
-mapfile -t options < <(grep -v '^#' "$mends/options.txt")
-cmake -S qtbase -B build -G Ninja -Wno-dev \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
-cmake --build build -j "$jobs" >&2
-DESTDIR=$root cmake --install build >&2
-mkdir -p "$staging/licenses/qt"
-cp qtbase/LICENSES/* "$staging/licenses/qt/"
-cp qtbase/debian/copyright "$staging/licenses/qt/copyright"
-
-rm -rf "$prefix"
-mv "$staging" "$prefix"
-cd /
-rm -rf "$work"
-say "done in $(( $(date +%s) - started )) s"
 echo "$prefix"
