@@ -21,10 +21,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
   -DQUORVANE_FUZZ=ON
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
-set -a
-# shellcheck disable=SC1091
-source "$build/sanitizers.env"
-set +a
+while IFS= read -r line; do
+  case $line in [A-Z]*=*) export "$line" ;; esac
+done <"$build/sanitizers.env"
 
 # Kept after the run: the inputs that failed, to be copied to fuzz/crashes/<target>/.
 artifacts=$PWD/$build/fuzz-artifacts

@@ -15,10 +15,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SAN
 
 # The options apply to the tools the build runs (pictures, help document) as well as to
 # the tests; ctest sets them again per test.
-set -a
-# shellcheck disable=SC1091
-source "$build/sanitizers.env"
-set +a
+while IFS= read -r line; do
+  case $line in [A-Z]*=*) export "$line" ;; esac
+done <"$build/sanitizers.env"
 
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^Bench-'

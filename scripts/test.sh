@@ -23,7 +23,8 @@ temporary_paths+=("$windows_qt_log")
 setsid sh -c 'echo 19 >/proc/self/autogroup 2>/dev/null; exec nice -n 19 scripts/windows.sh --qt' \
   >"$windows_qt_log" 2>&1 &
 windows_qt=$!
-trap 'kill -- -"$windows_qt" 2>/dev/null || true; rm -rf "${temporary_paths[@]}"' EXIT
+# Once waited for, its process id may be another's: the clean-up then signals nothing.
+trap '[ -z "$windows_qt" ] || kill -- -"$windows_qt" 2>/dev/null || true; rm -rf "${temporary_paths[@]}"' EXIT
 
 # One compiler cache for the builds, in the machine's cache: the distribution's build takes the
 # plain build's objects, and a later run those of the runs before it, from any clone (paths are
@@ -49,11 +50,14 @@ stage "Fuzzing"
 scripts/fuzz.sh
 
 stage "Windows: the release cross-built, and tested under Wine"
-if ! wait "$windows_qt"; then
+qt_status=0
+wait "$windows_qt" || qt_status=$?
+windows_qt=
+if [ $qt_status != 0 ]; then
   tail -n 40 "$windows_qt_log"
   echo "test: Qt for Windows could not be built" >&2
   exit 1
 fi
-grep -E '^windows(-qt)?:' "$windows_qt_log" || true
+grep -E '^(windows(-qt)?|machinecache):' "$windows_qt_log" || true
 scripts/windows.sh --test
 stage "Done"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # testhome.sh: sourced by the scripts. Points HOME and the XDG folders at a fresh temporary
 # folder, so that nothing the build tools, the tests or the fuzzers run reaches the real home.
 # That folder, and every path a script adds to temporary_paths, is removed on exit.

@@ -4,19 +4,16 @@
 # versions, the compiler's version, the toolchain file, the mends and the build script
 # (scripts/windows-qt-build.sh), so a change to any of them builds anew.
 #
-# One entry is built once, even when several runs ask for it together: the build holds a lock
-# on the entry, and a run that finds it held waits, then takes what the first one built. A build
-# that stops half-way leaves its work folder beside the entry, and the next run goes on from it.
+# One entry is built once, even when several runs ask for it together (machine_cache_entry). A
+# build that stops half-way leaves its work folder beside the entry, and the next run goes on
+# from it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_script=$here/scripts/windows-qt-build.sh
 mends=$here/packaging/windows/qt
 toolchain=$here/cmake/toolchains/mingw-w64-x86_64.cmake
 
-say() { echo "windows-qt: $*" >&2; }
-
 source "$here/scripts/machinecache.sh"
-mkdir -p "$QUORVANE_CACHE"
 
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 sqlite_version=$(dpkg-query -W -f='${source:Version}' libsqlite3-dev)
@@ -30,15 +27,6 @@ key=$({
 } | sha256sum | cut -c1-16)
 prefix=$QUORVANE_CACHE/windows-qt-${qt_version%%+*}-$key
 
-complete() { [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; }
-if ! complete; then
-  exec 9>"$prefix.lock"
-  if ! flock -n 9; then
-    say "another run is building $prefix; waiting for it"
-    flock 9
-  fi
-  # The run that held the lock may have finished the entry meanwhile.
-  complete || "$build_script" "$prefix" "$qt_version" "$sqlite_version"
-  exec 9>&-
-fi
+machine_cache_entry "$prefix" lib/cmake/Qt6/Qt6Config.cmake \
+  "$build_script" "$prefix" "$qt_version" "$sqlite_version"
 echo "$prefix"
