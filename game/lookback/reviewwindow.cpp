@@ -136,6 +136,11 @@ void ReviewWindow::refresh()
     case HistoryRead::Status::InUse:
         showMessage(QString(), QString(), tr("The game history is in use. Try again in a moment."));
         break;
+    case HistoryRead::Status::Newer:
+        showMessage(QString(), QString(),
+                    tr("The game history was written by a newer version of Quorvane. This "
+                       "version leaves it as it is."));
+        break;
     case HistoryRead::Status::Unreadable:
         showMessage(QString(), QString(), tr("The game history cannot be read."));
         break;

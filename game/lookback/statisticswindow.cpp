@@ -37,6 +37,8 @@ StatisticsWindow::Page StatisticsWindow::page() const
         return Page::Unreadable;
     if (current == ui->inUsePage)
         return Page::InUse;
+    if (current == ui->newerPage)
+        return Page::Newer;
     return current == ui->emptyPage ? Page::Empty : Page::Figures;
 }
 
@@ -49,6 +51,11 @@ void StatisticsWindow::refresh()
     case HistoryRead::Status::InUse:
         // Nothing is wrong with the file: nothing here may move it.
         ui->pages->setCurrentWidget(ui->inUsePage);
+        ui->closeButton->setFocus(Qt::OtherFocusReason);
+        return;
+    case HistoryRead::Status::Newer:
+        // Another version's file: this one neither reads nor moves it.
+        ui->pages->setCurrentWidget(ui->newerPage);
         ui->closeButton->setFocus(Qt::OtherFocusReason);
         return;
     case HistoryRead::Status::Unreadable:

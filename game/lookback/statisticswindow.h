@@ -22,7 +22,7 @@ class StatisticsWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum class Page { Figures, Empty, InUse, Unreadable };
+    enum class Page { Figures, Empty, InUse, Newer, Unreadable };
 
     // The history must outlive the window.
     explicit StatisticsWindow(GameHistory &history, QWidget *parent = nullptr);

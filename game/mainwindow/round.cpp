@@ -8,15 +8,21 @@ namespace quorvane {
 
 void Round::start(UniformSource &random, const QDateTime &startedUtc)
 {
+    start(drawSecret(random), startedUtc, QDate());
+}
+
+void Round::start(const Digits &secret, const QDateTime &startedUtc, const QDate &day)
+{
     m_state.currentRow = 0;
     m_state.gameInProgress = true;
     m_state.startBonusGiven = 0;
     m_state.clockSeconds = 0;
     m_state.clockMinutes = 0;
     m_state.clockHours = 0;
-    m_state.secretDigits = drawSecret(random);
+    m_state.secretDigits = secret;
     m_state.currentGuess = {1, 1, 1, 1};
     m_started = startedUtc;
+    m_day = day;
     m_scoreAtStart = m_state.score;
     m_rowsUsed = 0;
     m_rows.clear();
@@ -110,6 +116,7 @@ RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
     record.rowsKept = true;
     record.secret = m_state.secretDigits;
     record.rows = m_rows;
+    record.day = m_day;
     m_ended = record;
     update.ended = outcome;
     return update;

@@ -58,6 +58,9 @@ public:
     // bonus due, a secret drawn from `random`. `startedUtc` is kept for the game's record.
     void start(UniformSource &random, const QDateTime &startedUtc);
 
+    // New Game with the secret given: the day's game of `day`, which its record keeps.
+    void start(const Digits &secret, const QDateTime &startedUtc, const QDate &day);
+
     // Evaluates the current guess as the current row (repeated digits have been asked about),
     // and opens the next row. A win changes and stores the score and ends the game; the tenth
     // row without the secret ends it without a change.
@@ -82,6 +85,7 @@ private:
 
     GameState &m_state;
     QDateTime m_started;
+    QDate m_day;
     double m_scoreAtStart = 0.0;
     int m_rowsUsed = 0;
     QList<PlayedGuess> m_rows; // the rows of the game in progress, for its record

@@ -70,7 +70,13 @@ constexpr char kVersion1To2[] =
     " (length(played_rows) = max(10 * rows_used - 1, 0)"
     "  AND played_rows NOT GLOB '*[^1-9PO:,-]*'));"
     "PRAGMA user_version = 2;";
-static_assert(SqliteGameHistory::kSchemaVersion == 2, "kVersion1To2 writes the latest version");
+
+// From version 2 to version 3: the date of a day's game, "2026-12-18"; NULL for a game whose
+// secret was drawn at random, as every game before version 3 was.
+constexpr char kVersion2To3[] = "ALTER TABLE games ADD COLUMN day TEXT CHECK (day IS NULL OR"
+                                " day GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]');"
+                                "PRAGMA user_version = 3;";
+static_assert(SqliteGameHistory::kSchemaVersion == 3, "kVersion2To3 writes the latest version");
 
 struct CloseDatabase
 {
@@ -369,6 +375,12 @@ std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
         game.secret = *secret;
         game.rows = std::move(*played);
     }
+    if (sqlite3_column_type(row, 8) != SQLITE_NULL) {
+        const QByteArrayView day = textOf(row, 8);
+        game.day = QDate::fromString(QLatin1StringView(day.data(), day.size()), Qt::ISODate);
+        if (!game.day.isValid())
+            return std::nullopt;
+    }
     if (!isWellFormed(game))
         return std::nullopt;
     return game;
@@ -378,8 +390,8 @@ bool insert(sqlite3 *db, const GameRecord &game)
 {
     const Statement statement =
         prepare(db, "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
-                    " score_change, score_after, secret, played_rows)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                    " score_change, score_after, secret, played_rows, day)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     if (!statement)
         return false;
     sqlite3_stmt *st = statement.get();
@@ -396,18 +408,32 @@ bool insert(sqlite3 *db, const GameRecord &game)
         sqlite3_bind_null(st, 7);
         sqlite3_bind_null(st, 8);
     }
+    if (game.day.isValid())
+        sqlite3_bind_text(st, 9, game.day.toString(Qt::ISODate).toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_null(st, 9);
     return sqlite3_step(st) == SQLITE_DONE;
 }
 
 // Brings the schema of a history inside a write transaction to the latest version: creates
-// it in an empty file, migrates a version-1 history. False for a later version, or a failure.
+// it in an empty file, migrates a history of an earlier version. False for a later version, or
+// a failure.
 bool bringUpToDate(sqlite3 *db, qint64 version)
 {
     if (version == 0 && !exec(db, kCreateVersion1))
         return false;
     if (version <= 1 && !exec(db, kVersion1To2))
         return false;
+    if (version <= 2 && !exec(db, kVersion2To3))
+        return false;
     return version <= SqliteGameHistory::kSchemaVersion;
+}
+
+// A history this version migrates before it reads or writes it.
+bool isEarlier(std::optional<qint64> version)
+{
+    return version && *version >= 1 && *version < SqliteGameHistory::kSchemaVersion;
 }
 
 } // namespace
@@ -496,11 +522,14 @@ HistoryRead failedRead(sqlite3 *db, const QString &path)
 std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
 {
     // Version 1 has neither secrets nor rows: its games read as played before they were kept.
+    // Before version 3 every game had a secret drawn at random.
     const Statement statement = prepare(
-        db, version == 1 ? "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
-                           " score_after, NULL, NULL FROM games ORDER BY id"
-                         : "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
-                           " score_after, secret, played_rows FROM games ORDER BY id");
+        db, version == 1   ? "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
+                             " score_after, NULL, NULL, NULL FROM games ORDER BY id"
+            : version == 2 ? "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
+                             " score_after, secret, played_rows, NULL FROM games ORDER BY id"
+                           : "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
+                             " score_after, secret, played_rows, day FROM games ORDER BY id");
     if (!statement)
         return std::nullopt;
     QList<GameRecord> games;
@@ -516,7 +545,7 @@ std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
     return games;
 }
 
-// Takes a version-1 history to the latest version, on its own connection's terms: only where
+// Takes a history of an earlier version to the latest, on its own connection's terms: only where
 // it may write, and never waiting for more than the busy timeout. A history it cannot migrate
 // now is read as it is, and migrated by a later call.
 void migrate(sqlite3 *db, const QString &path)
@@ -526,7 +555,7 @@ void migrate(sqlite3 *db, const QString &path)
         return;
     const std::optional<qint64> before = schemaVersion(db);
     endTransaction(db);
-    if (before != 1)
+    if (!isEarlier(before))
         return;
     if (!exec(db, "PRAGMA synchronous = FULL") || !exec(db, "BEGIN IMMEDIATE")) {
         warn(db, "cannot migrate the game history", path);
@@ -534,7 +563,7 @@ void migrate(sqlite3 *db, const QString &path)
     }
     // Another program may have migrated it in the meantime.
     const std::optional<qint64> version = schemaVersion(db);
-    if (version == 1 && (!bringUpToDate(db, 1) || !exec(db, "COMMIT")))
+    if (isEarlier(version) && (!bringUpToDate(db, *version) || !exec(db, "COMMIT")))
         warn(db, "cannot migrate the game history", path);
     endTransaction(db);
 }
@@ -560,8 +589,12 @@ HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
             read.status = Status::Read;
             read.games = std::move(*games);
         }
+    } else if (version) {
+        qCWarning(lcHistory, "the game history %ls was written by a later version",
+                  qUtf16Printable(path));
+        read.status = Status::Newer;
     }
-    if (read.status != Status::Read)
+    if (read.status != Status::Read && read.status != Status::Newer)
         read = failedRead(db.get(), path);
     endTransaction(db.get());
     return read;
@@ -579,10 +612,10 @@ HistoryRead SqliteGameHistory::readAll()
     // A writer killed in the middle of a game leaves a journal that only a connection allowed
     // to write can roll back; a history that cannot be written is still read as it is.
     const HistoryRead recovered = readGames(path, Access::Recover, m_busyTimeoutMs);
-    if (recovered.status == Status::Read)
+    if (recovered.status == Status::Read || recovered.status == Status::Newer)
         return recovered;
     const HistoryRead asItIs = readGames(path, Access::Read, m_busyTimeoutMs);
-    if (asItIs.status == Status::Read)
+    if (asItIs.status == Status::Read || asItIs.status == Status::Newer)
         return asItIs;
     // A history held by someone else is never called unreadable: that would offer to set it
     // aside.

@@ -16,7 +16,8 @@ struct HistoryRead
         Read,       // games holds every game recorded, oldest first; none when nothing was yet
         InUse,      // another process holds the file locked and did not let go in time
         Unreadable, // not a game history this version can read: damaged, another program's
-                    // file, a later version's history, or one that cannot be opened
+                    // file, or one that cannot be opened
+        Newer,      // a history written by a later version of the game, left as it is
     };
     Status status = Status::Unreadable;
     QList<GameRecord> games{}; // empty unless read
@@ -60,10 +61,11 @@ public:
     static constexpr int kDefaultBusyTimeoutMs = 1000;
 
     // The schema this code reads and writes. Version 1 kept the games without their secrets
-    // and rows; the first call that may write to such a history migrates it in place, in one
-    // transaction, and its games read as played before the rows were kept (a history that
+    // and rows, version 2 without the date of a day's game; the first call that may write to
+    // such a history migrates it in place, in one transaction, every game kept: its games read
+    // as played before the rows were kept, or as games of a random secret (a history that
     // cannot be written reads that way as it is). A file of a later version is left alone.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // The history in the application data folder, "history.sqlite". The folder is looked up
     // on first use.

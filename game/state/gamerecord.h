@@ -43,6 +43,10 @@ struct GameRecord
     Digits secret{};           // when rowsKept: the secret drawn at New Game
     QList<PlayedGuess> rows{}; // when rowsKept: every row submitted, oldest first, rowsUsed of them
 
+    // For the day's game, its date: the player's local date when it started. Null for a game
+    // whose secret was drawn at random.
+    QDate day{};
+
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };
 

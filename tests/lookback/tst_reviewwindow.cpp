@@ -250,6 +250,10 @@ private slots:
                                 << u"The game history is in use. Try again in a moment."_s;
         QTest::newRow("unreadable")
             << HistoryRead::Status::Unreadable << u"The game history cannot be read."_s;
+        QTest::newRow("a later version's")
+            << HistoryRead::Status::Newer
+            << u"The game history was written by a newer version of Quorvane. This version "
+               u"leaves it as it is."_s;
     }
     void historyNotShown()
     {

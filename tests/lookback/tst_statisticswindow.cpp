@@ -12,6 +12,9 @@
 
 using namespace quorvane;
 
+Q_DECLARE_METATYPE(HistoryRead::Status)
+Q_DECLARE_METATYPE(StatisticsWindow::Page)
+
 namespace {
 
 const QString kTitle = QStringLiteral("The Quorvane - Statistics");
@@ -113,7 +116,8 @@ private slots:
     void scoreLineOfAThousandGames();
     void readsTheHistoryWhenShown();
     void unreadableHistoryStartedAnew();
-    void historyInUse();
+    void historyNotShown_data();
+    void historyNotShown();
     void startingAnewFails();
     void keyboardAndNames_data();
     void keyboardAndNames();
@@ -334,17 +338,32 @@ void TestStatisticsWindow::unreadableHistoryStartedAnew()
     QCOMPARE(fileBytes(m_dir->filePath(files.first())), broken);
 }
 
-// Another process holds the history: the window says so and offers nothing that would move
-// the file; once the other process lets go, the history shows as usual.
-void TestStatisticsWindow::historyInUse()
+void TestStatisticsWindow::historyNotShown_data()
 {
-    ScriptedHistory busy(HistoryRead::Status::InUse);
+    QTest::addColumn<HistoryRead::Status>("status");
+    QTest::addColumn<StatisticsWindow::Page>("page");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("in use") << HistoryRead::Status::InUse << StatisticsWindow::Page::InUse
+                            << QStringLiteral("The game history is in use. Try again in a moment.");
+    QTest::newRow("a later version's")
+        << HistoryRead::Status::Newer << StatisticsWindow::Page::Newer
+        << QStringLiteral("The game history was written by a newer version of Quorvane. This "
+                          "version leaves it as it is.");
+}
+
+// Another process holds the history, or a later version wrote it: the window says so and
+// offers nothing that would move the file; once it reads, the history shows as usual.
+void TestStatisticsWindow::historyNotShown()
+{
+    QFETCH(HistoryRead::Status, status);
+    QFETCH(StatisticsWindow::Page, page);
+    QFETCH(QString, text);
+    ScriptedHistory busy(status);
     StatisticsWindow window(busy);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.page(), StatisticsWindow::Page::InUse);
-    QCOMPARE(visibleTexts(&window),
-             QStringList(QStringLiteral("The game history is in use. Try again in a moment.")));
+    QCOMPARE(window.page(), page);
+    QCOMPARE(visibleTexts(&window), QStringList(text));
     QCOMPARE(visibleElement<QPushButton>(&window, QAccessible::Button,
                                          QStringLiteral("Start a new history")),
              nullptr);

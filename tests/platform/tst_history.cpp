@@ -85,6 +85,21 @@ GameRecord beforeReviews(GameRecord game)
     game.rowsKept = false;
     game.secret = {};
     game.rows.clear();
+    game.day = {};
+    return game;
+}
+
+// A game as a history of version 2 holds it: every game had a random secret.
+GameRecord beforeDays(GameRecord game)
+{
+    game.day = {};
+    return game;
+}
+
+// The day's game of that date.
+GameRecord ofTheDay(GameRecord game, const QDate &day)
+{
+    game.day = day;
     return game;
 }
 
@@ -93,14 +108,19 @@ QList<GameRecord> sampleGames()
     const QList<const char *> tenMisses{"1256", "7891", "2143", "3412", "5678",
                                         "7722", "4321", "1243", "2134", "9876"};
     return {
-        played(1'710'428'400'123, 95, GameOutcome::Won, 3.155, 3.155, "5384",
-               {"1234", "5678", "5834", "5384"}),
+        ofTheDay(played(1'710'428'400'123, 95, GameOutcome::Won, 3.155, 3.155, "5384",
+                        {"1234", "5678", "5834", "5384"}),
+                 QDate(2024, 3, 14)),
         played(1'710'428'600'999, 600, GameOutcome::UsedUp, -0.351, 2.804, "1234", tenMisses),
         // Given up before the first row: kept with its rows, of which there are none.
         played(1'710'429'000'000, 1, GameOutcome::GaveUp, -3.751, -0.947, "9876", {}),
         played(1'710'432'000'001, 7 * 3600 + 5, GameOutcome::Quit, -29.0, -29.947, "2468",
                {"1357", "2222", "8642", "2486", "9999", "2469"}),
         played(1'710'500'000'000, 12, GameOutcome::Won, 6.237, -23.71, "7193", {"7193"}),
+        // The day's game of a date before the one it was played on: the clock was set back.
+        ofTheDay(played(1'710'550'000'000, 40, GameOutcome::Quit, -4.04, -27.75, "3691",
+                        {"1234", "5678"}),
+                 QDate(2024, 3, 1)),
         beforeReviews(
             played(1'710'600'000'000, 30, GameOutcome::GaveUp, -3.78, -27.49, "1234", {"5678"})),
     };
@@ -212,8 +232,21 @@ bool writeVersion1(const QString &path, const QList<GameRecord> &games)
     return raw.exec(QStringLiteral("COMMIT"));
 }
 
+// A history as version 2 of the game left it, holding the given games (which must have no
+// day): the history this version writes, taken back.
+bool writeVersion2(const QString &path, const QList<GameRecord> &games)
+{
+    SqliteGameHistory history(path);
+    for (const GameRecord &game : games) {
+        if (game.day.isValid() || !history.record(game))
+            return false;
+    }
+    return RawDatabase(path).exec(
+        QStringLiteral("ALTER TABLE games DROP COLUMN day; PRAGMA user_version = 2"));
+}
+
 // The version a history file says it is, and whether its columns are those of that version
-// and of no other: "1", "2", or what is wrong.
+// and of no other: "1", "2", "3", or what is wrong.
 QString schemaOf(const QString &path)
 {
     RawDatabase raw(path);
@@ -225,13 +258,16 @@ QString schemaOf(const QString &path)
     };
     const bool secrets = hasColumn("secret");
     const bool rows = hasColumn("played_rows");
-    if (version == QLatin1String("1") && !secrets && !rows)
+    const bool days = hasColumn("day");
+    if (version == QLatin1String("1") && !secrets && !rows && !days)
         return version;
-    if (version == QLatin1String("2") && secrets && rows)
+    if (version == QLatin1String("2") && secrets && rows && !days)
         return version;
-    return QStringLiteral("version %1 with%2 secrets and with%3 rows")
+    if (version == QLatin1String("3") && secrets && rows && days)
+        return version;
+    return QStringLiteral("version %1 with%2 secrets, with%3 rows and with%4 days")
         .arg(version, secrets ? QString() : QStringLiteral("out"),
-             rows ? QString() : QStringLiteral("out"));
+             rows ? QString() : QStringLiteral("out"), days ? QString() : QStringLiteral("out"));
 }
 
 // Root passes every permission check, so a read-only file would not be read-only to a test
@@ -418,6 +454,9 @@ private slots:
 
     void version1Migrated_data();
     void version1Migrated();
+    void version2Migrated_data();
+    void version2Migrated();
+    void laterVersionLeftAlone();
     void killedMigrationLeavesAWholeHistory();
 
 private:
@@ -540,11 +579,6 @@ void TestHistory::unreadableFile_data()
     QTest::newRow("a text file") << text << QString() << false << false;
     QTest::newRow("another program's database")
         << QByteArray() << QStringLiteral("CREATE TABLE notes (text TEXT)") << false << false;
-    // Left alone: not migrated back, not written to, not read.
-    QTest::newRow("a later version's history")
-        << QByteArray()
-        << QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY); PRAGMA user_version = 3")
-        << false << false;
     QTest::newRow("a game no version wrote")
         << QByteArray()
         << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
@@ -569,6 +603,8 @@ void TestHistory::unreadableFile_data()
         << true << true;
     QTest::newRow("a secret lost")
         << QByteArray() << QStringLiteral("UPDATE games SET secret = NULL") << true << true;
+    QTest::newRow("a day that is no date")
+        << QByteArray() << QStringLiteral("UPDATE games SET day = '2026-02-30'") << true << true;
 }
 
 // Nothing that cannot be read is changed, and what can still take games takes them.
@@ -860,7 +896,7 @@ void TestHistory::version1Migrated_data()
     QTest::newRow("read-only: read as it is") << QStringLiteral("read, file read-only");
 }
 
-// A history of version 1 is taken to version 2 the first time it is read or written: its
+// A history of version 1 is taken to the latest version the first time it is read or written: its
 // games stay, as played before the rows were kept, and new games come with their rows.
 void TestHistory::version1Migrated()
 {
@@ -891,7 +927,7 @@ void TestHistory::version1Migrated()
         QVERIFY(history.record(sampleGames().first()));
         games.append(sampleGames().first());
     }
-    QCOMPARE(schemaOf(historyFile()), QStringLiteral("2"));
+    QCOMPARE(schemaOf(historyFile()), QString::number(SqliteGameHistory::kSchemaVersion));
     QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
              QStringLiteral("ok"));
     QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
@@ -900,9 +936,77 @@ void TestHistory::version1Migrated()
     QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
 }
 
+void TestHistory::version2Migrated_data()
+{
+    QTest::addColumn<QString>("firstCall"); // "read", "record", or "read, file read-only"
+
+    QTest::newRow("by a read") << QStringLiteral("read");
+    QTest::newRow("by a record") << QStringLiteral("record");
+    QTest::newRow("read-only: read as it is") << QStringLiteral("read, file read-only");
+}
+
+// A history of version 2 is taken to version 3 the first time it is read or written: every
+// game stays, with its secret and rows, as a game of a random secret; a day's game recorded
+// after it keeps its date.
+void TestHistory::version2Migrated()
+{
+    QFETCH(QString, firstCall);
+    QList<GameRecord> games;
+    for (const GameRecord &game : sampleGames())
+        games.append(beforeDays(game));
+    QVERIFY(writeVersion2(historyFile(), games));
+    QCOMPARE(schemaOf(historyFile()), QStringLiteral("2"));
+
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    if (firstCall == QLatin1String("read, file read-only")) {
+        const QByteArray before = fileBytes(historyFile());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(historyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        QVERIFY(QFile::setPermissions(historyFile(), QFileDevice::ReadOwner));
+        PermissionsApply permissions;
+        if (!permissions.effective(historyFile()))
+            QSKIP("this process passes every permission check");
+        QCOMPARE(history.readAll(), readOf(games));
+        QCOMPARE(fileBytes(historyFile()), before);
+        return;
+    }
+    if (firstCall == QLatin1String("read")) {
+        QCOMPARE(history.readAll(), readOf(games));
+    } else {
+        QVERIFY(history.record(sampleGames().first()));
+        QVERIFY(sampleGames().first().day.isValid());
+        games.append(sampleGames().first());
+    }
+    QCOMPARE(schemaOf(historyFile()), QStringLiteral("3"));
+    QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
+             QStringLiteral("ok"));
+    QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
+    QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
+}
+
+// A history of a later version says so, and nothing here changes it: not read, not migrated
+// back, not written to.
+void TestHistory::laterVersionLeftAlone()
+{
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    QVERIFY(history.record(sampleGames().first()));
+    QVERIFY(RawDatabase(historyFile())
+                .exec(QStringLiteral("ALTER TABLE games ADD COLUMN later TEXT;"
+                                     "PRAGMA user_version = %1")
+                          .arg(SqliteGameHistory::kSchemaVersion + 1)));
+    const QByteArray before = fileBytes(historyFile());
+
+    QCOMPARE(history.readAll(), HistoryRead{Status::Newer});
+    QVERIFY(!history.record(sampleGames().last()));
+    QCOMPARE(history.readAll(), HistoryRead{Status::Newer});
+    QCOMPARE(fileBytes(historyFile()), before);
+    QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
+}
+
 // A child migrates a history of version 1, by its first read, and goes on recording; it is
 // killed at the moment the migration begins to write, or later. Whatever the moment,
-// the file reads whole, at version 1 or at version 2, with every game of version 1 in it.
+// the file reads whole, at version 1 or at the latest, with every game of version 1 in it.
 void TestHistory::killedMigrationLeavesAWholeHistory()
 {
 #ifndef Q_OS_UNIX
@@ -945,7 +1049,8 @@ void TestHistory::killedMigrationLeavesAWholeHistory()
         QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
                  QStringLiteral("ok"));
         const QString schema = schemaOf(historyFile());
-        QVERIFY2(schema == QLatin1String("1") || schema == QLatin1String("2"),
+        QVERIFY2(schema == QLatin1String("1") ||
+                     schema == QString::number(SqliteGameHistory::kSchemaVersion),
                  qPrintable(QStringLiteral("round %1: %2").arg(round).arg(schema)));
         atVersion1 += schema == QLatin1String("1");
 
