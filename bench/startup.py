@@ -3,9 +3,15 @@
 
 Rounds alternate the bare window and the game, each run in a fresh Xvfb with a fresh HOME.
 Start-up is the time from starting a program to the map of its first window (the game's
-welcome window), and the CPU time it used by then; memory is the resident size two seconds after the main window (the bare
-window's only window) was mapped. Both are measured by the same X watcher. Prints one line
-per figure: the ratio of the medians, game over bare window, with a bootstrap interval.
+welcome window), and the CPU time it used by then; memory is the resident size two seconds after
+the main window (the bare window's only window) was mapped. Both are measured by the same X
+watcher. Prints one line per figure: the ratio of the medians, game over bare window, with a
+bootstrap interval.
+
+With --bare-welcome (the default under Wine) the bare window, too, shows a splash-type window
+of the welcome window's size first and its window 2.5 s later, as the game does: the first
+figure then compares the two welcome windows, and a further one the time to the main window
+(the bare window's second), less the 2.5 s that both wait.
 
     bench/startup.py --build build-bench [--rounds 15]
 
@@ -31,6 +37,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from xsession import GAME_TITLE, BuildPaths, Session  # noqa: E402
+
+BARE_TITLE = "Bare window"  # the bare window's title, its main window with --bare-welcome
+WELCOME_MS = 2500  # how long the welcome window stays before the main window shows
 
 
 class WinePrefix:
@@ -89,18 +98,21 @@ def measure(paths, program, await_title, hold_ms, args=(), wine=None):
             out.seek(0)
             err.seek(0)
             run.stdout, run.stderr = out.read(), err.read()
-    maps, rss, cpu = [], None, None
+    maps, awaited, rss, cpu = [], None, None, None
     for line in run.stdout.splitlines():
         word, _, rest = line.partition(" ")
         if word == "map":
-            maps.append(int(rest.split(" ", 1)[0]))
+            ms, _, title = rest.partition(" ")
+            maps.append(int(ms))
+            if awaited is None and (not await_title or title == await_title):
+                awaited = int(ms)
         elif word == "rss_kib":
             rss = int(rest)
         elif word == "map_cpu_ms":
             cpu = float(rest)
-    if run.returncode != 0 or not maps or rss is None or cpu is None:
+    if run.returncode != 0 or awaited is None or rss is None or cpu is None:
         raise RuntimeError(f"{program}: no measurement\n{run.stdout}{run.stderr}")
-    return maps[0], cpu, rss
+    return maps[0], awaited, cpu, rss
 
 
 def ratio_with_interval(game, base, resamples, rng):
@@ -133,6 +145,9 @@ def main():
     parser.add_argument("--baseline-arg", action="append", default=[],
                         help="an argument for the baseline, e.g. 374x153 for a bare window of the "
                         "welcome window's size (repeatable)")
+    parser.add_argument("--bare-welcome", action=argparse.BooleanOptionalAction,
+                        help="the bare window shows a splash window of the welcome window's size "
+                        "first, as the game does (default: with --wine only)")
     parser.add_argument("--wine", action="store_true",
                         help="the Windows release under Wine (--build names the Windows build)")
     parser.add_argument("--watch", help="the X map watcher (default: the build's own)")
@@ -141,6 +156,11 @@ def main():
     options = parser.parse_args()
     if options.rounds < 3:
         parser.error("at least 3 rounds")
+    if options.bare_welcome is None:
+        options.bare_welcome = options.wine and not options.baseline
+    if options.bare_welcome:
+        options.baseline_arg = ["--welcome", *options.baseline_arg]
+        options.baseline_title = options.baseline_title or BARE_TITLE
 
     paths = BuildPaths(options.build)
     if options.watch:
@@ -172,28 +192,40 @@ def run_rounds(options, paths, wine):
     measure(paths, game, options.game_title, 0, wine=wine)
 
     start_game, start_base, cpu_game, cpu_base, rss_game, rss_base = [], [], [], [], [], []
+    main_game, main_base = [], []
     for n in range(options.rounds):
-        ms, cpu, kib = measure(paths, base, options.baseline_title, options.hold_ms,
-                              options.baseline_arg, wine)
+        ms, main_ms, cpu, kib = measure(paths, base, options.baseline_title, options.hold_ms,
+                                        options.baseline_arg, wine)
         start_base.append(ms)
+        main_base.append(main_ms - WELCOME_MS)
         cpu_base.append(cpu)
         rss_base.append(kib)
-        ms, cpu, kib = measure(paths, game, options.game_title, options.hold_ms, wine=wine)
+        ms, main_ms, cpu, kib = measure(paths, game, options.game_title, options.hold_ms,
+                                        wine=wine)
         start_game.append(ms)
+        main_game.append(main_ms - WELCOME_MS)
         cpu_game.append(cpu)
         rss_game.append(kib)
         if options.raw:
-            print(f"round {n + 1}: start-up {start_game[-1]} ms / {start_base[-1]} ms, "
+            main = (f"main window {main_game[-1]} ms / {main_base[-1]} ms beyond the wait, "
+                    if options.bare_welcome else "")
+            print(f"round {n + 1}: start-up {start_game[-1]} ms / {start_base[-1]} ms, {main}"
                   f"CPU {cpu_game[-1]:.1f} ms / {cpu_base[-1]:.1f} ms, "
                   f"memory {rss_game[-1]} KiB / {rss_base[-1]} KiB", flush=True)
 
+    figures = [("start-up", start_game, start_base, "ms", 1.15)]
+    if options.bare_welcome:
+        # Both show their main window 2.5 s after their welcome window: the time to its map
+        # beyond that wait.
+        figures.append(("start-up to the main window, less the 2.5 s wait", main_game,
+                        main_base, "ms", 1.15))
+    figures += [
+        # The start to the first window seen as CPU time (all threads, from schedstat): less
+        # moved by other work on the machine than the wall clock.
+        ("start-up CPU", cpu_game, cpu_base, "ms", 1.15),
+        ("memory", rss_game, rss_base, "KiB", 1.15)]
     rng = random.Random(options.seed)
-    for name, game_values, base_values, unit, target in (
-            ("start-up", start_game, start_base, "ms", 1.15),
-            # The same start seen as CPU time (all threads, from schedstat): less moved by
-            # other work on the machine than the wall clock.
-            ("start-up CPU", cpu_game, cpu_base, "ms", 1.15),
-            ("memory", rss_game, rss_base, "KiB", 1.15)):
+    for name, game_values, base_values, unit, target in figures:
         ratio, low, high = ratio_with_interval(game_values, base_values, 2000, rng)
         print(f"{name}: game/bare {ratio:.3f} (95% bootstrap {low:.3f}-{high:.3f}; "
               f"target <= {target}), medians {statistics.median(game_values):.6g} {unit} / "

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
@@ -60,14 +59,7 @@ RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePath
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setWindowIcon(builtInWindowIcon());
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && canPlaceWindows()) {
-        // The frame is unknown until the window manager has mapped the window, so the client
-        // area is what gets centred.
-        QRect client = geometry();
-        client.moveCenter(screen->availableGeometry().center());
-        setGeometry(client);
-    }
+    centreOnScreen(this);
 
     tmr.setObjectName(QStringLiteral("tmr"));
     tmr.setInterval(kCloseDelay);

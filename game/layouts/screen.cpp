@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -43,6 +45,13 @@ void FramePlacement::place(const QMargins &guess)
     // Before the window exists, the position given is its frame's top left corner, and before
     // it is framed, the window's own.
     m_window->move(m_where(guess));
+    placeOnceFramed();
+}
+
+void FramePlacement::placeOnceFramed()
+{
+    if (!canPlaceWindows())
+        return;
     m_placements = 0;
     // The frame is known once the window manager has shown it: from then on its window
     // reports every step, the window itself only its moves.
@@ -67,6 +76,34 @@ bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// One side of insideWorkArea(): where a frame from `start`, `length` long, begins.
+int inside(int start, int length, int areaStart, int areaLength)
+{
+    if (length >= areaLength)
+        return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+} // namespace
+
+QPoint insideWorkArea(const QRect &frame, const QRect &workArea)
+{
+    if (workArea.isEmpty())
+        return frame.topLeft();
+    return {inside(frame.left(), frame.width(), workArea.left(), workArea.width()),
+            inside(frame.top(), frame.height(), workArea.top(), workArea.height())};
+}
+
+QRect workAreaAt(const QRect &frame)
+{
+    const QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void centreOnScreen(QWidget *window)
 {
     // The size the window will be shown at: a fixed-size layout sets it when activated.
@@ -75,11 +112,22 @@ void centreOnScreen(QWidget *window)
     auto *placement = new FramePlacement(window, [window](const QMargins &frame) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         QRect outer(QPoint(), window->size().grownBy(frame));
-        if (screen)
-            outer.moveCenter(screen->availableGeometry().center());
-        return outer.topLeft();
+        if (!screen)
+            return outer.topLeft();
+        const QRect workArea = screen->availableGeometry();
+        outer.moveCenter(workArea.center());
+        return insideWorkArea(outer, workArea);
     });
     placement->place();
+}
+
+void keepInWorkArea(QWidget *window)
+{
+    auto *placement = new FramePlacement(window, [window](const QMargins &) {
+        const QRect outer = window->frameGeometry();
+        return insideWorkArea(outer, workAreaAt(outer));
+    });
+    placement->placeOnceFramed();
 }
 
 // --- Which window the keys go to -----------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -35,6 +36,9 @@ public:
 
     // Before the window is first shown. Nothing is placed where canPlaceWindows() is false.
     void place(const QMargins &guess = {});
+    // Before the window is first shown: placed only once it is framed, where the window system
+    // put it until then.
+    void placeOnceFramed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,9 +49,25 @@ private:
     int m_placements = 0;
 };
 
-// Centres a top-level window on the primary screen's free area by its outer frame, as a
-// centred window stands on every desktop. Call it before the window is first shown.
+// Where a window's outer frame stands once it is inside a work area (a screen less its task
+// bars and docks): moved in as far as it falls outside. Along a side where the frame is larger
+// than the work area, it starts where the work area starts: the title bar and the top left
+// stay on the screen.
+QPoint insideWorkArea(const QRect &frame, const QRect &workArea);
+
+// The work area of the screen a frame stands on: the screen under its centre, else the primary
+// screen. Empty when there is no screen.
+QRect workAreaAt(const QRect &frame);
+
+// Centres a top-level window on the primary screen's work area by its outer frame, as a
+// centred window stands on every desktop, and inside it where the window is the larger. Call
+// it before the window is first shown.
 void centreOnScreen(QWidget *window);
+
+// Leaves a top-level window where the window system puts it, but moves it into the work area
+// of its screen if its frame falls outside, once it is first shown and framed. Call it before
+// the window is first shown.
+void keepInWorkArea(QWidget *window);
 
 // Makes a window the active window, where the window system lets the program choose: the keys
 // go to the control that last had the focus in it.

@@ -7,6 +7,7 @@
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/markerlook.h"
+#include "layouts/screen.h"
 #include "layouts/windowicon.h"
 #include "lookback/review.h"
 #include "platform/history.h"
@@ -91,6 +92,8 @@ ReviewWindow::ReviewWindow(GameHistory &history, QWidget *parent)
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->olderButton, &QPushButton::clicked, this, &ReviewWindow::showOlder);
     connect(ui->newerButton, &QPushButton::clicked, this, &ReviewWindow::showNewer);
+    // Where the window system puts it, but on the screen.
+    keepInWorkArea(this);
 }
 
 ReviewWindow::~ReviewWindow() = default;

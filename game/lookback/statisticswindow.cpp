@@ -5,6 +5,7 @@
 
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
+#include "layouts/screen.h"
 #include "layouts/windowicon.h"
 #include "lookback/statistics.h"
 #include "platform/history.h"
@@ -26,6 +27,8 @@ StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
     ui->closeButton->setDefault(true);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->startNewButton, &QPushButton::clicked, this, &StatisticsWindow::startNewHistory);
+    // Where the window system puts it, but on the screen.
+    keepInWorkArea(this);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;

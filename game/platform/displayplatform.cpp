@@ -49,12 +49,24 @@ void restorePlatformVariable()
 
 } // namespace
 
-QString forcedDisplayPlatform(const QProcessEnvironment &environment, const QStringList &arguments)
+WindowSystems thisSystemsWindowSystems()
+{
+#ifdef Q_OS_WIN
+    return WindowSystems::OnlyOne;
+#else
+    return WindowSystems::XOrWayland;
+#endif
+}
+
+QString forcedDisplayPlatform(const QProcessEnvironment &environment, const QStringList &arguments,
+                              WindowSystems systems)
 {
     // The command line outranks the variable, as it does in Qt.
     if (const auto argument = platformArgument(arguments))
         return argument->readByQt ? QString() : argument->name;
     if (!environment.value(QString::fromLatin1(kPlatformVariable)).isEmpty())
+        return {};
+    if (systems != WindowSystems::XOrWayland)
         return {};
 
     // Qt prefers Wayland as soon as either of these says a Wayland session runs, even an empty

@@ -7,6 +7,17 @@
 
 namespace quorvane {
 
+// The window systems a desktop of this kind may offer. A Linux desktop may run X, Wayland or both;
+// Windows has one, which Qt's "windows" plug-in serves whatever the environment says (a Wayland
+// session's variables reach a program under Wine too).
+enum class WindowSystems {
+    XOrWayland,
+    OnlyOne,
+};
+
+// The window systems of the system this program was built for.
+WindowSystems thisSystemsWindowSystems();
+
 // The platform to hand Qt for this run, in QT_QPA_PLATFORM's form (plugin names in order of
 // preference, separated by ';'), or an empty string when Qt's own choice stands.
 //
@@ -18,10 +29,12 @@ namespace quorvane {
 // server beside it (a non-empty DISPLAY) runs through X: a Wayland compositor places every
 // window itself, and the windows stand where they are designed to only when the program places
 // them. Wayland stays the fallback should the X server not answer. Without an X server, Qt picks
-// Wayland by itself.
+// Wayland by itself. Where there is only one window system, nothing is chosen between X and
+// Wayland.
 //
 // arguments are the program's command line, its name first.
-QString forcedDisplayPlatform(const QProcessEnvironment &environment, const QStringList &arguments);
+QString forcedDisplayPlatform(const QProcessEnvironment &environment, const QStringList &arguments,
+                              WindowSystems systems = thisSystemsWindowSystems());
 
 // Applies forcedDisplayPlatform() to this process from its real environment and command line.
 // Called first thing in main(), before the application object exists. QT_QPA_PLATFORM is put

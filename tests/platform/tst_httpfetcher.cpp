@@ -20,6 +20,24 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(LoopbackHttpServer::Answer)
 
+namespace {
+
+// The time allowed to a download that ends on its own, well or badly: one that no load on the
+// machine reaches (under Wine, with the other tests and a build beside it, one request can take
+// seconds, and a limit of a few seconds made a download that should succeed fail). A download
+// that fails by the answer it gets, or by a short time limit of its own, must end long before
+// it: within half of it.
+constexpr std::chrono::milliseconds kPatient = 120s;
+constexpr qint64 kLongBeforeMs = kPatient.count() / 2;
+constexpr int kPatientMs = static_cast<int>(kPatient.count());
+
+NetworkFetcher::Limits patient(qint64 maxBytes = NetworkFetcher::Limits{}.maxBytes)
+{
+    return {kPatient, maxBytes};
+}
+
+} // namespace
+
 class HttpFetcherTest : public QObject
 {
     Q_OBJECT
@@ -77,7 +95,7 @@ private slots:
         m_server->answer(QStringLiteral("/file"), Answer::ok(body));
 
         NetworkFetcher fetcher;
-        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {}));
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient()));
         QCOMPARE(contentOf(target()), body);
         QCOMPARE(m_server->requests.size(), 1);
         QCOMPARE(m_server->requests.at(0).method, QByteArray("GET"));
@@ -89,7 +107,7 @@ private slots:
         writeOldTarget();
         m_server->answer(QStringLiteral("/file"), Answer::ok({}));
         NetworkFetcher fetcher;
-        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {}));
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient()));
         QCOMPARE(contentOf(target()), QByteArray());
     }
 
@@ -99,7 +117,7 @@ private slots:
         m_server->answer(QStringLiteral("/file"), Answer::ok(body));
         NetworkFetcher fetcher;
         QVERIFY(
-            fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {5000ms, 4096}));
+            fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient(4096)));
         QCOMPARE(contentOf(target()), body);
     }
 
@@ -128,7 +146,7 @@ private slots:
 
         NetworkFetcher fetcher;
         const bool followed = hops <= NetworkFetcher::kMaxRedirects;
-        QCOMPARE(fetcher.fetchToFile(m_server->url(hop(0)), target(), {}), followed);
+        QCOMPARE(fetcher.fetchToFile(m_server->url(hop(0)), target(), patient()), followed);
         QCOMPARE(contentOf(target()),
                  followed ? QByteArray("moved here") : QByteArray(kOldContent));
         QSet<QByteArray> asked;
@@ -140,44 +158,42 @@ private slots:
         verifyOnlyTargetInFolder();
     }
 
-    // Every way a download can go wrong: false, within the time allowed, and the old file kept.
+    // Every way a download can go wrong: false, long before a patient time limit, and the old
+    // file kept. All but two fail by the answer; those two by a short time limit of their own.
     void failureKeepsTheOldFile_data()
     {
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<int>("timeoutMs");
-        QTest::addColumn<int>("withinMs");
         const QUrl here = m_server->url(QStringLiteral("/file"));
-        QTest::newRow("404") << Answer::error(404) << 5000 << 5000;
-        QTest::newRow("500") << Answer::error(500) << 5000 << 5000;
-        QTest::newRow("body over the cap") << Answer::ok(QByteArray(4097, 'x')) << 5000 << 5000;
+        QTest::newRow("404") << Answer::error(404) << kPatientMs;
+        QTest::newRow("500") << Answer::error(500) << kPatientMs;
+        QTest::newRow("body over the cap") << Answer::ok(QByteArray(4097, 'x')) << kPatientMs;
         QTest::newRow("endless body without a length")
-            << Answer::raw({}, Answer::Kind::Flood) << 5000 << 5000;
-        // Refused as soon as the length is announced, long before the timeout.
+            << Answer::raw({}, Answer::Kind::Flood) << kPatientMs;
+        // Refused as soon as the length is announced, not when the rest fails to come.
         QTest::newRow("announced length over the cap")
-            << Answer::raw("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\nabc") << 60000
-            << 15000;
+            << Answer::raw("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\nabc") << kPatientMs;
         QTest::newRow("body cut short")
             << Answer::raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc",
                            Answer::Kind::RawClose)
-            << 5000 << 5000;
+            << kPatientMs;
         QTest::newRow("hangs up without an answer")
-            << Answer::raw({}, Answer::Kind::RawClose) << 5000 << 5000;
+            << Answer::raw({}, Answer::Kind::RawClose) << kPatientMs;
         QTest::newRow("garbage instead of HTTP")
-            << Answer::raw("SSH-2.0-OpenSSH\r\n", Answer::Kind::RawClose) << 5000 << 5000;
-        QTest::newRow("never answers") << Answer::silent() << 300 << 5000;
+            << Answer::raw("SSH-2.0-OpenSSH\r\n", Answer::Kind::RawClose) << kPatientMs;
+        QTest::newRow("never answers") << Answer::silent() << 300;
         // A byte now and then keeps a transfer timeout from ever firing; the deadline does.
-        QTest::newRow("trickles forever") << Answer::raw("x", Answer::Kind::Trickle) << 600 << 5000;
-        QTest::newRow("redirects to itself") << Answer::redirect(here) << 5000 << 5000;
+        QTest::newRow("trickles forever") << Answer::raw("x", Answer::Kind::Trickle) << 600;
+        QTest::newRow("redirects to itself") << Answer::redirect(here) << kPatientMs;
         QTest::newRow("redirect to plain http by name")
             << Answer::redirect(
                    QUrl(QStringLiteral("http://localhost:%1/file2").arg(m_server->port())))
-            << 5000 << 5000;
+            << kPatientMs;
     }
     void failureKeepsTheOldFile()
     {
         QFETCH(Answer, answer);
         QFETCH(int, timeoutMs);
-        QFETCH(int, withinMs);
         writeOldTarget();
         m_server->answer(QStringLiteral("/file"), answer);
         m_server->answer(QStringLiteral("/file2"), Answer::ok("followed"));
@@ -187,7 +203,7 @@ private slots:
         clock.start();
         QVERIFY(!fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(),
                                      {std::chrono::milliseconds(timeoutMs), 4096}));
-        QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kLongBeforeMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(contentOf(target()), QByteArray(kOldContent));
         verifyOnlyTargetInFolder();
         // Qt may send a request once more on a fresh connection when the server hangs up after
@@ -204,9 +220,9 @@ private slots:
         NetworkFetcher fetcher(300ms);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(),
-                                     {60000ms, 4096}));
-        QVERIFY(clock.elapsed() < 10000);
+        QVERIFY(
+            !fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient(4096)));
+        QVERIFY2(clock.elapsed() < kLongBeforeMs, qPrintable(QString::number(clock.elapsed())));
     }
 
     // Nothing is asked of the server when the answer could not be used anyway.
@@ -272,7 +288,7 @@ private slots:
             QSslConfiguration::setDefaultConfiguration(configuration);
         }
         NetworkFetcher fetcher;
-        QCOMPARE(fetcher.fetchToFile(server.url(QStringLiteral("/file")), target(), {5000ms, 4096}),
+        QCOMPARE(fetcher.fetchToFile(server.url(QStringLiteral("/file")), target(), patient(4096)),
                  trusted);
         QCOMPARE(QFileInfo::exists(target()), trusted);
         if (trusted)
@@ -287,7 +303,7 @@ private slots:
                               m_server->url(QStringLiteral("/")));
         QVERIFY(network.isOnline()); // a server on this machine counts as reachable
         QVERIFY(
-            network.fetchToFile(m_server->url(QStringLiteral("/file")), target(), {5000ms, 4096}));
+            network.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient(4096)));
         QCOMPARE(contentOf(target()), QByteArray("from the module"));
     }
 
