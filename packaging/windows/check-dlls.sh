@@ -13,8 +13,11 @@ fi
 folder=$1
 objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 
-# Windows' own DLLs, present on every Windows 10 and 11, which an installation never carries.
+# Windows' own DLLs, present on every Windows 10 and 11, which an installation never carries;
+# among them the API sets that MinGW's synchronization and runtimeobject libraries name.
 system_dlls=(
+  api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-error-l1-1-0.dll
+  api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll
   advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll d3d11.dll
   d3d12.dll d3d9.dll dnsapi.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll gdiplus.dll
   imm32.dll iphlpapi.dll kernel32.dll mpr.dll msvcrt.dll ncrypt.dll netapi32.dll ntdll.dll

@@ -49,6 +49,7 @@ VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} Setup"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
+!define MUI_ABORTWARNING
 !define MUI_ICON "${STAGING}\..\quorvane.ico"
 !define MUI_UNICON "${STAGING}\..\quorvane.ico"
 ; Where the installer records its language, which the uninstaller then speaks too.
@@ -134,6 +135,25 @@ FunctionEnd
 !insertmacro WAIT_NOT_RUNNING ""
 !insertmacro WAIT_NOT_RUNNING "un."
 
+; Runs the uninstaller of the version installed in $EarlierDir, if there is one; ends the
+; installation if it fails.
+Function RemoveEarlier
+  ${IfNot} ${FileExists} "$EarlierDir\Uninstall.exe"
+    Return
+  ${EndIf}
+  DetailPrint "$EarlierDir\Uninstall.exe"
+  ClearErrors
+  ExecWait '"$EarlierDir\Uninstall.exe" /S _?=$EarlierDir' $R0
+  ${If} ${Errors}
+  ${OrIf} $R0 != 0
+    MessageBox MB_OK|MB_ICONSTOP "$(EarlierFailed)" /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+  Delete "$EarlierDir\Uninstall.exe"
+  RMDir "$EarlierDir"
+FunctionEnd
+
 Function .onInit
   SetRegView 64
   SetShellVarContext all
@@ -165,21 +185,13 @@ Section "Quorvane"
   StrCpy $Changing 1
 
   ; An earlier version goes first, by its own uninstaller (run in place, waited for), so that
-  ; none of its files stays; it leaves the player's files as this uninstaller does.
+  ; none of its files stays; it leaves the player's files as this uninstaller does. One whose
+  ; entry among the installed apps is gone is still found in the chosen folder.
   ${If} $EarlierDir != ""
-  ${AndIf} ${FileExists} "$EarlierDir\Uninstall.exe"
-    DetailPrint "$EarlierDir\Uninstall.exe"
-    ClearErrors
-    ExecWait '"$EarlierDir\Uninstall.exe" /S _?=$EarlierDir' $R0
-    ${If} ${Errors}
-    ${OrIf} $R0 != 0
-      MessageBox MB_OK|MB_ICONSTOP "$(EarlierFailed)" /SD IDOK
-      SetErrorLevel 2
-      Quit
-    ${EndIf}
-    Delete "$EarlierDir\Uninstall.exe"
-    RMDir "$EarlierDir"
+    Call RemoveEarlier
   ${EndIf}
+  StrCpy $EarlierDir "$INSTDIR"
+  Call RemoveEarlier
 
   ; The uninstaller and the entry among the installed apps first: an installation that stops
   ; half-way can be removed like a whole one (.onInstFailed does it at once).

@@ -14,11 +14,15 @@
   uninstall-repair   exit code 2 and changes nothing; once it has ended the uninstall succeeds
   language           the installer speaks Windows' language where it is one of the game's (the
                      language it records for the uninstaller), English elsewhere
+  interactive        on German Windows, in real windows (Xvfb): the installer's pages speak
+                     German; installing while the repair tool runs, it asks and changes nothing;
+                     once the tool has ended, Retry installs, and Finish starts the game
 
 Usage: installer_cases.py --installer SETUP.EXE --staging DIR --out DIR [CASE ...]
 STAGING is the folder the installer was made from (build-windows/package/Quorvane); the
 earlier version is made from it with packaging/windows/make-installer.sh.
-Needs: wine, wineboot, wineserver, makensis, localedef.
+Needs: wine, wineboot, wineserver, makensis, localedef; for the interactive case Xvfb, openbox,
+xdotool, xwininfo and import (ImageMagick).
 """
 
 import argparse
@@ -34,6 +38,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "system"))
 import windows as journey  # noqa: E402
+import realwindows as rw  # noqa: E402
 import sessions  # noqa: E402  (put on the path by realwindows)
 
 check = sessions.check
@@ -59,8 +64,8 @@ LANGUAGES = (("de_DE", 1031), ("fr_FR", 1036), ("es_ES", 1034), ("it_IT", 1040),
 
 
 class Prefix(journey.Wine):
-    """A Wine prefix of one case, with Wine's null graphics driver: the programs run without
-    an X server."""
+    """A Wine prefix of one case. Without an X server (no DISPLAY in env) it has Wine's null
+    graphics driver, and the programs run without one."""
 
     def __init__(self, outdir, env):
         super().__init__(outdir, env)
@@ -68,8 +73,9 @@ class Prefix(journey.Wine):
 
     def init(self):
         super().init()
-        self.run(["reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null",
-                  "/f"])
+        if "DISPLAY" not in self.env:
+            self.run(["reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d",
+                      "null", "/f"])
         os.makedirs(self.installers)
 
     def settle(self):
@@ -195,20 +201,24 @@ class Cases:
         self.scratch = tempfile.mkdtemp(prefix="quorvane installer cases ")
         self.earlier_setup = None
         self.wine = None
+        self.session = None
+        self.shots = 0
 
     def tear_down(self):
         if self.wine:
             self.wine.stop_programs()
             self.wine.stop()
+        if self.session:
+            self.session.stop()
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     # Helpers
 
-    def new_prefix(self):
+    def new_prefix(self, env=None):
         if self.wine:
             self.wine.stop_programs()
             self.wine.stop()
-        self.wine = Prefix(self.outdir, self.env)
+        self.wine = Prefix(self.outdir, env or self.env)
         self.wine.init()
         self.wine.put_player_data()
         return self.wine
@@ -313,21 +323,27 @@ class Cases:
     def case_uninstall_repair(self):
         self.refused_uninstall("QuorvaneRepair.exe")
 
-    def case_language(self):
-        wine = self.new_prefix()
+    def locale(self, locale):
+        """The environment under which Wine's Windows speaks a locale's language: the locale
+        made for the case (LOCPATH), whether or not the machine has it."""
         locales = os.path.join(self.scratch, "locales")
-        failures = []
-        for locale, language in LANGUAGES:
-            name = locale + ".UTF-8"
-            # A locale of the case's own (LOCPATH), whether or not the machine has it.
+        name = locale + ".UTF-8"
+        if not os.path.isdir(os.path.join(locales, name)):
             os.makedirs(locales, exist_ok=True)
             done = subprocess.run(["localedef", "-i", locale, "-f", "UTF-8",
                                    os.path.join(locales, name)], capture_output=True, timeout=120)
             check(os.path.isdir(os.path.join(locales, name)),
                   f"localedef made no {name}: {done.stderr.decode(errors='replace')}")
+        return {"LOCPATH": locales, "LANG": name, "LC_ALL": name}
+
+    def case_language(self):
+        wine = self.new_prefix()
+        failures = []
+        for locale, language in LANGUAGES:
+            env = self.locale(locale)
             # Wine takes Windows' language from the locale when its server starts.
             wine.settle()
-            rc = wine.install(self.installer, {"LOCPATH": locales, "LANG": name, "LC_ALL": name})
+            rc = wine.install(self.installer, env)
             wine.settle()
             recorded = (wine.registry(UNINSTALL_KEY) or {}).get("InstallerLanguage")
             log(f"{locale}: the installer ended with {rc} and speaks {recorded}")
@@ -336,8 +352,71 @@ class Cases:
         check(not failures, "; ".join(failures))
         self.check_installed(wine, self.version, "after the installs in every language")
 
+    def case_interactive(self):
+        session = rw.XSession(self.outdir, dict(self.env, **self.locale("de_DE")))
+        self.session = session
+        session.start()
+        wine = self.new_prefix(session.env)
+        check(wine.install(self.installer) == 0, "the silent install failed")
+        wine.settle()
+        before = wine.snapshot()
+        repair = wine.start_program("QuorvaneRepair.exe", self.program_log("QuorvaneRepair.exe"))
+        setup = subprocess.Popen(
+            ["wine", "C:\\installers\\" + os.path.basename(self.installer)], env=wine.env,
+            cwd=wine.root, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=sessions.die_with_driver)
+        wine.procs.append(setup)
+        # German Windows, a German installer: its caption, on every page and message.
+        caption = f"Installation von Quorvane {self.version}"
+
+        def windows():
+            found = session.run(["xdotool", "search", "--onlyvisible", "--name", "Quorvane"],
+                                check_rc=False).split()
+            return [wid for wid in found if session.run(
+                ["xdotool", "getwindowname", wid], check_rc=False).strip() == caption]
+        wizard = wait_for(f"the installer's window {caption!r}",
+                          lambda: (windows() or [None])[0], timeout=120)
+        self.keep(session, "welcome")
+        session.activate(wizard)
+        session.key("Return")  # the welcome page: next
+        session.key("Return")  # the folder: install
+        message = wait_for("the installer's question about the running repair tool",
+                           lambda: next((wid for wid in windows() if wid != wizard), None),
+                           timeout=60)
+        self.keep(session, "running")
+        check(wine.snapshot() == before, "the installer changed things while it asked")
+        sessions.stop_process(repair)
+        wait_for("the repair tool to end", lambda: not wine.processes("QuorvaneRepair.exe"),
+                 timeout=30)
+        session.activate(message)
+        session.key("Return")  # Retry
+        wait_for("the install to complete", lambda: wine.menu() == ENTRIES
+                 and wine.installed() == self.package, timeout=120)
+        # The finish page, its box to start the game ticked: Finish.
+        shown = []
+
+        def finish():
+            if setup.poll() is not None:
+                return True
+            if not shown:
+                shown.append(self.keep(session, "finish"))
+            session.run(["xdotool", "windowactivate", "--sync", wizard, "key", "Return"],
+                        check_rc=False)
+            return None
+        wait_for("the finish page to end the installer", finish, timeout=60, interval=2)
+        check(setup.returncode == 0, f"the installer ended with {setup.returncode}")
+        self.check_installed(wine, self.version, "after Retry")
+        wait_for("the game started from the finish page", lambda: wine.processes("Quorvane.exe"),
+                 timeout=60)
+
+    def keep(self, session, label):
+        self.shots += 1
+        path = os.path.join(self.outdir, f"{self.shots:02d}-{label}.png")
+        session.shot().save(path, None)
+        return path
+
     CASES = ("fresh", "earlier", "running-game", "running-repair", "uninstall-game",
-             "uninstall-repair", "language")
+             "uninstall-repair", "language", "interactive")
 
     def run(self, names):
         results = []
