@@ -25,10 +25,11 @@ run_tests=0
 say() { echo "windows: $*"; }
 
 # --- What it needs, from Debian's packages: the build for this machine's, the cross compiler,
-# Qt's and SQLite's sources, NSIS, and Wine to test with.
+# Qt's and SQLite's sources, NSIS, and Wine to test with (and the locales' sources, from which
+# the installer's tests make the Windows languages they install under).
 scripts/setup.sh
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          wine wine64 libwine-dev nsis zip unzip tcl patch dpkg-dev qt6-translations-l10n)
+          wine wine64 libwine-dev nsis zip unzip tcl patch dpkg-dev qt6-translations-l10n locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
