@@ -211,6 +211,8 @@ Section "Quorvane"
 
   File /r "${STAGING}\*.*"
 
+  ; The entries start the programs in the installation folder.
+  SetOutPath "$INSTDIR"
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\Quorvane.exe" "" \
                  "$INSTDIR\Quorvane.exe" 0
