@@ -25,10 +25,11 @@ run_tests=0
 say() { echo "windows: $*"; }
 
 # --- What it needs, from Debian's packages: the build for this machine's, the cross compiler,
-# Qt's and SQLite's sources, NSIS, and Wine to test with.
+# Qt's and SQLite's sources, NSIS, and Wine to test with (and the locales' sources, from which
+# the installer's tests make the Windows languages they install under).
 scripts/setup.sh
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          wine wine64 libwine-dev nsis zip unzip tcl patch dpkg-dev qt6-translations-l10n)
+          wine wine64 libwine-dev nsis zip unzip tcl patch dpkg-dev qt6-translations-l10n locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -66,7 +67,9 @@ if [ ! -f "$host_build/CMakeCache.txt" ]; then
   cmake -S . -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 host_targets=(quorvane_pictures quorvane_help Quorvane_lrelease quorvane_icons quorvane_layouts)
-[ $run_tests = 1 ] && host_targets+=(Quorvane)
+# The journey drives the Linux build's programs beside the Windows ones: both, with the network
+# module the game loads from its folder.
+[ $run_tests = 1 ] && host_targets+=(Quorvane QuorvaneRepair quorvane_network)
 (
   source scripts/testhome.sh # the generators run with a home of their own
   cmake --build "$host_build" -j "$jobs" --target "${host_targets[@]}"
@@ -82,25 +85,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING="$([ $run_tests = 1 ] && echo ON || echo OFF)"
 cmake --build "$build" -j "$jobs"
 
-# --- The installation, stripped, and the two packages made from it.
+# --- The installation, stripped, checked for the DLLs it needs, and the two packages made
+# from it.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 staging=$build/package/Quorvane
 rm -rf "$build/package"
 DESTDIR= cmake --install "$build" --prefix "$staging" >/dev/null
-find "$staging" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
-cp "$(sed -n 's/^QUORVANE_WINDOWS_ICON:INTERNAL=//p' "$host_build/CMakeCache.txt")" \
-  "$build/package/quorvane.ico"
-# The uninstaller deletes exactly what was installed, then the folders that held it.
-filelist=$build/package/uninstall-files.nsh
-(
-  cd "$staging"
-  find . -type f | sort | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|.*|Delete "$INSTDIR\\&"|'
-  find . -mindepth 1 -type d | sort -r | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|.*|RMDir "$INSTDIR\\&"|'
-) >"$filelist"
-size_kb=$(du -sk "$staging" | cut -f1)
+find "$staging" \( -name '*.exe' -o -name '*.dll' \) -print0 |
+  xargs -0 x86_64-w64-mingw32-strip --strip-unneeded
+packaging/windows/check-dlls.sh "$staging"
 setup=$build/Quorvane-$version-setup.exe
-makensis -V2 -DVERSION="$version" -DSTAGING="$staging" -DFILELIST="$filelist" \
-  -DSIZE_KB="$size_kb" -DOUTFILE="$setup" "$source/packaging/windows/installer.nsi"
+packaging/windows/make-installer.sh "$staging" "$version" \
+  "$(sed -n 's/^QUORVANE_WINDOWS_ICON:INTERNAL=//p' "$host_build/CMakeCache.txt")" "$setup"
 portable=$build/Quorvane-$version-portable.zip
 rm -f "$portable"
 (cd "$build/package" && zip -q -r -X "$portable" Quorvane)

@@ -3,8 +3,15 @@
 ; installed file and leaves the player's score, history and settings. "/S" installs and
 ; uninstalls silently.
 ;
-; makensis -DVERSION=x.y.z -DSTAGING=<installed tree> -DFILELIST=<uninstall list> -DOUTFILE=<exe>
-; The uninstall list (scripts/windows.sh writes it from the tree) deletes exactly the files
+; It speaks the game's languages, the one of Windows' user interface if it is among them, else
+; English. Installing over an earlier version first runs that version's own uninstaller, so that
+; none of its files stays beside the new ones. While the game or the repair tool runs from the
+; folder, nothing is installed or uninstalled: the player is asked to close it and retry, and a
+; silent run ends with the exit code 2 and changes nothing.
+;
+; makensis -DVERSION=x.y.z -DSTAGING=<installed tree> -DFILELIST=<uninstall list>
+;          -DSIZE_KB=<size> -DOUTFILE=<exe>
+; (packaging/windows/make-installer.sh passes them.) The uninstall list deletes exactly the files
 ; installed, then their folders if empty.
 
 ; The 64-bit stub: the programs are 64-bit, and so is the Wine they are tested under.
@@ -12,13 +19,22 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
+; A file that cannot be written stops the installation (which then removes what it installed)
+; instead of being skipped.
+AllowSkipFiles off
+
+!include MUI2.nsh
+!include LogicLib.nsh
 
 !define PRODUCT "Quorvane"
 !define PUBLISHER "TELMORANS"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane"
-; The repair tool's Start-menu entry carries the name the game's notice tells the player to
-; look for there.
-!define REPAIR_ENTRY "Repair TELM-NVS Module"
+; The repair tool's Start-menu entry: the name the game's "already open" notice sends the player
+; to, as on Linux; its description is the name the game's start-up error gives the tool.
+!define REPAIR_ENTRY "Quorvane Repair"
+!define REPAIR_DESCRIPTION "Repair TELM-NVS Module"
+; The entry's name in earlier versions, removed too.
+!define OLD_REPAIR_ENTRY "Repair TELM-NVS Module"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -26,41 +42,161 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PUBLISHER}"
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey "ProductName" "${PRODUCT}"
-VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "FileDescription" "${PRODUCT} Setup"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
-Icon "${STAGING}\..\quorvane.ico"
-UninstallIcon "${STAGING}\..\quorvane.ico"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} Setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ABORTWARNING
+!define MUI_ICON "${STAGING}\..\quorvane.ico"
+!define MUI_UNICON "${STAGING}\..\quorvane.ico"
+; Where the installer records its language, which the uninstaller then speaks too.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+
+Var EarlierDir  ; the folder of an installed earlier version, if any
+Var Changing    ; 1 once the installation has begun to change the machine
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartGame)"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGame
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The first is the one spoken where Windows speaks none of them.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+
+LangString StartGame ${LANG_ENGLISH} "Start Quorvane"
+LangString StartGame ${LANG_GERMAN} "Quorvane starten"
+LangString StartGame ${LANG_FRENCH} "Lancer Quorvane"
+LangString StartGame ${LANG_SPANISH} "Iniciar Quorvane"
+LangString StartGame ${LANG_ITALIAN} "Avvia Quorvane"
+
+; $R9: the folder; $R8: the running program.
+LangString InUse ${LANG_ENGLISH} "$R8 is running from $R9.$\r$\n$\r$\nClose it, then click Retry; Cancel leaves everything as it is."
+LangString InUse ${LANG_GERMAN} "$R8 läuft aus $R9.$\r$\n$\r$\nBeenden Sie es und klicken Sie dann auf Wiederholen; Abbrechen lässt alles, wie es ist."
+LangString InUse ${LANG_FRENCH} "$R8 est en cours d'exécution depuis $R9.$\r$\n$\r$\nFermez-le, puis cliquez sur Réessayer ; Annuler laisse tout en l'état."
+LangString InUse ${LANG_SPANISH} "$R8 se está ejecutando desde $R9.$\r$\n$\r$\nCiérrelo y pulse Reintentar; Cancelar lo deja todo como está."
+LangString InUse ${LANG_ITALIAN} "$R8 è in esecuzione da $R9.$\r$\n$\r$\nChiudilo, poi fai clic su Riprova; Annulla lascia tutto com'è."
+
+LangString EarlierFailed ${LANG_ENGLISH} "The installed version in $EarlierDir could not be removed (code $R0)."
+LangString EarlierFailed ${LANG_GERMAN} "Die installierte Version in $EarlierDir konnte nicht entfernt werden (Code $R0)."
+LangString EarlierFailed ${LANG_FRENCH} "La version installée dans $EarlierDir n'a pas pu être supprimée (code $R0)."
+LangString EarlierFailed ${LANG_SPANISH} "No se pudo quitar la versión instalada en $EarlierDir (código $R0)."
+LangString EarlierFailed ${LANG_ITALIAN} "Non è stato possibile rimuovere la versione installata in $EarlierDir (codice $R0)."
+
+; Waits until neither program runs from the folder in $R9, asking the player to close it; on
+; Cancel (or at once in a silent run) the installer or uninstaller ends with the exit code 2,
+; nothing changed. A program's file that is running cannot be opened for writing, on Windows
+; as under Wine; the file is only opened, never written.
+!macro WAIT_NOT_RUNNING un
+Function ${un}WaitNotRunning
+  retry:
+  StrCpy $R8 ""
+  ${If} ${FileExists} "$R9\Quorvane.exe"
+    ClearErrors
+    FileOpen $R7 "$R9\Quorvane.exe" a
+    ${If} ${Errors}
+      StrCpy $R8 "Quorvane"
+    ${Else}
+      FileClose $R7
+    ${EndIf}
+  ${EndIf}
+  ${If} $R8 == ""
+  ${AndIf} ${FileExists} "$R9\QuorvaneRepair.exe"
+    ClearErrors
+    FileOpen $R7 "$R9\QuorvaneRepair.exe" a
+    ${If} ${Errors}
+      StrCpy $R8 "Quorvane Repair"
+    ${Else}
+      FileClose $R7
+    ${EndIf}
+  ${EndIf}
+  ${If} $R8 != ""
+    DetailPrint "$R8: $R9"
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(InUse)" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro WAIT_NOT_RUNNING ""
+!insertmacro WAIT_NOT_RUNNING "un."
+
+; Runs the uninstaller of the version installed in $EarlierDir, if there is one; ends the
+; installation if it fails.
+Function RemoveEarlier
+  ${IfNot} ${FileExists} "$EarlierDir\Uninstall.exe"
+    Return
+  ${EndIf}
+  DetailPrint "$EarlierDir\Uninstall.exe"
+  ClearErrors
+  ExecWait '"$EarlierDir\Uninstall.exe" /S _?=$EarlierDir' $R0
+  ${If} ${Errors}
+  ${OrIf} $R0 != 0
+    MessageBox MB_OK|MB_ICONSTOP "$(EarlierFailed)" /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+  Delete "$EarlierDir\Uninstall.exe"
+  RMDir "$EarlierDir"
+FunctionEnd
 
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  StrCpy $Changing 0
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
   SetShellVarContext all
+  !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+; Started through the shell, as the signed-in player and not with the installer's elevated
+; rights, so that the game keeps its files in the player's own Documents.
+Function StartGame
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\Quorvane.exe"'
 FunctionEnd
 
 Section "Quorvane"
+  ; Nothing changes while a program runs from the chosen folder or from an earlier version's.
+  ReadRegStr $EarlierDir HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  StrCpy $R9 "$INSTDIR"
+  Call WaitNotRunning
+  ${If} $EarlierDir != ""
+  ${AndIf} $EarlierDir != $INSTDIR
+    StrCpy $R9 "$EarlierDir"
+    Call WaitNotRunning
+  ${EndIf}
+  StrCpy $Changing 1
+
+  ; An earlier version goes first, by its own uninstaller (run in place, waited for), so that
+  ; none of its files stays; it leaves the player's files as this uninstaller does. One whose
+  ; entry among the installed apps is gone is still found in the chosen folder.
+  ${If} $EarlierDir != ""
+    Call RemoveEarlier
+  ${EndIf}
+  StrCpy $EarlierDir "$INSTDIR"
+  Call RemoveEarlier
+
+  ; The uninstaller and the entry among the installed apps first: an installation that stops
+  ; half-way can be removed like a whole one (.onInstFailed does it at once).
   SetOutPath "$INSTDIR"
-  File /r "${STAGING}\*.*"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-
-  CreateDirectory "$SMPROGRAMS\${PRODUCT}"
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\Quorvane.exe" "" \
-                 "$INSTDIR\Quorvane.exe" 0
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${REPAIR_ENTRY}.lnk" "$INSTDIR\QuorvaneRepair.exe" "" \
-                 "$INSTDIR\QuorvaneRepair.exe" 0
-
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -68,19 +204,43 @@ Section "Quorvane"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallerLanguage" "$LANGUAGE"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+
+  File /r "${STAGING}\*.*"
+
+  ; The entries start the programs in the installation folder.
+  SetOutPath "$INSTDIR"
+  CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\Quorvane.exe" "" \
+                 "$INSTDIR\Quorvane.exe" 0
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${REPAIR_ENTRY}.lnk" "$INSTDIR\QuorvaneRepair.exe" "" \
+                 "$INSTDIR\QuorvaneRepair.exe" 0 SW_SHOWNORMAL "" "${REPAIR_DESCRIPTION}"
 SectionEnd
+
+; An installation that failed after it began to change the machine is removed again.
+Function .onInstFailed
+  ${If} $Changing == 1
+  ${AndIf} ${FileExists} "$INSTDIR\Uninstall.exe"
+    ExecWait '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
+    Delete "$INSTDIR\Uninstall.exe"
+    RMDir "$INSTDIR"
+  ${EndIf}
+FunctionEnd
 
 ; The installed files only: the score and the open marker in Documents, the history in the
 ; application-data folder and the settings under HKEY_CURRENT_USER are the player's and stay.
 Section "Uninstall"
+  StrCpy $R9 "$INSTDIR"
+  Call un.WaitNotRunning
   !include "${FILELIST}"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\${REPAIR_ENTRY}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\${OLD_REPAIR_ENTRY}.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -49,7 +49,7 @@ INSTALL_DIR = r"C:\Program Files\Quorvane"
 START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane"
 SETTINGS_KEY = r"HKCU\Software\TELMORANS\Quorvane"
-ENTRIES = ("Quorvane.lnk", "Repair TELM-NVS Module.lnk")
+ENTRIES = ("Quorvane.lnk", "Quorvane Repair.lnk")
 # What the installation folder holds: the programs, their data, the DLLs they need and their
 # licences, and nothing else.
 INSTALLED = ("Quorvane.exe", "QuorvaneRepair.exe", "quorvane_network.dll", "Qt6Core.dll",
