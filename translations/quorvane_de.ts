@@ -492,6 +492,10 @@ kostet</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt ihn, wie er ist.</translation>
+    </message>
 </context>
 <context>
     <name>SupportCommands</name>
@@ -556,6 +560,29 @@ kostet</translation>
     <message>
         <source>Email : </source>
         <translation>E-Mail: </translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::DayTexts</name>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Quorvane, the day&apos;s game of %1: %2</source>
+        <translation>Quorvane, Spiel des Tages vom %1: %2</translation>
+    </message>
+    <message>
+        <source>Quorvane, a random game: %1</source>
+        <translation>Quorvane, ein Zufallsspiel: %1</translation>
+    </message>
+    <message>
+        <source>Time played: %1</source>
+        <translation>Gespielte Zeit: %1</translation>
     </message>
 </context>
 <context>
@@ -680,6 +707,10 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     <message>
         <source>The coach&apos;s figures are complete.</source>
         <translation>Die Zahlen des Trainers sind vollständig.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt ihn, wie er ist.</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,10 @@ cuesta</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>El historial de partidas lo escribió una versión más reciente de Quorvane. Esta versión lo deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>SupportCommands</name>
@@ -556,6 +560,29 @@ cuesta</translation>
     <message>
         <source>Email : </source>
         <translation>Correo electrónico: </translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::DayTexts</name>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>Quorvane, the day&apos;s game of %1: %2</source>
+        <translation>Quorvane, partida del día %1: %2</translation>
+    </message>
+    <message>
+        <source>Quorvane, a random game: %1</source>
+        <translation>Quorvane, una partida al azar: %1</translation>
+    </message>
+    <message>
+        <source>Time played: %1</source>
+        <translation>Tiempo de juego: %1</translation>
     </message>
 </context>
 <context>
@@ -680,6 +707,10 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     <message>
         <source>The coach&apos;s figures are complete.</source>
         <translation>Las cifras del tutor están completas.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>El historial de partidas lo escribió una versión más reciente de Quorvane. Esta versión lo deja como está.</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,10 @@ coûte</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>L’historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>SupportCommands</name>
@@ -556,6 +560,29 @@ coûte</translation>
     <message>
         <source>Email : </source>
         <translation>Courriel : </translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::DayTexts</name>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trouvé</translation>
+    </message>
+    <message>
+        <source>Quorvane, the day&apos;s game of %1: %2</source>
+        <translation>Quorvane, partie du jour du %1 : %2</translation>
+    </message>
+    <message>
+        <source>Quorvane, a random game: %1</source>
+        <translation>Quorvane, une partie au hasard : %1</translation>
+    </message>
+    <message>
+        <source>Time played: %1</source>
+        <translation>Temps de jeu : %1</translation>
     </message>
 </context>
 <context>
@@ -680,6 +707,10 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     <message>
         <source>The coach&apos;s figures are complete.</source>
         <translation>Les chiffres du coach sont complets.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>L’historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
     </message>
 </context>
 <context>

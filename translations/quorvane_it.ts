@@ -492,6 +492,10 @@ costa</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane. Questa versione la lascia com’è.</translation>
+    </message>
 </context>
 <context>
     <name>SupportCommands</name>
@@ -556,6 +560,29 @@ costa</translation>
     <message>
         <source>Email : </source>
         <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::DayTexts</name>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>Quorvane, the day&apos;s game of %1: %2</source>
+        <translation>Quorvane, partita del giorno %1: %2</translation>
+    </message>
+    <message>
+        <source>Quorvane, a random game: %1</source>
+        <translation>Quorvane, una partita a caso: %1</translation>
+    </message>
+    <message>
+        <source>Time played: %1</source>
+        <translation>Tempo di gioco: %1</translation>
     </message>
 </context>
 <context>
@@ -680,6 +707,10 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <message>
         <source>The coach&apos;s figures are complete.</source>
         <translation>I dati dell&apos;allenatore sono completi.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
+        <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane. Questa versione la lascia com’è.</translation>
     </message>
 </context>
 <context>
