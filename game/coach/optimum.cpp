@@ -252,108 +252,17 @@ std::vector<SecretSet> OptimumSearch::split(const SecretSet &set, int guess) con
     return parts;
 }
 
-// The first guess of each family of guesses that the symmetries of the position make alike. A
-// symmetry exchanges places by `place` and relabels digits: those of the played guesses as they
-// must to leave each of them unchanged, the others ("free") at will, so that a family's first
-// member holds free digits in the order of the free digits. A relabelling keeps every marking,
-// so it keeps the set; so does any exchange of places where the marking counts only. Read in
-// order, only reading the places backwards keeps the marking (the markers come back reversed,
-// one code for one code), and it keeps the set only when each row's markers read the same
-// backwards: that is checked on the set itself.
+// The first guess of each family of guesses that the symmetries of the position make alike
+// (symmetry.h).
 std::vector<int> OptimumSearch::candidates(const SecretSet &set,
                                            const std::vector<Digits> &played) const
 {
-    const std::vector<qint16> &alphabet = m_game.alphabet;
-    std::array<bool, 16> used{};
-    for (const Digits &guess : played)
-        for (qint16 d : guess)
-            used[std::size_t(d & 15)] = true;
-    std::vector<qint16> freeDigits;
-    for (qint16 d : alphabet)
-        if (!used[std::size_t(d)])
-            freeDigits.push_back(d);
-
-    struct Map
-    {
-        std::array<int, 4> place;
-        std::array<qint8, 16> digit;
-    };
-    const std::array<int, 4> identity{0, 1, 2, 3};
-    std::vector<std::array<int, 4>> places{identity};
-    if (m_game.placesExchange) {
-        std::array<int, 4> place = identity;
-        while (std::next_permutation(place.begin(), place.end()))
-            places.push_back(place);
-    } else if (m_game.placesReverse) {
-        places.push_back({3, 2, 1, 0});
-    }
-    // Whether the set holds the image of each of its secrets, free digits left as they are.
-    const auto keepsSet = [&](const Map &map) {
-        for (quint16 id : set) {
-            const Digits &secret = m_game.secrets[id];
-            Digits image{};
-            for (std::size_t i = 0; i < 4; ++i)
-                image[std::size_t(map.place[i])] =
-                    used[std::size_t(secret[i])] ? map.digit[std::size_t(secret[i])] : secret[i];
-            const auto at = std::lower_bound(m_game.secrets.begin(), m_game.secrets.end(), image);
-            if (at == m_game.secrets.end() || *at != image ||
-                !std::binary_search(set.begin(), set.end(), quint16(at - m_game.secrets.begin())))
-                return false;
-        }
-        return true;
-    };
-    std::vector<Map> maps;
-    for (const std::array<int, 4> &place : places) {
-        Map map{place, {}};
-        map.digit.fill(-1);
-        std::array<qint8, 16> origin;
-        origin.fill(-1);
-        bool fits = true;
-        for (const Digits &guess : played) {
-            for (std::size_t i = 0; i < 4 && fits; ++i) {
-                const qint16 d = guess[i], e = guess[std::size_t(place[i])];
-                if ((map.digit[std::size_t(d)] >= 0 && map.digit[std::size_t(d)] != e) ||
-                    (origin[std::size_t(e)] >= 0 && origin[std::size_t(e)] != d))
-                    fits = false;
-                map.digit[std::size_t(d)] = qint8(e);
-                origin[std::size_t(e)] = qint8(d);
-            }
-        }
-        if (fits && (m_game.placesExchange || place == identity || keepsSet(map)))
-            maps.push_back(map);
-    }
-
-    const bool trivial = maps.size() == 1 && freeDigits.size() <= 1;
+    const Symmetry symmetry(played, m_game.alphabet, m_game.placeMoves(), m_game.secrets, set);
     std::vector<int> result;
     result.reserve(m_game.guesses.size());
-    for (int g = 0; g < m_game.guessCount(); ++g) {
-        const Digits &guess = m_game.guesses[std::size_t(g)];
-        bool first = true;
-        for (std::size_t m = 0; m < maps.size() && first && !trivial; ++m) {
-            const Map &map = maps[m];
-            std::array<int, 4> image{};
-            for (std::size_t i = 0; i < 4; ++i)
-                image[std::size_t(map.place[std::size_t(i)])] =
-                    used[std::size_t(guess[i])] ? map.digit[std::size_t(guess[i])] : -1 - guess[i];
-            std::array<qint8, 16> relabel;
-            relabel.fill(-1);
-            std::size_t nextFree = 0;
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (image[i] < 0) {
-                    auto &to = relabel[std::size_t(-1 - image[i])];
-                    if (to < 0)
-                        to = qint8(freeDigits[nextFree++]);
-                    image[i] = to;
-                }
-                if (image[i] != guess[i]) {
-                    first = image[i] > guess[i];
-                    break;
-                }
-            }
-        }
-        if (first)
+    for (int g = 0; g < m_game.guessCount(); ++g)
+        if (symmetry.isFirst(m_game.guesses[std::size_t(g)]))
             result.push_back(g);
-    }
     return result;
 }
 

@@ -24,8 +24,8 @@
 //     secrets: the same set is reached by many orders of guesses.
 //   - The symmetries of the position: relabellings of the digits, and, when the marking allows,
 //     exchanges of places (or, read in order, the places read backwards where that keeps the
-//     set), that leave every guess played unchanged. Guesses that one of them maps onto each
-//     other split the set alike; only the first of each family is tried.
+//     set), that leave every guess played unchanged (symmetry.h). Guesses that one of them maps
+//     onto each other split the set alike; only the first of each family is tried.
 //
 // A depth limit (the most rows a secret may take) turns a search into one for the fewest rows
 // within that many; a set that cannot be solved within it costs kUnsolvable.
@@ -35,6 +35,7 @@
 #pragma once
 
 #include "coach/coach.h"
+#include "coach/symmetry.h"
 
 #include <QDeadlineTimer>
 #include <QtGlobal>
@@ -64,6 +65,12 @@ struct CodeGame
 
     int secretCount() const { return int(secrets.size()); }
     int guessCount() const { return int(guesses.size()); }
+    PlaceMoves placeMoves() const
+    {
+        return placesExchange  ? PlaceMoves::Exchange
+               : placesReverse ? PlaceMoves::Reverse
+                               : PlaceMoves::None;
+    }
     int marking(int guess, int secret) const
     {
         return markers[std::size_t(guess) * secrets.size() + std::size_t(secret)];
