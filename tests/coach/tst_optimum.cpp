@@ -275,22 +275,41 @@ void TestOptimum::shippedStrategy()
     QVERIFY(total < m_coach->greedyStrength().totalRows);
 }
 
+// The shipped file with one line changed: every figure of the header is checked against the
+// walk, and a file that states one the walk does not give is refused, saying which.
 void TestOptimum::strategyRead_data()
 {
     QTest::addColumn<QString>("change"); // one line replaced: "from=>to"
-    QTest::addColumn<bool>("read");
-    QTest::newRow("as shipped") << QString() << true;
-    QTest::newRow("a total that is not walked") << u"total =>total 1"_s << false;
-    QTest::newRow("a worst row that is not walked") << u"worst =>worst 9"_s << false;
-    QTest::newRow("a lower bound above the total") << u"lower =>lower 99999"_s << false;
-    QTest::newRow("the first guess missing") << u"node - =>"_s << false;
-    QTest::newRow("a line that is not one") << u"secrets =>secret"_s << false;
+    QTest::addColumn<QString>("error");  // a part of the reason given; empty: read
+    QTest::newRow("as shipped") << QString() << QString();
+    QTest::newRow("a total that is not walked") << u"total =>total 1"_s << u"header says"_s;
+    QTest::newRow("a worst row that is not walked") << u"worst =>worst 9"_s << u"header says"_s;
+    QTest::newRow("a lower bound above the total") << u"lower =>lower 99999"_s << u"header says"_s;
+    QTest::newRow("the first guess missing") << u"node - =>"_s << u"no guess at -"_s;
+    QTest::newRow("a line that is not one") << u"secrets =>secret"_s << u"cannot be read"_s;
+    QTest::newRow("a secret missing") << u"secrets =>secrets 3023"_s << u"3023 secrets"_s;
+    QTest::newRow("a part's rows altered")
+        << u"part 13 =>part 13 60 184 183"_s << u"part 13: the header says 60 secrets and 184"_s;
+    QTest::newRow("a part's secrets altered")
+        << u"part 30 =>part 30 10 18 18"_s << u"part 30: the header says 10 secrets"_s;
+    QTest::newRow("a part missing") << u"part 13 =>"_s << u"part 13 is missing"_s;
+    QTest::newRow("a part the first guess does not make")
+        << u"part 27 =>part 15 1 1 1"_s << u"part 15 that the first guess"_s;
+    QTest::newRow("a part twice") << u"part 27 =>part 25 1 1 1"_s << u"cannot be read"_s;
+    QTest::newRow("a part's bound above its rows")
+        << u"part 13 =>part 13 60 183 184"_s << u"part 13: a lower bound above"_s;
+    QTest::newRow("the bound not the sum of the parts'")
+        << u"lower =>lower 13802"_s << u"lower bound 13802 is not"_s;
+    QTest::newRow("a part's bound not in the sum")
+        << u"part 13 =>part 13 60 183 182"_s
+        << u"is not the secrets and the parts' bounds, 13802"_s;
 }
 
 void TestOptimum::strategyRead()
 {
     QFETCH(QString, change);
-    QFETCH(bool, read);
+    QFETCH(QString, error);
+    const bool read = error.isEmpty();
     QFile file(buildPath(QUORVANE_STRATEGY_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = file.readAll().split('\n');
@@ -304,10 +323,10 @@ void TestOptimum::strategyRead()
             }
         QVERIFY(changed);
     }
-    QString error;
-    const std::optional<Strategy> strategy = Strategy::parse(lines.join('\n'), &error);
+    QString reason;
+    const std::optional<Strategy> strategy = Strategy::parse(lines.join('\n'), &reason);
     QCOMPARE(strategy.has_value(), read);
-    QCOMPARE(error.isEmpty(), read);
+    QVERIFY2(read ? reason.isEmpty() : reason.contains(error), qPrintable(reason));
 }
 
 // The rows to expect a row of the review shows: the coach's from the shipped strategy where it
