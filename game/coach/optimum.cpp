@@ -176,6 +176,8 @@ int OptimumSearch::sizeBound(int size, int rows, int parts) const
 OptimumSearch::Tally OptimumSearch::tally(int guess, const SecretSet &set) const
 {
     Tally counts{};
+    ++m_rated;
+    m_marked += qint64(set.size());
     const quint8 *row = m_game.markers.data() + std::size_t(guess) * m_game.secrets.size();
     for (quint16 id : set)
         ++counts[row[id]];
@@ -197,10 +199,8 @@ OptimumSearch::Candidate OptimumSearch::rate(int guess, const Tally &counts, int
         if (size == 0 || code == m_game.winCode)
             continue;
         ++c.parts;
-        if (c.bound < kUnsolvable)
-            c.bound += size == n ? kUnsolvable : bound[std::size_t(size)];
+        c.bound = addBounds(c.bound, size == n ? kUnsolvable : bound[std::size_t(size)]);
     }
-    c.bound = std::min(c.bound, int(kUnsolvable));
     return c;
 }
 
@@ -217,7 +217,7 @@ void OptimumSearch::setDeadline(QDeadlineTimer deadline)
 
 bool OptimumSearch::timeUp()
 {
-    if (!m_stopped && (m_nodes & 63) == 0 &&
+    if (!m_stopped &&
         (m_deadline.hasExpired() || (m_cancel && m_cancel->load(std::memory_order_relaxed))))
         m_stopped = true;
     return m_stopped;
@@ -225,7 +225,7 @@ bool OptimumSearch::timeUp()
 
 OptimumSearch::Stats OptimumSearch::stats() const
 {
-    return {m_nodes, qint64(m_table.size())};
+    return {m_nodes, qint64(m_table.size()), m_rated, m_marked};
 }
 
 void OptimumSearch::clear()
@@ -298,10 +298,13 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
 
     const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
     const std::vector<int> guesses = candidates(set, played);
-    // The most parts a guess makes here bounds the parts below (see sizeBound()).
+    // The most parts a guess makes here bounds the parts below (see sizeBound()). Rating the
+    // guesses is most of a set's work: the clock is read every few of them.
     m_tallies.resize(guesses.size());
     int most = 1;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
+        if ((i & 15) == 15 && timeUp())
+            return budget;
         m_tallies[i] = tally(guesses[i], set);
         int parts = 0;
         for (int code = 0; code < kMarkerCodes; ++code)
@@ -358,10 +361,14 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
                     bound = std::max(bound, found->second.bound);
             }
             partBounds.push_back(bound);
-            known += bound;
+            known = addBounds(known, bound);
         }
         if (known > c.bound) {
             c.bound = known;
+            if (known >= kUnsolvable) {
+                failed = std::min(failed, known);
+                continue;
+            }
             heap.push_back(c);
             std::push_heap(heap.begin(), heap.end(), later);
             continue;
@@ -373,7 +380,7 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
             const int cost = search(parts[i], next, best - sum, childRows);
             if (m_stopped)
                 return budget;
-            sum += std::max(cost, partBounds[i]);
+            sum = addBounds(sum, std::max(cost, partBounds[i]));
             if (sum >= best)
                 break;
         }
@@ -400,7 +407,16 @@ int OptimumSearch::solveExact(const SecretSet &set, const std::vector<Digits> &p
                               int rows, int proven)
 {
     int lower = std::max(sizeBound(int(set.size()), rows), proven);
-    const int upper = rows == kNoLimit ? quickCost(set, played) : kUnsolvable - 1;
+    if (timeUp()) {
+        if (exact)
+            *exact = false;
+        return lower;
+    }
+    // Under a deadline the quick strategy that sets the first budgets is bounded too.
+    qint64 work = kQuickWork;
+    const int upper = rows == kNoLimit
+                          ? quickCost(set, played, m_deadline.isForever() ? nullptr : &work)
+                          : kUnsolvable - 1;
     for (;;) {
         const int budget = upper >= kUnsolvable - 1
                                ? upper + 1
@@ -428,13 +444,20 @@ int OptimumSearch::bestGuess(const SecretSet &set, int rows) const
     return found != m_table.end() && found->second.exact ? found->second.guess : -1;
 }
 
-int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &played) const
+int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &played,
+                              qint64 *work) const
 {
-    if (set.size() <= 2)
+    if (set.size() <= 2 || (work && *work < qint64(set.size())))
         return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
     Candidate best;
     best.bound = kUnsolvable;
+    best.guess = m_game.guessOfSecret[set.front()];
     for (int g : candidates(set, played)) {
+        if (work) {
+            if (*work < qint64(set.size()))
+                break;
+            *work -= qint64(set.size());
+        }
         if (const Candidate c = rate(g, set, kNoLimit); c < best)
             best = c;
     }
@@ -455,18 +478,19 @@ std::vector<int> OptimumSearch::rankedGuesses(const SecretSet &set,
     return guesses;
 }
 
-int OptimumSearch::quickCost(const SecretSet &set, const std::vector<Digits> &played) const
+int OptimumSearch::quickCost(const SecretSet &set, const std::vector<Digits> &played,
+                             qint64 *work) const
 {
     if (set.size() <= 2)
         return set.empty() ? 0 : 2 * int(set.size()) - 1;
-    const int guess = quickGuess(set, played);
+    const int guess = quickGuess(set, played, work);
     std::vector<SecretSet> parts = split(set, guess);
     std::vector<Digits> next = played;
     next.push_back(m_game.guesses[std::size_t(guess)]);
     int cost = int(set.size());
     for (int code = 0; code < kMarkerCodes; ++code)
         if (code != m_game.winCode)
-            cost += quickCost(parts[std::size_t(code)], next);
+            cost += quickCost(parts[std::size_t(code)], next, work);
     return cost;
 }
 

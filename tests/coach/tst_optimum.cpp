@@ -91,6 +91,10 @@ private slots:
     void shippedStrategy();
     void strategyRead_data();
     void strategyRead();
+    void boundsSaturate_data();
+    void boundsSaturate();
+    void searchStopsAtItsDeadline_data();
+    void searchStopsAtItsDeadline();
     void verdicts_data();
     void verdicts();
     void verdictStopsAtItsDeadline();
@@ -329,6 +333,63 @@ void TestOptimum::strategyRead()
     QVERIFY2(read ? reason.isEmpty() : reason.contains(error), qPrintable(reason));
 }
 
+// Sums of bounds stop at kUnsolvable: the parts a search limited in rows cannot solve are each
+// kUnsolvable, 2^29, and four of them overflowed an int.
+void TestOptimum::boundsSaturate_data()
+{
+    QTest::addColumn<QList<int>>("bounds");
+    QTest::addColumn<int>("sum");
+    constexpr int never = OptimumSearch::kUnsolvable;
+    QTest::newRow("small") << QList<int>{12, 30, 7} << 49;
+    QTest::newRow("up to kUnsolvable") << QList<int>{never - 5, 5} << never;
+    QTest::newRow("one part that cannot be") << QList<int>{60, never, 3} << never;
+    QTest::newRow("four parts that cannot be")
+        << QList<int>{60, never, never, never, never} << never;
+    QTest::newRow("26 parts that cannot be") << QList<int>(27, never) << never;
+}
+
+void TestOptimum::boundsSaturate()
+{
+    QFETCH(QList<int>, bounds);
+    QFETCH(int, sum);
+    int total = 0;
+    for (int b : bounds)
+        total = addBounds(total, b);
+    QCOMPARE(total, sum);
+}
+
+// A search whose deadline has passed stops before it rates a guess; the quick strategy that
+// stands in for it under a deadline marks no more secrets than it is given.
+void TestOptimum::searchStopsAtItsDeadline_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::newRow("one red, 720 secrets") << u"1234:r"_s;
+    QTest::newRow("two reds, 840 secrets") << u"1234:rr"_s;
+    QTest::newRow("no marker, 120 secrets") << u"1234:-"_s;
+}
+
+void TestOptimum::searchStopsAtItsDeadline()
+{
+    QFETCH(QString, position);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    OptimumSearch search(*m_game);
+    search.setDeadline(QDeadlineTimer(0));
+    bool exact = true;
+    const int lower = search.solveExact(set, guessesOfPosition(rows), &exact);
+    QVERIFY(!exact);
+    QVERIFY(search.stopped());
+    QCOMPARE(lower, search.sizeBound(int(set.size())));
+    QCOMPARE(search.stats().nodes, 0);
+    QCOMPARE(search.stats().rated, 0);
+
+    qint64 work = 2 * qint64(set.size()); // two guesses rated at the set, then first secrets
+    const int quick = search.quickCost(set, guessesOfPosition(rows), &work);
+    QCOMPARE(search.stats().rated, 2);
+    QVERIFY(work >= 0);
+    QVERIFY(quick >= lower); // a strategy all the same
+}
+
 // The rows to expect a row of the review shows: the coach's from the shipped strategy where it
 // knows the position (rows 1 and 2, under any relabelling of the digits), else searched; the
 // player's from the least of every set its guess leaves. Each checked by a search of its own.
@@ -397,6 +458,9 @@ void TestOptimum::verdictStopsAtItsDeadline()
     QVERIFY(!verdict.player.proven);
     QVERIFY(verdict.player.rows > verdict.coach.rows);
     QCOMPARE(verdict.coachGuess, m_strategy->guessAfter({}).value());
+    // Past its deadline no set is searched, and the quick strategies stay within their work.
+    QCOMPARE(analyst.searchStats().nodes, 0);
+    QVERIFY(analyst.searchStats().marked <= OptimumSearch::kQuickWork);
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestOptimum)
