@@ -299,7 +299,7 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
     const std::vector<int> guesses = candidates(set, played);
     // The most parts a guess makes here bounds the parts below (see sizeBound()). Rating the
-    // guesses is most of a set's work: the clock is read every few of them.
+    // guesses and trying them is most of a set's work: the clock is read every few of them.
     m_tallies.resize(guesses.size());
     int most = 1;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
@@ -337,7 +337,9 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
     std::make_heap(heap.begin(), heap.end(), later);
     std::vector<int> partBounds;
-    while (!heap.empty()) {
+    for (int tried = 1; !heap.empty(); ++tried) {
+        if ((tried & 15) == 0 && timeUp())
+            return budget;
         std::pop_heap(heap.begin(), heap.end(), later);
         Candidate c = heap.back();
         heap.pop_back();
