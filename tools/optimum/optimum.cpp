@@ -510,6 +510,9 @@ int runSearch(const QStringList &args)
         text << "# The coach's own play on the board: the guess for every position it reaches.\n"
              << "# Written by tools/optimum (quorvane_optimum search " << args.join(u' ') << ").\n"
              << "# A node is the markers of each row so far as codes (coach.h), from the first.\n"
+             << (repeats ? "# The lower bound is proven among every guess of four digits.\n"
+                         : "# The lower bound is proven among guesses of four different digits, "
+                           "the only ones searched.\n")
              << "secrets " << game.secretCount() << '\n'
              << "total " << figures.totalRows << '\n'
              << "worst " << figures.worstRows << '\n'
