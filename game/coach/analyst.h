@@ -43,7 +43,8 @@ struct RowVerdict
     RowsToExpect coach;  // after the coach's guess
     RowsToExpect player; // after the player's guess
     // What the player's guess costs against the coach's, in rows to expect: 0 or more when
-    // both are proven.
+    // both are proven and the player's guess is of four different digits (one that repeats a
+    // digit lies outside what the coach's least was proven among).
     double cost() const { return player.rows - coach.rows; }
 };
 
