@@ -93,6 +93,7 @@ private slots:
     void strategyRead();
     void boundsSaturate_data();
     void boundsSaturate();
+    void rowLimitedSearchSumsUnsolvableParts();
     void searchStopsAtItsDeadline_data();
     void searchStopsAtItsDeadline();
     void verdicts_data();
@@ -356,6 +357,19 @@ void TestOptimum::boundsSaturate()
     for (int b : bounds)
         total = addBounds(total, b);
     QCOMPARE(total, sum);
+}
+
+// Searched within four more rows, green then red (240 secrets) meets guesses whose parts the
+// table knows cannot be solved in the rows left, four and more of them: their bounds once
+// overflowed the sum (a sanitizer build said so); the least within four rows is 822, two more
+// than without a limit.
+void TestOptimum::rowLimitedSearchSumsUnsolvableParts()
+{
+    const std::vector<PlayedRow> rows = positionOf(u"1234:gr"_s);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    OptimumSearch search(*m_game);
+    QVERIFY(search.solve(set, guessesOfPosition(rows), 821, 4) >= 821);
+    QCOMPARE(search.solve(set, guessesOfPosition(rows), 823, 4), 822);
 }
 
 // A search whose deadline has passed stops before it rates a guess; the quick strategy that
