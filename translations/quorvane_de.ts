@@ -376,22 +376,10 @@ after yours</source>
 nach Ihrem</translation>
     </message>
     <message>
-        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
-        <translation>Die Reihen, die nach Ihrem Versuch im Durchschnitt noch nötig sind, wenn von da an bestmöglich gespielt wird, diese Reihe mitgezählt</translation>
-    </message>
-    <message>
-        <source>The guess that needs the fewest rows to expect from this point</source>
-        <translation>Der Versuch, der von hier aus die wenigsten Reihen erwarten lässt</translation>
-    </message>
-    <message>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Erwartete Reihen
 nach Trainer</translation>
-    </message>
-    <message>
-        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
-        <translation>Die Reihen, die nach dem Versuch des Trainers im Durchschnitt noch nötig sind, diese Reihe mitgezählt: die wenigsten, die möglich sind</translation>
     </message>
     <message>
         <source>Your guess
@@ -402,6 +390,18 @@ kostet</translation>
     <message>
         <source>The rows to expect that your guess costs against the coach&apos;s</source>
         <translation>Die erwarteten Reihen, die Ihr Versuch gegenüber dem des Trainers mehr kostet</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
+        <translation>Die Reihen, die nach Ihrem Versuch im Durchschnitt noch nötig sind, wenn von da an mit Versuchen aus vier verschiedenen Ziffern bestmöglich gespielt wird, diese Reihe mitgezählt</translation>
+    </message>
+    <message>
+        <source>The guess of four different digits that needs the fewest rows to expect from this point</source>
+        <translation>Der Versuch aus vier verschiedenen Ziffern, der von hier aus die wenigsten Reihen erwarten lässt</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
+        <translation>Die Reihen, die nach dem Versuch des Trainers im Durchschnitt noch nötig sind, diese Reihe mitgezählt: die wenigsten, die mit Versuchen aus vier verschiedenen Ziffern möglich sind</translation>
     </message>
 </context>
 <context>

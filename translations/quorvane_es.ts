@@ -376,22 +376,10 @@ after yours</source>
 tras el tuyo</translation>
     </message>
     <message>
-        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
-        <translation>Las filas que aún hacen falta de media tras tu intento, jugando lo mejor posible a partir de ahí, contando esta</translation>
-    </message>
-    <message>
-        <source>The guess that needs the fewest rows to expect from this point</source>
-        <translation>El intento que necesita menos filas esperadas desde aquí</translation>
-    </message>
-    <message>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Filas esperadas
 tras el tutor</translation>
-    </message>
-    <message>
-        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
-        <translation>Las filas que aún hacen falta de media tras el intento del tutor, contando esta: las menos posibles</translation>
     </message>
     <message>
         <source>Your guess
@@ -402,6 +390,18 @@ cuesta</translation>
     <message>
         <source>The rows to expect that your guess costs against the coach&apos;s</source>
         <translation>Las filas esperadas que tu intento cuesta frente al del tutor</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
+        <translation>Las filas que aún hacen falta de media tras tu intento, jugando lo mejor posible a partir de ahí con intentos de cuatro cifras distintas, contando esta</translation>
+    </message>
+    <message>
+        <source>The guess of four different digits that needs the fewest rows to expect from this point</source>
+        <translation>El intento de cuatro cifras distintas que necesita menos filas esperadas desde aquí</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
+        <translation>Las filas que aún hacen falta de media tras el intento del tutor, contando esta: las menos posibles entre los intentos de cuatro cifras distintas</translation>
     </message>
 </context>
 <context>

@@ -376,22 +376,10 @@ after yours</source>
 après le vôtre</translation>
     </message>
     <message>
-        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
-        <translation>Les lignes encore nécessaires en moyenne après votre essai, en jouant au mieux ensuite, celle-ci comprise</translation>
-    </message>
-    <message>
-        <source>The guess that needs the fewest rows to expect from this point</source>
-        <translation>L&apos;essai qui demande le moins de lignes attendues à partir d&apos;ici</translation>
-    </message>
-    <message>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Lignes attendues
 après le coach</translation>
-    </message>
-    <message>
-        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
-        <translation>Les lignes encore nécessaires en moyenne après l&apos;essai du coach, celle-ci comprise : le moins possible</translation>
     </message>
     <message>
         <source>Your guess
@@ -402,6 +390,18 @@ coûte</translation>
     <message>
         <source>The rows to expect that your guess costs against the coach&apos;s</source>
         <translation>Les lignes attendues que votre essai coûte face à celui du coach</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
+        <translation>Les lignes encore nécessaires en moyenne après votre essai, en jouant au mieux ensuite avec des essais de quatre chiffres différents, celle-ci comprise</translation>
+    </message>
+    <message>
+        <source>The guess of four different digits that needs the fewest rows to expect from this point</source>
+        <translation>L&apos;essai de quatre chiffres différents qui demande le moins de lignes attendues à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
+        <translation>Les lignes encore nécessaires en moyenne après l&apos;essai du coach, celle-ci comprise : le moins possible parmi les essais de quatre chiffres différents</translation>
     </message>
 </context>
 <context>

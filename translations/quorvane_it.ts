@@ -376,22 +376,10 @@ after yours</source>
 dopo il tuo</translation>
     </message>
     <message>
-        <source>The rows still needed on average after your guess, played as well as possible from there, this row included</source>
-        <translation>Le righe ancora necessarie in media dopo il tuo tentativo, giocando al meglio da lì in poi, compresa questa</translation>
-    </message>
-    <message>
-        <source>The guess that needs the fewest rows to expect from this point</source>
-        <translation>Il tentativo che richiede meno righe attese da questo punto</translation>
-    </message>
-    <message>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Righe attese
 dopo l&apos;allenatore</translation>
-    </message>
-    <message>
-        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be</source>
-        <translation>Le righe ancora necessarie in media dopo il tentativo dell&apos;allenatore, compresa questa: le meno possibili</translation>
     </message>
     <message>
         <source>Your guess
@@ -402,6 +390,18 @@ costa</translation>
     <message>
         <source>The rows to expect that your guess costs against the coach&apos;s</source>
         <translation>Le righe attese che il tuo tentativo costa rispetto a quello dell&apos;allenatore</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
+        <translation>Le righe ancora necessarie in media dopo il tuo tentativo, giocando al meglio da lì in poi con tentativi di quattro cifre diverse, compresa questa</translation>
+    </message>
+    <message>
+        <source>The guess of four different digits that needs the fewest rows to expect from this point</source>
+        <translation>Il tentativo di quattro cifre diverse che richiede meno righe attese da questo punto</translation>
+    </message>
+    <message>
+        <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
+        <translation>Le righe ancora necessarie in media dopo il tentativo dell&apos;allenatore, compresa questa: le meno possibili tra i tentativi di quattro cifre diverse</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "coach/analyst.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace quorvane {
@@ -53,14 +54,14 @@ Analyst::Cost Analyst::leastCost(const SecretSet &set, const std::vector<Digits>
     const int rows = m_search.solveExact(set, played, &exact);
     if (exact)
         return {rows, true, m_search.bestGuess(set)};
-    const int guess = m_search.quickGuess(set, played);
+    const int guess = m_search.quickGuess(set, played, &m_quickWork);
     std::vector<Digits> next = played;
     next.push_back(m_game.guesses[std::size_t(guess)]);
     Cost cost{qint64(set.size()), false, guess};
     const std::vector<SecretSet> parts = m_search.split(set, guess);
     for (int code = 0; code < kMarkerCodes; ++code)
         if (code != m_game.winCode)
-            cost.rows += m_search.quickCost(parts[std::size_t(code)], next);
+            cost.rows += m_search.quickCost(parts[std::size_t(code)], next, &m_quickWork);
     return cost;
 }
 
@@ -146,6 +147,7 @@ RowVerdict Analyst::verdict(const std::vector<PlayedRow> &position, const Digits
                             QDeadlineTimer deadline)
 {
     m_search.setDeadline(deadline);
+    m_quickWork = OptimumSearch::kQuickWork;
     const SecretSet set = secretsOf(position);
     if (set.empty())
         return {guess, {0.0, true}, {0.0, true}};
@@ -187,6 +189,7 @@ RowVerdict Analyst::verdict(const std::vector<PlayedRow> &position, const Digits
 RowsToExpect Analyst::leastRows(const std::vector<PlayedRow> &position)
 {
     m_search.setDeadline(QDeadlineTimer::Forever);
+    m_quickWork = std::numeric_limits<qint64>::max();
     const SecretSet set = secretsOf(position);
     std::vector<Digits> played;
     for (const PlayedRow &row : position)

@@ -6,7 +6,13 @@
 // shipped strategy: before row 1 every guess of four different digits is alike, and after it
 // the position is one of the strategy's parts once the digits are relabelled. Where the search
 // does not finish in time, the figure is that of a quick strategy, an upper bound, and says it
-// is not proven; the coach's guess is then the better of that strategy's and the player's.
+// is not proven; the coach's guess is then the better of that strategy's and the player's. The
+// quick strategies of a verdict share a bounded amount of work, so that a verdict ends soon
+// after its deadline, whatever the sets.
+//
+// The search tries guesses of four different digits only, as the strategy did: a figure proven
+// is the least among guesses of four different digits. The player's guess may repeat a digit;
+// the rows after it are searched so too.
 //
 // The analyst holds the board's table of markers (some 9 megabytes) and what its searches
 // learnt; destroying it frees both. One thread at a time; cancel() may come from any thread.
@@ -37,7 +43,8 @@ struct RowVerdict
     RowsToExpect coach;  // after the coach's guess
     RowsToExpect player; // after the player's guess
     // What the player's guess costs against the coach's, in rows to expect: 0 or more when
-    // both are proven.
+    // both are proven and the player's guess is of four different digits (one that repeats a
+    // digit lies outside what the coach's least was proven among).
     double cost() const { return player.rows - coach.rows; }
 };
 
@@ -61,6 +68,9 @@ public:
     // Stops a verdict under way as if its deadline had passed; from any thread.
     void cancel() { m_cancel.store(true); }
 
+    // What the search has done so far, the quick strategies included.
+    OptimumSearch::Stats searchStats() const { return m_search.stats(); }
+
 private:
     struct Cost
     {
@@ -77,6 +87,9 @@ private:
     CodeGame m_game;
     OptimumSearch m_search;
     std::atomic<bool> m_cancel{false};
+    // What is left of the work the quick strategies of a verdict may do once the search has
+    // stopped (OptimumSearch::kQuickWork a verdict).
+    qint64 m_quickWork = OptimumSearch::kQuickWork;
 };
 
 } // namespace quorvane

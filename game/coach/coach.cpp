@@ -1,6 +1,8 @@
 // coach.cpp: the coach's sets of secrets, splits and search.
 #include "coach/coach.h"
 
+#include "coach/symmetry.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -121,59 +123,6 @@ struct Coach::GuessAdds
                      add[2][(places >> 8) & 15u] + add[3][places >> 12]];
     }
 };
-
-// The relabellings of places and digits that leave every guess of a position, and so the
-// markers of every secret, unchanged: a secret s becomes s' with s'[place[i]] = digit[s[i]].
-// Digits that no guess holds ("free") may be exchanged at will. Two guesses that one of these
-// maps onto the other split the consistent secrets alike, and either could be the secret or
-// neither can; the search tries only the first of each such family in the order of digits.
-struct Coach::Symmetry
-{
-    struct Map
-    {
-        std::array<int, 4> place;
-        std::array<qint8, 16> digit; // -1 for a free digit
-    };
-    std::vector<Map> maps; // the identity first
-    std::vector<qint16> freeDigits;
-
-    bool trivial() const { return maps.size() == 1 && freeDigits.size() <= 1; }
-
-    // True when no map turns `guess` (four different digits) into one that comes before it.
-    bool isFirst(const Digits &guess) const
-    {
-        for (const Map &m : maps) {
-            std::array<int, 4> image{};
-            for (std::size_t i = 0; i < 4; ++i)
-                image[std::size_t(m.place[i])] = m.digit[std::size_t(guess[i])];
-            std::size_t nextFree = 0;
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (image[i] < 0)
-                    image[i] = freeDigits[nextFree++];
-                if (image[i] != guess[i]) {
-                    if (image[i] < guess[i])
-                        return false;
-                    break;
-                }
-            }
-        }
-        return true;
-    }
-};
-
-namespace {
-
-// Whether `alphabetMask` holds every digit of the guesses.
-bool guessesWithin(const std::vector<Digits> &guesses, quint32 alphabetMask)
-{
-    for (const Digits &g : guesses)
-        for (qint16 d : g)
-            if (d < 0 || d > 15 || !(alphabetMask & (1u << d)))
-                return false;
-    return true;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- The coach
 
@@ -318,62 +267,11 @@ GuessFigures Coach::figures(const std::vector<PlayedRow> &position, const Digits
     return figuresIn(nodeOf(position), guess);
 }
 
-Coach::Symmetry Coach::symmetryOf(const Node &node) const
+Symmetry Coach::symmetryOf(const Node &node) const
 {
-    Symmetry symmetry;
-    quint32 alphabetMask = 0;
-    for (qint16 d : m_alphabet)
-        alphabetMask |= 1u << d;
-    quint32 used = 0;
-    for (const Digits &g : node.guesses)
-        for (qint16 d : g)
-            if (d >= 0 && d <= 15)
-                used |= 1u << d;
-    for (qint16 d : m_alphabet)
-        if (!(used & (1u << d)))
-            symmetry.freeDigits.push_back(d);
-
-    // Places may be exchanged only when the markers are counted, not read in order, and every
-    // guess holds digits of the alphabet; a digit outside it is kept where it stands.
-    const bool placesMove =
-        m_marking == Marking::Counts && guessesWithin(node.guesses, alphabetMask);
-    std::array<int, 4> place{0, 1, 2, 3};
-    do {
-        Symmetry::Map map;
-        map.place = place;
-        map.digit.fill(-1);
-        std::array<qint8, 16> inverse;
-        inverse.fill(-1);
-        bool fits = true;
-        for (const Digits &g : node.guesses) {
-            for (std::size_t i = 0; i < 4 && fits; ++i) {
-                const qint16 d = g[i];
-                const qint16 e = g[std::size_t(place[i])];
-                if (d < 0 || d > 15)
-                    continue;
-                auto &image = map.digit[std::size_t(d)];
-                auto &origin = inverse[std::size_t(e)];
-                if ((image >= 0 && image != e) || (origin >= 0 && origin != d))
-                    fits = false;
-                image = qint8(e);
-                origin = qint8(d);
-            }
-            // A repeated digit is marked by its first place, which must follow the map.
-            for (std::size_t i = 0; i < 4 && fits; ++i) {
-                if (g[i] < 0 || g[i] > 15)
-                    continue;
-                const int first = firstPlace(g, g[i]);
-                if (firstPlace(g, qint16(map.digit[std::size_t(g[i])])) !=
-                    place[std::size_t(first)])
-                    fits = false;
-            }
-            if (!fits)
-                break;
-        }
-        if (fits)
-            symmetry.maps.push_back(map);
-    } while (placesMove && std::next_permutation(place.begin(), place.end()));
-    return symmetry;
+    return Symmetry(node.guesses, m_alphabet,
+                    m_marking == Marking::Counts ? PlaceMoves::Exchange : PlaceMoves::Reverse,
+                    m_secrets, node.ids);
 }
 
 int Coach::bestIn(const Node &node) const
@@ -394,7 +292,7 @@ int Coach::bestIn(const Node &node) const
     std::array<int, kCodes> parts{};
     // Tries one guess; true when the search is over.
     const auto tryGuess = [&](int id) {
-        if (!symmetry.trivial() && !symmetry.isFirst(m_secrets[std::size_t(id)]))
+        if (!symmetry.isFirst(m_secrets[std::size_t(id)]))
             return false;
         const GuessAdds adds = addsOf(m_secrets[std::size_t(id)]);
         parts.fill(0);

@@ -35,6 +35,8 @@
 
 namespace quorvane {
 
+class Symmetry;
+
 // How the coach reads a row's markers.
 enum class Marking {
     Ordered, // as the board shows them, in the order of the secret's positions
@@ -154,7 +156,6 @@ public:
 private:
     struct Node;
     struct GuessAdds;
-    struct Symmetry;
 
     Node root() const;
     void narrow(Node &node, const PlayedRow &row) const;

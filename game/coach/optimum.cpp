@@ -176,6 +176,8 @@ int OptimumSearch::sizeBound(int size, int rows, int parts) const
 OptimumSearch::Tally OptimumSearch::tally(int guess, const SecretSet &set) const
 {
     Tally counts{};
+    ++m_rated;
+    m_marked += qint64(set.size());
     const quint8 *row = m_game.markers.data() + std::size_t(guess) * m_game.secrets.size();
     for (quint16 id : set)
         ++counts[row[id]];
@@ -197,10 +199,8 @@ OptimumSearch::Candidate OptimumSearch::rate(int guess, const Tally &counts, int
         if (size == 0 || code == m_game.winCode)
             continue;
         ++c.parts;
-        if (c.bound < kUnsolvable)
-            c.bound += size == n ? kUnsolvable : bound[std::size_t(size)];
+        c.bound = addBounds(c.bound, size == n ? kUnsolvable : bound[std::size_t(size)]);
     }
-    c.bound = std::min(c.bound, int(kUnsolvable));
     return c;
 }
 
@@ -217,7 +217,7 @@ void OptimumSearch::setDeadline(QDeadlineTimer deadline)
 
 bool OptimumSearch::timeUp()
 {
-    if (!m_stopped && (m_nodes & 63) == 0 &&
+    if (!m_stopped &&
         (m_deadline.hasExpired() || (m_cancel && m_cancel->load(std::memory_order_relaxed))))
         m_stopped = true;
     return m_stopped;
@@ -225,7 +225,7 @@ bool OptimumSearch::timeUp()
 
 OptimumSearch::Stats OptimumSearch::stats() const
 {
-    return {m_nodes, qint64(m_table.size())};
+    return {m_nodes, qint64(m_table.size()), m_rated, m_marked};
 }
 
 void OptimumSearch::clear()
@@ -252,108 +252,17 @@ std::vector<SecretSet> OptimumSearch::split(const SecretSet &set, int guess) con
     return parts;
 }
 
-// The first guess of each family of guesses that the symmetries of the position make alike. A
-// symmetry exchanges places by `place` and relabels digits: those of the played guesses as they
-// must to leave each of them unchanged, the others ("free") at will, so that a family's first
-// member holds free digits in the order of the free digits. A relabelling keeps every marking,
-// so it keeps the set; so does any exchange of places where the marking counts only. Read in
-// order, only reading the places backwards keeps the marking (the markers come back reversed,
-// one code for one code), and it keeps the set only when each row's markers read the same
-// backwards: that is checked on the set itself.
+// The first guess of each family of guesses that the symmetries of the position make alike
+// (symmetry.h).
 std::vector<int> OptimumSearch::candidates(const SecretSet &set,
                                            const std::vector<Digits> &played) const
 {
-    const std::vector<qint16> &alphabet = m_game.alphabet;
-    std::array<bool, 16> used{};
-    for (const Digits &guess : played)
-        for (qint16 d : guess)
-            used[std::size_t(d & 15)] = true;
-    std::vector<qint16> freeDigits;
-    for (qint16 d : alphabet)
-        if (!used[std::size_t(d)])
-            freeDigits.push_back(d);
-
-    struct Map
-    {
-        std::array<int, 4> place;
-        std::array<qint8, 16> digit;
-    };
-    const std::array<int, 4> identity{0, 1, 2, 3};
-    std::vector<std::array<int, 4>> places{identity};
-    if (m_game.placesExchange) {
-        std::array<int, 4> place = identity;
-        while (std::next_permutation(place.begin(), place.end()))
-            places.push_back(place);
-    } else if (m_game.placesReverse) {
-        places.push_back({3, 2, 1, 0});
-    }
-    // Whether the set holds the image of each of its secrets, free digits left as they are.
-    const auto keepsSet = [&](const Map &map) {
-        for (quint16 id : set) {
-            const Digits &secret = m_game.secrets[id];
-            Digits image{};
-            for (std::size_t i = 0; i < 4; ++i)
-                image[std::size_t(map.place[i])] =
-                    used[std::size_t(secret[i])] ? map.digit[std::size_t(secret[i])] : secret[i];
-            const auto at = std::lower_bound(m_game.secrets.begin(), m_game.secrets.end(), image);
-            if (at == m_game.secrets.end() || *at != image ||
-                !std::binary_search(set.begin(), set.end(), quint16(at - m_game.secrets.begin())))
-                return false;
-        }
-        return true;
-    };
-    std::vector<Map> maps;
-    for (const std::array<int, 4> &place : places) {
-        Map map{place, {}};
-        map.digit.fill(-1);
-        std::array<qint8, 16> origin;
-        origin.fill(-1);
-        bool fits = true;
-        for (const Digits &guess : played) {
-            for (std::size_t i = 0; i < 4 && fits; ++i) {
-                const qint16 d = guess[i], e = guess[std::size_t(place[i])];
-                if ((map.digit[std::size_t(d)] >= 0 && map.digit[std::size_t(d)] != e) ||
-                    (origin[std::size_t(e)] >= 0 && origin[std::size_t(e)] != d))
-                    fits = false;
-                map.digit[std::size_t(d)] = qint8(e);
-                origin[std::size_t(e)] = qint8(d);
-            }
-        }
-        if (fits && (m_game.placesExchange || place == identity || keepsSet(map)))
-            maps.push_back(map);
-    }
-
-    const bool trivial = maps.size() == 1 && freeDigits.size() <= 1;
+    const Symmetry symmetry(played, m_game.alphabet, m_game.placeMoves(), m_game.secrets, set);
     std::vector<int> result;
     result.reserve(m_game.guesses.size());
-    for (int g = 0; g < m_game.guessCount(); ++g) {
-        const Digits &guess = m_game.guesses[std::size_t(g)];
-        bool first = true;
-        for (std::size_t m = 0; m < maps.size() && first && !trivial; ++m) {
-            const Map &map = maps[m];
-            std::array<int, 4> image{};
-            for (std::size_t i = 0; i < 4; ++i)
-                image[std::size_t(map.place[std::size_t(i)])] =
-                    used[std::size_t(guess[i])] ? map.digit[std::size_t(guess[i])] : -1 - guess[i];
-            std::array<qint8, 16> relabel;
-            relabel.fill(-1);
-            std::size_t nextFree = 0;
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (image[i] < 0) {
-                    auto &to = relabel[std::size_t(-1 - image[i])];
-                    if (to < 0)
-                        to = qint8(freeDigits[nextFree++]);
-                    image[i] = to;
-                }
-                if (image[i] != guess[i]) {
-                    first = image[i] > guess[i];
-                    break;
-                }
-            }
-        }
-        if (first)
+    for (int g = 0; g < m_game.guessCount(); ++g)
+        if (symmetry.isFirst(m_game.guesses[std::size_t(g)]))
             result.push_back(g);
-    }
     return result;
 }
 
@@ -389,10 +298,13 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
 
     const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
     const std::vector<int> guesses = candidates(set, played);
-    // The most parts a guess makes here bounds the parts below (see sizeBound()).
+    // The most parts a guess makes here bounds the parts below (see sizeBound()). Rating the
+    // guesses and trying them is most of a set's work: the clock is read every few of them.
     m_tallies.resize(guesses.size());
     int most = 1;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
+        if ((i & 15) == 15 && timeUp())
+            return budget;
         m_tallies[i] = tally(guesses[i], set);
         int parts = 0;
         for (int code = 0; code < kMarkerCodes; ++code)
@@ -425,7 +337,9 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
     std::make_heap(heap.begin(), heap.end(), later);
     std::vector<int> partBounds;
-    while (!heap.empty()) {
+    for (int tried = 1; !heap.empty(); ++tried) {
+        if ((tried & 15) == 0 && timeUp())
+            return budget;
         std::pop_heap(heap.begin(), heap.end(), later);
         Candidate c = heap.back();
         heap.pop_back();
@@ -449,10 +363,14 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
                     bound = std::max(bound, found->second.bound);
             }
             partBounds.push_back(bound);
-            known += bound;
+            known = addBounds(known, bound);
         }
         if (known > c.bound) {
             c.bound = known;
+            if (known >= kUnsolvable) {
+                failed = std::min(failed, known);
+                continue;
+            }
             heap.push_back(c);
             std::push_heap(heap.begin(), heap.end(), later);
             continue;
@@ -464,7 +382,7 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
             const int cost = search(parts[i], next, best - sum, childRows);
             if (m_stopped)
                 return budget;
-            sum += std::max(cost, partBounds[i]);
+            sum = addBounds(sum, std::max(cost, partBounds[i]));
             if (sum >= best)
                 break;
         }
@@ -491,7 +409,16 @@ int OptimumSearch::solveExact(const SecretSet &set, const std::vector<Digits> &p
                               int rows, int proven)
 {
     int lower = std::max(sizeBound(int(set.size()), rows), proven);
-    const int upper = rows == kNoLimit ? quickCost(set, played) : kUnsolvable - 1;
+    if (timeUp()) {
+        if (exact)
+            *exact = false;
+        return lower;
+    }
+    // Under a deadline the quick strategy that sets the first budgets is bounded too.
+    qint64 work = kQuickWork;
+    const int upper = rows == kNoLimit
+                          ? quickCost(set, played, m_deadline.isForever() ? nullptr : &work)
+                          : kUnsolvable - 1;
     for (;;) {
         const int budget = upper >= kUnsolvable - 1
                                ? upper + 1
@@ -519,13 +446,20 @@ int OptimumSearch::bestGuess(const SecretSet &set, int rows) const
     return found != m_table.end() && found->second.exact ? found->second.guess : -1;
 }
 
-int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &played) const
+int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &played,
+                              qint64 *work) const
 {
-    if (set.size() <= 2)
+    if (set.size() <= 2 || (work && *work < qint64(set.size())))
         return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
     Candidate best;
     best.bound = kUnsolvable;
+    best.guess = m_game.guessOfSecret[set.front()];
     for (int g : candidates(set, played)) {
+        if (work) {
+            if (*work < qint64(set.size()))
+                break;
+            *work -= qint64(set.size());
+        }
         if (const Candidate c = rate(g, set, kNoLimit); c < best)
             best = c;
     }
@@ -546,18 +480,19 @@ std::vector<int> OptimumSearch::rankedGuesses(const SecretSet &set,
     return guesses;
 }
 
-int OptimumSearch::quickCost(const SecretSet &set, const std::vector<Digits> &played) const
+int OptimumSearch::quickCost(const SecretSet &set, const std::vector<Digits> &played,
+                             qint64 *work) const
 {
     if (set.size() <= 2)
         return set.empty() ? 0 : 2 * int(set.size()) - 1;
-    const int guess = quickGuess(set, played);
+    const int guess = quickGuess(set, played, work);
     std::vector<SecretSet> parts = split(set, guess);
     std::vector<Digits> next = played;
     next.push_back(m_game.guesses[std::size_t(guess)]);
     int cost = int(set.size());
     for (int code = 0; code < kMarkerCodes; ++code)
         if (code != m_game.winCode)
-            cost += quickCost(parts[std::size_t(code)], next);
+            cost += quickCost(parts[std::size_t(code)], next, work);
     return cost;
 }
 

@@ -24,21 +24,24 @@
 //     secrets: the same set is reached by many orders of guesses.
 //   - The symmetries of the position: relabellings of the digits, and, when the marking allows,
 //     exchanges of places (or, read in order, the places read backwards where that keeps the
-//     set), that leave every guess played unchanged. Guesses that one of them maps onto each
-//     other split the set alike; only the first of each family is tried.
+//     set), that leave every guess played unchanged (symmetry.h). Guesses that one of them maps
+//     onto each other split the set alike; only the first of each family is tried.
 //
 // A depth limit (the most rows a secret may take) turns a search into one for the fewest rows
 // within that many; a set that cannot be solved within it costs kUnsolvable.
 //
 // The search can be given a deadline; once it passes, the search stops and says so, and what it
 // found up to then is thrown away (a cut result is not a bound once the search stopped early).
+// It looks at the clock at every set and every few guesses rated there, where its work is.
 #pragma once
 
 #include "coach/coach.h"
+#include "coach/symmetry.h"
 
 #include <QDeadlineTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -64,6 +67,12 @@ struct CodeGame
 
     int secretCount() const { return int(secrets.size()); }
     int guessCount() const { return int(guesses.size()); }
+    PlaceMoves placeMoves() const
+    {
+        return placesExchange  ? PlaceMoves::Exchange
+               : placesReverse ? PlaceMoves::Reverse
+                               : PlaceMoves::None;
+    }
     int marking(int guess, int secret) const
     {
         return markers[std::size_t(guess) * secrets.size() + std::size_t(secret)];
@@ -113,9 +122,16 @@ public:
     int sizeBound(int size, int rows = kNoLimit, int parts = 0) const;
 
     // A strategy's cost without search: at every set the guess with the smallest bound (on a
-    // tie one that could be the secret), an upper bound of the least cost.
-    int quickCost(const SecretSet &set, const std::vector<Digits> &played) const;
-    int quickGuess(const SecretSet &set, const std::vector<Digits> &played) const;
+    // tie one that could be the secret), an upper bound of the least cost. `work`, when given,
+    // bounds it: the secrets it may mark in all (each guess rated marks every secret of the
+    // set), less what it marked when it returns; with none left, a set plays its first secret,
+    // still an upper bound.
+    int quickCost(const SecretSet &set, const std::vector<Digits> &played,
+                  qint64 *work = nullptr) const;
+    int quickGuess(const SecretSet &set, const std::vector<Digits> &played,
+                   qint64 *work = nullptr) const;
+    // The work a quick strategy is given under a deadline: some milliseconds of marking.
+    static constexpr qint64 kQuickWork = qint64(1) << 22;
     // The guesses worth trying at `set`, one of each family alike, best bound first: the quick
     // strategy's guess is the first.
     std::vector<int> rankedGuesses(const SecretSet &set, const std::vector<Digits> &played) const;
@@ -132,6 +148,8 @@ public:
     {
         qint64 nodes = 0;   // sets searched
         qint64 entries = 0; // sets in the table
+        qint64 rated = 0;   // guesses rated, by the search and the quick strategy
+        qint64 marked = 0;  // secrets marked in rating them
     };
     Stats stats() const;
     // Forgets the table, and with it the memory it holds.
@@ -179,6 +197,14 @@ private:
     const std::atomic<bool> *m_cancel = nullptr;
     bool m_stopped = false;
     qint64 m_nodes = 0;
+    mutable qint64 m_rated = 0, m_marked = 0;
 };
+
+// a + b for costs and bounds of the search (each at least 0), no more than kUnsolvable, which
+// stands for every cost that cannot be: four parts of it would overflow an int.
+constexpr int addBounds(int a, int b)
+{
+    return int(std::min<qint64>(qint64(a) + qint64(b), OptimumSearch::kUnsolvable));
+}
 
 } // namespace quorvane

@@ -38,6 +38,59 @@ bool fail(QString *error, const QString &reason)
 
 } // namespace
 
+// Every figure of the header against the walk: the secrets, each part's secrets and rows (the
+// rows after the first, summed over its secrets), and the lower bound, which is the first row
+// of every secret and the parts' bounds.
+bool Strategy::checkParts(const Strategy &strategy, const std::vector<Digits> &secrets,
+                          qint64 statedSecrets, QString *error)
+{
+    if (statedSecrets != qint64(secrets.size()))
+        return fail(error, QStringLiteral("the header says %1 secrets, the strategy plays against "
+                                          "%2")
+                               .arg(statedSecrets)
+                               .arg(secrets.size()));
+    const Digits first = strategy.m_nodes.value(QStringLiteral("-"));
+    QHash<int, Part> walked;
+    for (std::size_t i = 0; i < secrets.size(); ++i) {
+        const int code = markerCode(evaluateRow(secrets[i], first), Marking::Ordered);
+        if (code == winCode(Marking::Ordered))
+            continue;
+        Part &part = walked[code];
+        ++part.secrets;
+        part.rows += strategy.m_figures.rowsBySecret[i] - 1;
+    }
+    qint64 lower = statedSecrets;
+    for (auto it = strategy.m_parts.cbegin(); it != strategy.m_parts.cend(); ++it) {
+        if (!walked.contains(it.key()))
+            return fail(error, QStringLiteral("the header has a part %1 that the first guess "
+                                              "does not make")
+                                   .arg(it.key()));
+        lower += it->lower;
+    }
+    for (auto it = walked.cbegin(); it != walked.cend(); ++it) {
+        const auto stated = strategy.m_parts.constFind(it.key());
+        if (stated == strategy.m_parts.cend())
+            return fail(error, QStringLiteral("part %1 is missing from the header").arg(it.key()));
+        if (stated->secrets != it->secrets || stated->rows != it->rows)
+            return fail(error, QStringLiteral("part %1: the header says %2 secrets and %3 rows, "
+                                              "the strategy plays %4 and %5")
+                                   .arg(it.key())
+                                   .arg(stated->secrets)
+                                   .arg(stated->rows)
+                                   .arg(it->secrets)
+                                   .arg(it->rows));
+        if (stated->lower > stated->rows)
+            return fail(error,
+                        QStringLiteral("part %1: a lower bound above its rows").arg(it.key()));
+    }
+    if (lower != strategy.m_lower)
+        return fail(error, QStringLiteral("the lower bound %1 is not the secrets and the parts' "
+                                          "bounds, %2")
+                               .arg(strategy.m_lower)
+                               .arg(lower));
+    return true;
+}
+
 bool walkStrategy(const std::function<std::optional<Digits>(const QString &)> &guessAt,
                   const std::vector<Digits> &secrets,
                   const std::function<int(const Digits &, const Digits &)> &mark, int winCode,
@@ -75,7 +128,8 @@ bool walkStrategy(const std::function<std::optional<Digits>(const QString &)> &g
 std::optional<Strategy> Strategy::parse(const QByteArray &text, QString *error)
 {
     Strategy strategy;
-    qint64 total = -1, worst = -1;
+    qint64 total = -1, worst = -1, secrets = -1;
+    bool twice = false;
     QList<qint64> byRows;
     const QList<QByteArray> lines = text.split('\n');
     for (int n = 0; n < lines.size(); ++n) {
@@ -92,10 +146,13 @@ std::optional<Strategy> Strategy::parse(const QByteArray &text, QString *error)
                 strategy.m_nodes.insert(QString::fromLatin1(words[1]), *guess);
         } else if (key == "part" && words.size() == 5) {
             bool a = false, b = false, c = false, d = false;
+            const int code = words[1].toInt(&a);
+            twice = twice || strategy.m_parts.contains(code);
             strategy.m_parts.insert(
-                words[1].toInt(&a),
-                {words[2].toLongLong(&b), words[3].toLongLong(&c), words[4].toLongLong(&d)});
-            ok = a && b && c && d;
+                code, {words[2].toLongLong(&b), words[3].toLongLong(&c), words[4].toLongLong(&d)});
+            ok = a && b && c && d && !twice;
+        } else if (key == "secrets" && words.size() == 2) {
+            secrets = words[1].toLongLong(&ok);
         } else if (key == "total" && words.size() == 2) {
             total = words[1].toLongLong(&ok);
         } else if (key == "worst" && words.size() == 2) {
@@ -105,7 +162,7 @@ std::optional<Strategy> Strategy::parse(const QByteArray &text, QString *error)
         } else if (key == "rows") {
             for (int i = 1; i < words.size() && ok; ++i)
                 byRows << words[i].toLongLong(&ok);
-        } else if (key != "secrets") {
+        } else {
             ok = false;
         }
         if (!ok) {
@@ -134,6 +191,8 @@ std::optional<Strategy> Strategy::parse(const QByteArray &text, QString *error)
         fail(error, QStringLiteral("the strategy does not play as its header says"));
         return std::nullopt;
     }
+    if (!checkParts(strategy, coach.allSecrets(), secrets, error))
+        return std::nullopt;
     return strategy;
 }
 

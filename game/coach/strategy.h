@@ -3,10 +3,18 @@
 // The strategy is searched for once, by tools/optimum, and shipped as a small text file that the
 // build compiles in (strategy.txt). Its header states what it needs: the rows summed over every
 // secret, the most rows a secret takes, how many secrets each row finds, and the proven lower
-// bound of the total, equal to the total when the strategy is the least there can be. Each of
-// its lines "node PATH GUESS" gives the guess after the rows whose markers PATH lists, as codes
-// (coach.h, markers in order) joined by dots, "-" before row 1. Reading it walks it against
-// every secret and checks the header, so a strategy that is read is one that plays as stated.
+// bound of the total, equal to the total when the strategy is the least there can be among
+// guesses of four different digits. Each of its lines "node PATH GUESS" gives the guess after
+// the rows whose markers PATH lists, as codes (coach.h, markers in order) joined by dots, "-"
+// before row 1. Lines "part CODE SECRETS ROWS LOWER" give, for each part of the secrets after
+// the first guess, how many secrets it holds, the rows after the first the strategy needs for
+// them, and their proven least. Reading it walks it against every secret and checks every figure
+// of the header against the walk (the secrets, the rows, each part, and the lower bound as the
+// first row of every secret and the parts' bounds), so a strategy that is read is one that plays
+// as stated.
+//
+// The proof behind the lower bound is over guesses of four different digits, the only ones the
+// search tries: the game also accepts guesses that repeat a digit, which it does not cover.
 #pragma once
 
 #include "coach/coach.h"
@@ -70,6 +78,8 @@ public:
 
 private:
     Strategy() = default;
+    static bool checkParts(const Strategy &strategy, const std::vector<Digits> &secrets,
+                           qint64 statedSecrets, QString *error);
 
     QHash<QString, Digits> m_nodes;
     QHash<int, Part> m_parts;

@@ -63,7 +63,9 @@ struct ReviewedGame
 ReviewedGame reviewGame(const GameRecord &game, const Coach &coach,
                         const QLocale &locale = QLocale());
 
-// A row's verdict as texts; a figure the search did not prove says so.
+// A row's verdict as texts; a figure the search did not prove says so. A figure proven is the
+// least among guesses of four different digits, the only ones the search tries (the window's
+// tooltips say so); the player's own guess may repeat a digit.
 ReviewedVerdict verdictTexts(const RowVerdict &verdict, const QLocale &locale = QLocale());
 
 // "5 3 8 4"

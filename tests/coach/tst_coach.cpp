@@ -2,12 +2,14 @@
 // on the game's digits 1 to 9 with the markers read in order as the board shows them (and by
 // counts, to show what the order tells), and on the classic 0 to 9 by counts.
 #include "coach/coach.h"
+#include "coach/symmetry.h"
 #include "coachtestdata.h"
 #include "evaluation/rowresult.h"
 #include "testhome.h"
 
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace quorvane;
@@ -65,6 +67,8 @@ private slots:
     void bestGuess();
     void bestGuessMatchesExhaustiveSearch_data();
     void bestGuessMatchesExhaustiveSearch();
+    void symmetryStandsForEveryGuess_data();
+    void symmetryStandsForEveryGuess();
     void strength_data();
     void strength();
     void review_data();
@@ -338,6 +342,67 @@ void TestCoach::bestGuessMatchesExhaustiveSearch()
     QCOMPARE(textOf(coachBest->guess), textOf(best));
     QCOMPARE(coachBest->expectedLeft, double(bestSquares) / double(secrets.size()));
     QCOMPARE(coachBest->couldBeSecret, bestConsistent);
+}
+
+// The guesses a symmetry keeps stand for every guess of four different digits: each splits the
+// position's secrets into parts of the sizes, the win's among them, some guess kept does. A
+// symmetry taken where the position has none leaves out guesses that split it otherwise: an
+// exchange of places that moves a repeated digit's first place, or reading backwards where the
+// markers do not read the same backwards.
+void TestCoach::symmetryStandsForEveryGuess_data()
+{
+    QTest::addColumn<bool>("counts"); // the markers counted, places exchanged
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("symmetric"); // some guesses are left out as alike
+
+    QTest::newRow("in order, no row") << false << QString() << true;
+    QTest::newRow("in order, alike backwards") << false << u"1234:rr 5678:gg"_s << true;
+    QTest::newRow("in order, not alike backwards") << false << u"1234:gr 5678:rg"_s << false;
+    QTest::newRow("in order, a repeated digit backwards") << false << u"1221:rr 3443:-"_s << true;
+    QTest::newRow("in order, every digit played") << false << u"1234:r 5678:rg 9156:rr"_s << false;
+    QTest::newRow("by counts, no row") << true << QString() << true;
+    QTest::newRow("by counts, a repeated digit") << true << u"1123:gr 4567:r"_s << true;
+    QTest::newRow("by counts, repeated digits, every digit played")
+        << true << u"1123:gr 4456:r 7789:g"_s << true;
+}
+
+void TestCoach::symmetryStandsForEveryGuess()
+{
+    QFETCH(bool, counts);
+    QFETCH(QString, position);
+    QFETCH(bool, symmetric);
+    const Coach &c = counts ? *m_boardCounts : *m_board;
+    const std::vector<PlayedRow> rows = positionOf(position);
+    std::vector<Digits> played;
+    for (const PlayedRow &row : rows)
+        played.push_back(row.guess);
+    std::vector<quint16> set;
+    for (const Digits &s : c.consistentSecrets(rows))
+        set.push_back(quint16(std::lower_bound(c.allSecrets().begin(), c.allSecrets().end(), s) -
+                              c.allSecrets().begin()));
+    const Symmetry symmetry(played, c.alphabet(),
+                            counts ? PlaceMoves::Exchange : PlaceMoves::Reverse, c.allSecrets(),
+                            set);
+
+    const auto splitOf = [&](const Digits &guess) {
+        std::vector<qsizetype> parts;
+        for (const SplitPart &part : c.split(rows, guess))
+            parts.push_back(part.markers == markersOfCode(winCode(c.marking()), c.marking())
+                                ? -part.secrets
+                                : part.secrets);
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    std::set<std::vector<qsizetype>> kept;
+    int firsts = 0;
+    for (const Digits &g : c.allSecrets())
+        if (symmetry.isFirst(g)) {
+            kept.insert(splitOf(g));
+            ++firsts;
+        }
+    for (const Digits &g : c.allSecrets())
+        QVERIFY2(kept.count(splitOf(g)), qPrintable(textOf(g)));
+    QCOMPARE(firsts < c.secretCount(), symmetric);
 }
 
 void TestCoach::strength_data()

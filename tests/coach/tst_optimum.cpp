@@ -91,6 +91,11 @@ private slots:
     void shippedStrategy();
     void strategyRead_data();
     void strategyRead();
+    void boundsSaturate_data();
+    void boundsSaturate();
+    void rowLimitedSearchSumsUnsolvableParts();
+    void searchStopsAtItsDeadline_data();
+    void searchStopsAtItsDeadline();
     void verdicts_data();
     void verdicts();
     void verdictStopsAtItsDeadline();
@@ -275,22 +280,41 @@ void TestOptimum::shippedStrategy()
     QVERIFY(total < m_coach->greedyStrength().totalRows);
 }
 
+// The shipped file with one line changed: every figure of the header is checked against the
+// walk, and a file that states one the walk does not give is refused, saying which.
 void TestOptimum::strategyRead_data()
 {
     QTest::addColumn<QString>("change"); // one line replaced: "from=>to"
-    QTest::addColumn<bool>("read");
-    QTest::newRow("as shipped") << QString() << true;
-    QTest::newRow("a total that is not walked") << u"total =>total 1"_s << false;
-    QTest::newRow("a worst row that is not walked") << u"worst =>worst 9"_s << false;
-    QTest::newRow("a lower bound above the total") << u"lower =>lower 99999"_s << false;
-    QTest::newRow("the first guess missing") << u"node - =>"_s << false;
-    QTest::newRow("a line that is not one") << u"secrets =>secret"_s << false;
+    QTest::addColumn<QString>("error");  // a part of the reason given; empty: read
+    QTest::newRow("as shipped") << QString() << QString();
+    QTest::newRow("a total that is not walked") << u"total =>total 1"_s << u"header says"_s;
+    QTest::newRow("a worst row that is not walked") << u"worst =>worst 9"_s << u"header says"_s;
+    QTest::newRow("a lower bound above the total") << u"lower =>lower 99999"_s << u"header says"_s;
+    QTest::newRow("the first guess missing") << u"node - =>"_s << u"no guess at -"_s;
+    QTest::newRow("a line that is not one") << u"secrets =>secret"_s << u"cannot be read"_s;
+    QTest::newRow("a secret missing") << u"secrets =>secrets 3023"_s << u"3023 secrets"_s;
+    QTest::newRow("a part's rows altered")
+        << u"part 13 =>part 13 60 184 183"_s << u"part 13: the header says 60 secrets and 184"_s;
+    QTest::newRow("a part's secrets altered")
+        << u"part 30 =>part 30 10 18 18"_s << u"part 30: the header says 10 secrets"_s;
+    QTest::newRow("a part missing") << u"part 13 =>"_s << u"part 13 is missing"_s;
+    QTest::newRow("a part the first guess does not make")
+        << u"part 27 =>part 15 1 1 1"_s << u"part 15 that the first guess"_s;
+    QTest::newRow("a part twice") << u"part 27 =>part 25 1 1 1"_s << u"cannot be read"_s;
+    QTest::newRow("a part's bound above its rows")
+        << u"part 13 =>part 13 60 183 184"_s << u"part 13: a lower bound above"_s;
+    QTest::newRow("the bound not the sum of the parts'")
+        << u"lower =>lower 13802"_s << u"lower bound 13802 is not"_s;
+    QTest::newRow("a part's bound not in the sum")
+        << u"part 13 =>part 13 60 183 182"_s
+        << u"is not the secrets and the parts' bounds, 13802"_s;
 }
 
 void TestOptimum::strategyRead()
 {
     QFETCH(QString, change);
-    QFETCH(bool, read);
+    QFETCH(QString, error);
+    const bool read = error.isEmpty();
     QFile file(buildPath(QUORVANE_STRATEGY_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = file.readAll().split('\n');
@@ -304,10 +328,80 @@ void TestOptimum::strategyRead()
             }
         QVERIFY(changed);
     }
-    QString error;
-    const std::optional<Strategy> strategy = Strategy::parse(lines.join('\n'), &error);
+    QString reason;
+    const std::optional<Strategy> strategy = Strategy::parse(lines.join('\n'), &reason);
     QCOMPARE(strategy.has_value(), read);
-    QCOMPARE(error.isEmpty(), read);
+    QVERIFY2(read ? reason.isEmpty() : reason.contains(error), qPrintable(reason));
+}
+
+// Sums of bounds stop at kUnsolvable: the parts a search limited in rows cannot solve are each
+// kUnsolvable, 2^29, and four of them overflowed an int.
+void TestOptimum::boundsSaturate_data()
+{
+    QTest::addColumn<QList<int>>("bounds");
+    QTest::addColumn<int>("sum");
+    constexpr int never = OptimumSearch::kUnsolvable;
+    QTest::newRow("small") << QList<int>{12, 30, 7} << 49;
+    QTest::newRow("up to kUnsolvable") << QList<int>{never - 5, 5} << never;
+    QTest::newRow("one part that cannot be") << QList<int>{60, never, 3} << never;
+    QTest::newRow("four parts that cannot be")
+        << QList<int>{60, never, never, never, never} << never;
+    QTest::newRow("26 parts that cannot be") << QList<int>(27, never) << never;
+}
+
+void TestOptimum::boundsSaturate()
+{
+    QFETCH(QList<int>, bounds);
+    QFETCH(int, sum);
+    int total = 0;
+    for (int b : bounds)
+        total = addBounds(total, b);
+    QCOMPARE(total, sum);
+}
+
+// Searched within four more rows, green then red (240 secrets) meets guesses whose parts the
+// table knows cannot be solved in the rows left, four and more of them: their bounds once
+// overflowed the sum (a sanitizer build said so); the least within four rows is 822, two more
+// than without a limit.
+void TestOptimum::rowLimitedSearchSumsUnsolvableParts()
+{
+    const std::vector<PlayedRow> rows = positionOf(u"1234:gr"_s);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    OptimumSearch search(*m_game);
+    QVERIFY(search.solve(set, guessesOfPosition(rows), 821, 4) >= 821);
+    QCOMPARE(search.solve(set, guessesOfPosition(rows), 823, 4), 822);
+}
+
+// A search whose deadline has passed stops before it rates a guess; the quick strategy that
+// stands in for it under a deadline marks no more secrets than it is given.
+void TestOptimum::searchStopsAtItsDeadline_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::newRow("one red, 720 secrets") << u"1234:r"_s;
+    QTest::newRow("two reds, 840 secrets") << u"1234:rr"_s;
+    QTest::newRow("no marker, 120 secrets") << u"1234:-"_s;
+}
+
+void TestOptimum::searchStopsAtItsDeadline()
+{
+    QFETCH(QString, position);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    OptimumSearch search(*m_game);
+    search.setDeadline(QDeadlineTimer(0));
+    bool exact = true;
+    const int lower = search.solveExact(set, guessesOfPosition(rows), &exact);
+    QVERIFY(!exact);
+    QVERIFY(search.stopped());
+    QCOMPARE(lower, search.sizeBound(int(set.size())));
+    QCOMPARE(search.stats().nodes, 0);
+    QCOMPARE(search.stats().rated, 0);
+
+    qint64 work = 2 * qint64(set.size()); // two guesses rated at the set, then first secrets
+    const int quick = search.quickCost(set, guessesOfPosition(rows), &work);
+    QCOMPARE(search.stats().rated, 2);
+    QVERIFY(work >= 0);
+    QVERIFY(quick >= lower); // a strategy all the same
 }
 
 // The rows to expect a row of the review shows: the coach's from the shipped strategy where it
@@ -378,6 +472,9 @@ void TestOptimum::verdictStopsAtItsDeadline()
     QVERIFY(!verdict.player.proven);
     QVERIFY(verdict.player.rows > verdict.coach.rows);
     QCOMPARE(verdict.coachGuess, m_strategy->guessAfter({}).value());
+    // Past its deadline no set is searched, and the quick strategies stay within their work.
+    QCOMPARE(analyst.searchStats().nodes, 0);
+    QVERIFY(analyst.searchStats().marked <= OptimumSearch::kQuickWork);
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestOptimum)

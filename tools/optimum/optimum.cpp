@@ -26,6 +26,7 @@
 // strategy together.
 #include "coach/optimum.h"
 #include "coach/strategy.h"
+#include "coach/symmetry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -307,35 +308,10 @@ int runSearch(const QStringList &args)
     std::iota(all.begin(), all.end(), quint16(0));
     // One first guess of each family: the search's own symmetries with nothing played.
     std::vector<int> firsts;
-    {
-        // candidates() is private to the search; the first guesses are those no relabelling of
-        // digits and exchange of places turns into an earlier one.
-        for (int g = 0; g < game.guessCount(); ++g) {
-            const Digits &d = game.guesses[std::size_t(g)];
-            std::array<int, 4> place{0, 1, 2, 3};
-            bool first = true;
-            do {
-                std::array<int, 16> relabel;
-                relabel.fill(-1);
-                int next = 0;
-                std::array<int, 4> image{};
-                for (std::size_t i = 0; i < 4; ++i)
-                    image[std::size_t(place[i])] = d[i];
-                for (std::size_t i = 0; i < 4 && first; ++i) {
-                    int &to = relabel[std::size_t(image[i])];
-                    if (to < 0)
-                        to = game.alphabet[std::size_t(next++)];
-                    if (to != d[i]) {
-                        first = to > d[i];
-                        break;
-                    }
-                }
-            } while (first && game.placesExchange &&
-                     std::next_permutation(place.begin(), place.end()));
-            if (first)
-                firsts.push_back(g);
-        }
-    }
+    const Symmetry symmetry({}, game.alphabet, game.placeMoves(), game.secrets, all);
+    for (int g = 0; g < game.guessCount(); ++g)
+        if (symmetry.isFirst(game.guesses[std::size_t(g)]))
+            firsts.push_back(g);
 
     struct Root
     {
@@ -534,6 +510,9 @@ int runSearch(const QStringList &args)
         text << "# The coach's own play on the board: the guess for every position it reaches.\n"
              << "# Written by tools/optimum (quorvane_optimum search " << args.join(u' ') << ").\n"
              << "# A node is the markers of each row so far as codes (coach.h), from the first.\n"
+             << (repeats ? "# The lower bound is proven among every guess of four digits.\n"
+                         : "# The lower bound is proven among guesses of four different digits, "
+                           "the only ones searched.\n")
              << "secrets " << game.secretCount() << '\n'
              << "total " << figures.totalRows << '\n'
              << "worst " << figures.worstRows << '\n'
