@@ -15,7 +15,8 @@ ibus-daemon runs on a session bus of the journey's own and the programs get QT_I
 Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [--im ibus] [journey ...]
        (journeys: start, win, repair, dark, keyboard, focus, centred, language)
 Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
-xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus. Python standard library.
+xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus. Python standard library; the
+pointer is driven through libX11, libXi and libXtst (the libraries xdotool uses) with ctypes.
 """
 
 import argparse
@@ -243,6 +244,7 @@ class XSession:
         self.wm = None
         self.im = None
         self.display = None
+        self.pointer = None
 
     def start(self):
         try:
@@ -335,12 +337,14 @@ class XSession:
     # Input
 
     def click(self, x, y, repeat=1):
-        args = ["xdotool", "mousemove", "--sync", str(x), str(y), "click"]
-        if repeat > 1:
-            args += ["--repeat", str(repeat), "--delay", "60"]
-        self.run(args + ["1"])
-        # Out of the way, so that no tooltip or hover effect covers what is read next.
-        self.run(["xdotool", "mousemove", "2", str(SCREEN[1] - 2)])
+        """A left click, then the pointer out of the way, so that no tooltip or hover effect
+        covers what is read next. The pointer moves away only once the server has processed the
+        click's release (see sessions.FakePointer): on a busy machine a move sent at once
+        reaches the program before the release, which it then takes for a press dragged off the
+        button, and the button ignores the click."""
+        if self.pointer is None:
+            self.pointer = sessions.FakePointer(self.display)
+        self.pointer.click(x, y, repeat, then=(2, SCREEN[1] - 2))
 
     def key(self, name):
         self.run(["xdotool", "key", name])
