@@ -339,9 +339,9 @@ class XSession:
     def click(self, x, y, repeat=1):
         """A left click, then the pointer out of the way, so that no tooltip or hover effect
         covers what is read next. The pointer moves away only once the server has processed the
-        click's release (see sessions.FakePointer): on a busy machine a move sent at once
-        reaches the program before the release, which it then takes for a press dragged off the
-        button, and the button ignores the click."""
+        click's release (see sessions.FakePointer): on a busy machine the server can process the
+        release after a move sent at once, and reports it where the pointer went; the program
+        takes that for a press dragged off the button, and the button ignores the click."""
         if self.pointer is None:
             self.pointer = sessions.FakePointer(self.display)
         self.pointer.click(x, y, repeat, then=(2, SCREEN[1] - 2))
