@@ -440,6 +440,24 @@ class DigitReader:
         return digit if d1 < 8 and d1 < d2 / 2 else None
 
 
+def tray_pictures_shot(session, tray):
+    """A screenshot that shows the tray's nine digit pictures whole, to build a DigitReader
+    from: every square painted and the tray the same as in the screenshot before. On a busy
+    machine a screenshot can fall while the tray is still being painted, and a picture taken
+    half drawn would never match the digit in a cell."""
+    last = []
+
+    def whole(shot):
+        boxes = [tray.box(tray_rect(digit)) for digit in range(1, 10)]
+        squares = [shot.region(*box) for box in boxes]
+        painted = all(not close_to(shot.mean(x + 3, y + 3, w - 6, h - 6), WHITE, 3)
+                      for x, y, w, h in boxes)
+        steady = last == [squares]
+        last[:] = [squares]
+        return painted and steady
+    return session.wait_shot("the tray's digit pictures", whole)
+
+
 def marker_colour(shot, area, row, index):
     x, y, w, h = area.box(marker_rect(row, index))
     colour = shot.mean(x + w // 2 - 1, y + h // 2 - 1, 3, 3)
@@ -720,12 +738,7 @@ class Journey:
         tx, ty, tw, th = session.geometry(tray_wid)
         tray = ClientArea((tx, ty))
 
-        def tray_pictures(shot):
-            x, y, w, h = tray.box(tray_rect(5))
-            return not close_to(shot.mean(x + 3, y + 3, w - 6, h - 6), WHITE, 3)
-
-        shot = session.wait_shot("the tray's digit pictures", tray_pictures)
-        reader = DigitReader(shot, tray)
+        reader = DigitReader(tray_pictures_shot(session, tray), tray)
 
         def row_shows(row, digits):
             return lambda shot: [reader.read(shot, area.box(cell_rect(row, i)))
@@ -959,9 +972,7 @@ class Journey:
         tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
         tx, ty, _, _ = wait_for("the tray's place", lambda: session.geometry(tray_wid))
         tray = ClientArea((tx, ty))
-        shot = session.wait_shot(
-            "the tray's digit pictures",
-            lambda shot: not close_to(shot.mean(*tray.box(tray_rect(5))), WHITE, 3))
+        shot = tray_pictures_shot(session, tray)
         reader = DigitReader(shot, tray)
         framed = 1  # the tray's black frame starts around the 1
 
@@ -1099,10 +1110,7 @@ class Journey:
         wait_for("the tray's frame beside the main window's",
                  lambda: tray_in_place(session, tray, main), timeout=10)
         tray_area = ClientArea(session.geometry(tray)[:2])
-        shot = session.wait_shot(
-            "the tray's digit pictures",
-            lambda shot: not close_to(shot.mean(*tray_area.box(tray_rect(5))), WHITE, 3))
-        reader = DigitReader(shot, tray_area)
+        reader = DigitReader(tray_pictures_shot(session, tray_area), tray_area)
         type_digit("New Game", 0, 0)
 
         # The repeated-digit question, answered Yes: row 2 opens with the keys in its first cell.
@@ -1259,10 +1267,7 @@ class Journey:
         session.click(*area.point(NEW_GAME))
         tray_wid = session.wait_window(tray_title, timeout=15)
         tray = ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
-        shot = session.wait_shot(
-            "the tray's digit pictures",
-            lambda shot: not close_to(shot.mean(*tray.box(tray_rect(5))), WHITE, 3))
-        reader = DigitReader(shot, tray)
+        reader = DigitReader(tray_pictures_shot(session, tray), tray)
         # Row 1 opens as 1 1 1 1: its Ok asks whether to go on with repeated digits.
         session.click(*area.point(ok_rect(0)))
         box = session.wait_window(MESSAGE_TITLE, timeout=10)
