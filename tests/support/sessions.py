@@ -1,7 +1,9 @@
 """sessions.py: throw-away surroundings for the real programs, shared by the system tests and
 the benchmarks: a temporary home with its own XDG folders, an X server on a display it chooses
-itself, and processes that go when their driver goes."""
+itself, a pointer that clicks in it, and processes that go when their driver goes."""
 
+import ctypes
+import ctypes.util
 import os
 import select
 import shutil
@@ -193,9 +195,10 @@ def window_manager_tools(name):
 class WindowManager:
     """A window manager on the display that env names, in a process group of its own, so that
     whatever it started (a session bus, xfconfd) goes with it. Returns once the manager has
-    taken the screen; raises Failed when it does not within timeout."""
+    taken the screen; raises Failed when it does not within timeout (xfwm4, with its settings
+    daemon on a bus of its own, has taken over 40 s on a busy machine)."""
 
-    def __init__(self, name, env, log=None, timeout=30):
+    def __init__(self, name, env, log=None, timeout=90):
         self.name = name
         command = WINDOW_MANAGERS[name][0]
         # No accessibility bus for the manager's own toolkit: nothing reads it here.
@@ -234,6 +237,112 @@ class WindowManager:
         except OSError:
             pass
         self.proc.wait(grace)
+
+
+class _XEventCookie(ctypes.Structure):
+    """The head of an XEvent as Xlib lays out a generic event (XGenericEventCookie)."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("extension", ctypes.c_int), ("evtype", ctypes.c_int),
+                ("cookie", ctypes.c_uint), ("data", ctypes.c_void_p)]
+
+
+class _XIEventMask(ctypes.Structure):
+    _fields_ = [("deviceid", ctypes.c_int), ("mask_len", ctypes.c_int),
+                ("mask", ctypes.POINTER(ctypes.c_ubyte))]
+
+
+class FakePointer:
+    """The pointer of the X server on `display`, moved and clicked through the XTEST extension,
+    as xdotool clicks it.
+
+    A click is followed by a move only once the server has processed the click's last release.
+    The server moves its pointer when it takes a move in, but reports a press or a release with
+    the pointer's position at the time it processes the event, which on a busy machine can be
+    well after the event was sent: a move sent right after a click (xdotool moves the pointer
+    at once, by warping it) then makes the program see the button released where the pointer
+    went, as if the player had dragged it off the button. The server's raw button events, which
+    it sends as it processes the buttons, tell when the release is done."""
+
+    GENERIC_EVENT = 35  # GenericEvent, which carries the input extension's events
+    XI_RAW_BUTTON_RELEASE = 16
+    XI_ALL_MASTER_DEVICES = 1
+
+    def __init__(self, display):
+        self.display = display
+        try:
+            self.xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+            self.xi = ctypes.CDLL(ctypes.util.find_library("Xi") or "libXi.so.6")
+            self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        except OSError as error:
+            raise Failed(f"no X client library to drive the pointer: {error}")
+        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for name in ("XSync",):
+            getattr(self.xlib, name).argtypes = [ctypes.c_void_p, ctypes.c_int]
+        for name in ("XCloseDisplay", "XPending", "XConnectionNumber", "XDefaultRootWindow"):
+            getattr(self.xlib, name).argtypes = [ctypes.c_void_p]
+        self.xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.xlib.XQueryExtension.argtypes = [ctypes.c_void_p, ctypes.c_char_p] + [
+            ctypes.POINTER(ctypes.c_int)] * 3
+        self.xi.XIQueryVersion.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 2
+        self.xi.XISelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                           ctypes.POINTER(_XIEventMask), ctypes.c_int]
+        self.xtest.XTestFakeMotionEvent.argtypes = [
+            ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [
+            ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+    def click(self, x, y, repeat=1, then=None, button=1, interval=60, timeout=30.0):
+        """Moves to x, y and clicks `repeat` times, the clicks `interval` ms apart by the
+        server's clock (so that a double click stays one); then, once the server has processed
+        the last release, moves to `then` if given."""
+        dpy = self.xlib.XOpenDisplay(self.display.encode())
+        if not dpy:
+            raise Failed(f"cannot open the display {self.display} to move the pointer")
+        try:
+            opcode, first_event, first_error = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+            # From 2.1 on, the server sends raw events whatever grab is active (a window
+            # manager's, or the implicit grab of a press).
+            major, minor = ctypes.c_int(2), ctypes.c_int(2)
+            if (not self.xlib.XQueryExtension(dpy, b"XInputExtension", ctypes.byref(opcode),
+                                              ctypes.byref(first_event), ctypes.byref(first_error))
+                    or self.xi.XIQueryVersion(dpy, ctypes.byref(major), ctypes.byref(minor)) != 0):
+                raise Failed(f"the X server on {self.display} has no input extension 2.2")
+            bits = (ctypes.c_ubyte * 4)()
+            bits[self.XI_RAW_BUTTON_RELEASE >> 3] |= 1 << (self.XI_RAW_BUTTON_RELEASE & 7)
+            mask = _XIEventMask(self.XI_ALL_MASTER_DEVICES, len(bits), bits)
+            self.xi.XISelectEvents(dpy, self.xlib.XDefaultRootWindow(dpy), ctypes.byref(mask), 1)
+            # Screen -1: the screen the pointer is on; a delay of 0: at once.
+            self.xtest.XTestFakeMotionEvent(dpy, -1, x, y, 0)
+            for i in range(repeat):
+                self.xtest.XTestFakeButtonEvent(dpy, button, 1, interval if i else 0)
+                self.xtest.XTestFakeButtonEvent(dpy, button, 0, 0)
+            self.xlib.XSync(dpy, 0)
+            if then is not None:
+                self._wait_for_releases(dpy, opcode.value, repeat, timeout)
+                self.xtest.XTestFakeMotionEvent(dpy, -1, then[0], then[1], 0)
+                self.xlib.XSync(dpy, 0)
+        finally:
+            self.xlib.XCloseDisplay(dpy)
+
+    def _wait_for_releases(self, dpy, opcode, count, timeout):
+        event = (ctypes.c_long * 24)()  # an XEvent
+        head = _XEventCookie.from_buffer(event)
+        deadline = time.monotonic() + timeout
+        seen = 0
+        while True:
+            while self.xlib.XPending(dpy):
+                self.xlib.XNextEvent(dpy, event)
+                if (head.type == self.GENERIC_EVENT and head.extension == opcode
+                        and head.evtype == self.XI_RAW_BUTTON_RELEASE):
+                    seen += 1
+            if seen >= count:
+                return
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise Failed(f"the X server did not process a click within {timeout:.0f} s")
+            select.select([self.xlib.XConnectionNumber(dpy)], [], [], min(remaining, 1.0))
 
 
 class InputMethod:

@@ -15,7 +15,8 @@ ibus-daemon runs on a session bus of the journey's own and the programs get QT_I
 Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [--im ibus] [journey ...]
        (journeys: start, win, repair, dark, keyboard, focus, centred, language)
 Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
-xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus. Python standard library.
+xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus. Python standard library; the
+pointer is driven through libX11, libXi and libXtst (the libraries xdotool uses) with ctypes.
 """
 
 import argparse
@@ -243,6 +244,7 @@ class XSession:
         self.wm = None
         self.im = None
         self.display = None
+        self.pointer = None
 
     def start(self):
         try:
@@ -335,12 +337,14 @@ class XSession:
     # Input
 
     def click(self, x, y, repeat=1):
-        args = ["xdotool", "mousemove", "--sync", str(x), str(y), "click"]
-        if repeat > 1:
-            args += ["--repeat", str(repeat), "--delay", "60"]
-        self.run(args + ["1"])
-        # Out of the way, so that no tooltip or hover effect covers what is read next.
-        self.run(["xdotool", "mousemove", "2", str(SCREEN[1] - 2)])
+        """A left click, then the pointer out of the way, so that no tooltip or hover effect
+        covers what is read next. The pointer moves away only once the server has processed the
+        click's release (see sessions.FakePointer): on a busy machine the server can process the
+        release after a move sent at once, and reports it where the pointer went; the program
+        takes that for a press dragged off the button, and the button ignores the click."""
+        if self.pointer is None:
+            self.pointer = sessions.FakePointer(self.display)
+        self.pointer.click(x, y, repeat, then=(2, SCREEN[1] - 2))
 
     def key(self, name):
         self.run(["xdotool", "key", name])
@@ -434,6 +438,24 @@ class DigitReader:
         ranked = sorted(best.items(), key=lambda kv: kv[1])
         (digit, d1), (_, d2) = ranked[0], ranked[1]
         return digit if d1 < 8 and d1 < d2 / 2 else None
+
+
+def tray_pictures_shot(session, tray):
+    """A screenshot that shows the tray's nine digit pictures whole, to build a DigitReader
+    from: every square painted and the tray the same as in the screenshot before. On a busy
+    machine a screenshot can fall while the tray is still being painted, and a picture taken
+    half drawn would never match the digit in a cell."""
+    last = []
+
+    def whole(shot):
+        boxes = [tray.box(tray_rect(digit)) for digit in range(1, 10)]
+        squares = [shot.region(*box) for box in boxes]
+        painted = all(not close_to(shot.mean(x + 3, y + 3, w - 6, h - 6), WHITE, 3)
+                      for x, y, w, h in boxes)
+        steady = last == [squares]
+        last[:] = [squares]
+        return painted and steady
+    return session.wait_shot("the tray's digit pictures", whole)
 
 
 def marker_colour(shot, area, row, index):
@@ -716,12 +738,7 @@ class Journey:
         tx, ty, tw, th = session.geometry(tray_wid)
         tray = ClientArea((tx, ty))
 
-        def tray_pictures(shot):
-            x, y, w, h = tray.box(tray_rect(5))
-            return not close_to(shot.mean(x + 3, y + 3, w - 6, h - 6), WHITE, 3)
-
-        shot = session.wait_shot("the tray's digit pictures", tray_pictures)
-        reader = DigitReader(shot, tray)
+        reader = DigitReader(tray_pictures_shot(session, tray), tray)
 
         def row_shows(row, digits):
             return lambda shot: [reader.read(shot, area.box(cell_rect(row, i)))
@@ -955,9 +972,7 @@ class Journey:
         tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
         tx, ty, _, _ = wait_for("the tray's place", lambda: session.geometry(tray_wid))
         tray = ClientArea((tx, ty))
-        shot = session.wait_shot(
-            "the tray's digit pictures",
-            lambda shot: not close_to(shot.mean(*tray.box(tray_rect(5))), WHITE, 3))
+        shot = tray_pictures_shot(session, tray)
         reader = DigitReader(shot, tray)
         framed = 1  # the tray's black frame starts around the 1
 
@@ -1095,10 +1110,7 @@ class Journey:
         wait_for("the tray's frame beside the main window's",
                  lambda: tray_in_place(session, tray, main), timeout=10)
         tray_area = ClientArea(session.geometry(tray)[:2])
-        shot = session.wait_shot(
-            "the tray's digit pictures",
-            lambda shot: not close_to(shot.mean(*tray_area.box(tray_rect(5))), WHITE, 3))
-        reader = DigitReader(shot, tray_area)
+        reader = DigitReader(tray_pictures_shot(session, tray_area), tray_area)
         type_digit("New Game", 0, 0)
 
         # The repeated-digit question, answered Yes: row 2 opens with the keys in its first cell.
@@ -1255,10 +1267,7 @@ class Journey:
         session.click(*area.point(NEW_GAME))
         tray_wid = session.wait_window(tray_title, timeout=15)
         tray = ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
-        shot = session.wait_shot(
-            "the tray's digit pictures",
-            lambda shot: not close_to(shot.mean(*tray.box(tray_rect(5))), WHITE, 3))
-        reader = DigitReader(shot, tray)
+        reader = DigitReader(tray_pictures_shot(session, tray), tray)
         # Row 1 opens as 1 1 1 1: its Ok asks whether to go on with repeated digits.
         session.click(*area.point(ok_rect(0)))
         box = session.wait_window(MESSAGE_TITLE, timeout=10)
