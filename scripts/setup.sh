@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
   libgl-dev libxcb1-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  xvfb xauth xdotool x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
+  xvfb xauth xdotool libxtst6 libxi6 x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
   fonts-liberation
   desktop-file-utils appstream dpkg-dev file lintian
   # What a player's desktop brings beside the game: Mesa's graphics drivers and an input
