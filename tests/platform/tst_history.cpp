@@ -452,10 +452,8 @@ private slots:
 
     void killedWriterLeavesCommittedGames();
 
-    void version1Migrated_data();
-    void version1Migrated();
-    void version2Migrated_data();
-    void version2Migrated();
+    void earlierVersionMigrated_data();
+    void earlierVersionMigrated();
     void laterVersionLeftAlone();
     void killedMigrationLeavesAWholeHistory();
 
@@ -886,26 +884,35 @@ void TestHistory::killedWriterLeavesCommittedGames()
           killedInWrite, oneUnreported, committed);
 }
 
-void TestHistory::version1Migrated_data()
+void TestHistory::earlierVersionMigrated_data()
 {
+    QTest::addColumn<int>("version");
     QTest::addColumn<QString>("firstCall"); // "read", "record", or "read, file read-only"
 
-    QTest::newRow("by a read") << QStringLiteral("read");
-    QTest::newRow("by a record") << QStringLiteral("record");
-    // A history that cannot be written reads as it is, and stays at version 1.
-    QTest::newRow("read-only: read as it is") << QStringLiteral("read, file read-only");
+    for (int version : {1, 2}) {
+        const QByteArray at = "version " + QByteArray::number(version);
+        QTest::newRow(at + ", by a read") << version << QStringLiteral("read");
+        QTest::newRow(at + ", by a record") << version << QStringLiteral("record");
+        // A history that cannot be written reads as it is, and stays at its version.
+        QTest::newRow(at + ", read-only: read as it is")
+            << version << QStringLiteral("read, file read-only");
+    }
 }
 
-// A history of version 1 is taken to the latest version the first time it is read or written: its
-// games stay, as played before the rows were kept, and new games come with their rows.
-void TestHistory::version1Migrated()
+// A history of an earlier version is taken to the latest the first time it is read or
+// written, every game kept: a game of version 1 as played before the rows were kept, one of
+// version 2 with its secret and rows, both as games of a random secret. New games come with
+// their rows, and a day's game with its date.
+void TestHistory::earlierVersionMigrated()
 {
+    QFETCH(int, version);
     QFETCH(QString, firstCall);
     QList<GameRecord> games;
     for (const GameRecord &game : sampleGames())
-        games.append(beforeReviews(game));
-    QVERIFY(writeVersion1(historyFile(), games));
-    QCOMPARE(schemaOf(historyFile()), QStringLiteral("1"));
+        games.append(version == 1 ? beforeReviews(game) : beforeDays(game));
+    QVERIFY(version == 1 ? writeVersion1(historyFile(), games)
+                         : writeVersion2(historyFile(), games));
+    QCOMPARE(schemaOf(historyFile()), QString::number(version));
 
     SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
     if (firstCall == QLatin1String("read, file read-only")) {
@@ -924,6 +931,7 @@ void TestHistory::version1Migrated()
     if (firstCall == QLatin1String("read")) {
         QCOMPARE(history.readAll(), readOf(games));
     } else {
+        QVERIFY(sampleGames().first().day.isValid());
         QVERIFY(history.record(sampleGames().first()));
         games.append(sampleGames().first());
     }
@@ -931,57 +939,8 @@ void TestHistory::version1Migrated()
     QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
              QStringLiteral("ok"));
     QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
-    for (qsizetype n = 0; n < sampleGames().size(); ++n)
+    for (qsizetype n = 0; version == 1 && n < sampleGames().size(); ++n)
         QVERIFY(!games[n].rowsKept);
-    QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
-}
-
-void TestHistory::version2Migrated_data()
-{
-    QTest::addColumn<QString>("firstCall"); // "read", "record", or "read, file read-only"
-
-    QTest::newRow("by a read") << QStringLiteral("read");
-    QTest::newRow("by a record") << QStringLiteral("record");
-    QTest::newRow("read-only: read as it is") << QStringLiteral("read, file read-only");
-}
-
-// A history of version 2 is taken to version 3 the first time it is read or written: every
-// game stays, with its secret and rows, as a game of a random secret; a day's game recorded
-// after it keeps its date.
-void TestHistory::version2Migrated()
-{
-    QFETCH(QString, firstCall);
-    QList<GameRecord> games;
-    for (const GameRecord &game : sampleGames())
-        games.append(beforeDays(game));
-    QVERIFY(writeVersion2(historyFile(), games));
-    QCOMPARE(schemaOf(historyFile()), QStringLiteral("2"));
-
-    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
-    if (firstCall == QLatin1String("read, file read-only")) {
-        const QByteArray before = fileBytes(historyFile());
-        const auto restore = qScopeGuard([&] {
-            QFile::setPermissions(historyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        });
-        QVERIFY(QFile::setPermissions(historyFile(), QFileDevice::ReadOwner));
-        PermissionsApply permissions;
-        if (!permissions.effective(historyFile()))
-            QSKIP("this process passes every permission check");
-        QCOMPARE(history.readAll(), readOf(games));
-        QCOMPARE(fileBytes(historyFile()), before);
-        return;
-    }
-    if (firstCall == QLatin1String("read")) {
-        QCOMPARE(history.readAll(), readOf(games));
-    } else {
-        QVERIFY(history.record(sampleGames().first()));
-        QVERIFY(sampleGames().first().day.isValid());
-        games.append(sampleGames().first());
-    }
-    QCOMPARE(schemaOf(historyFile()), QStringLiteral("3"));
-    QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
-             QStringLiteral("ok"));
-    QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
     QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
 }
 
