@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     quorvane::DiskFileStore files;
     quorvane::QtMessageBoxes messages;
     quorvane::DesktopOpener opener;
+    quorvane::DesktopClipboard clipboard;
     // Nothing of the history is opened before the first game ends or the statistics show.
     quorvane::SqliteGameHistory history;
     quorvane::Services services;
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     services.http = &network;
     services.connectivity = &network;
     services.opener = &opener;
+    services.clipboard = &clipboard;
     services.history = &history;
 
     quorvane::GameStart start(services);

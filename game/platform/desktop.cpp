@@ -1,8 +1,10 @@
-// desktop.cpp: message boxes and opening documents.
+// desktop.cpp: message boxes, opening documents and the clipboard.
 #include "platform/desktop.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -41,6 +43,11 @@ bool DesktopOpener::open(const QString &absolutePath)
     if (!info.isAbsolute())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void DesktopClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace quorvane

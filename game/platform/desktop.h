@@ -1,4 +1,5 @@
-// desktop.h: the platform services that need the desktop: message boxes and opening documents.
+// desktop.h: the platform services that need the desktop: message boxes, opening documents and
+// the clipboard.
 #pragma once
 
 #include "platform/messages.h"
@@ -18,6 +19,13 @@ class DesktopOpener : public DocumentOpener
 {
 public:
     bool open(const QString &absolutePath) override;
+};
+
+// The desktop's clipboard (QGuiApplication::clipboard()).
+class DesktopClipboard : public Clipboard
+{
+public:
+    void setText(const QString &text) override;
 };
 
 } // namespace quorvane

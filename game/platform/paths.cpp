@@ -90,15 +90,30 @@ GameSettings GameSettings::load()
     result.server = QUrl(settings.value(QStringLiteral("server")).toString(), QUrl::StrictMode);
     result.contactEmail = settings.value(QStringLiteral("contactEmail")).toString();
     result.markerShapes = settings.value(QStringLiteral("markerShapes"), false).toBool();
+    result.hardMode = settings.value(QStringLiteral("hardMode"), false).toBool();
     return result;
 }
 
-bool GameSettings::storeMarkerShapes(bool on)
+namespace {
+
+bool storeSetting(const QString &key, bool on)
 {
     QSettings settings(QStringLiteral("TELMORANS"), QStringLiteral("Quorvane"));
-    settings.setValue(QStringLiteral("markerShapes"), on);
+    settings.setValue(key, on);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+} // namespace
+
+bool GameSettings::storeMarkerShapes(bool on)
+{
+    return storeSetting(QStringLiteral("markerShapes"), on);
+}
+
+bool GameSettings::storeHardMode(bool on)
+{
+    return storeSetting(QStringLiteral("hardMode"), on);
 }
 
 } // namespace quorvane

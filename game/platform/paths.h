@@ -83,10 +83,12 @@ struct GameSettings
     QUrl server;               // "server": base URL of the maker's web server, https only
     QString contactEmail;      // "contactEmail": shown on the welcome window
     bool markerShapes = false; // "markerShapes": the markers differ by shape as well as colour
+    bool hardMode = false;     // "hardMode": Ok refuses a guess that cannot be the secret
 
     static GameSettings load();
     // Remembers the player's choice for the next run. False when it could not be stored.
     static bool storeMarkerShapes(bool on);
+    static bool storeHardMode(bool on);
 };
 
 } // namespace quorvane

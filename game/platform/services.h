@@ -11,6 +11,8 @@
 #include "platform/shell.h"
 #include "platform/ticker.h"
 
+#include <QDateTime>
+
 #include <functional>
 #include <memory>
 
@@ -23,6 +25,7 @@ struct Services
     HttpFetcher *http = nullptr;
     Connectivity *connectivity = nullptr;
     DocumentOpener *opener = nullptr;
+    Clipboard *clipboard = nullptr; // the text a player copies; none: nothing can be copied
     GameHistory *history = nullptr; // every ended game; none: nothing is recorded
     GamePaths paths;
     GameSettings settings;
@@ -31,6 +34,8 @@ struct Services
     // The main window's one-second clock and the welcome window's hand-over; tests deliver
     // their ticks by hand.
     std::function<std::unique_ptr<Ticker>(int intervalMs)> newTicker;
+    // The date and time now, for the day's game; the system's clock when not set.
+    std::function<QDateTime()> now;
 };
 
 } // namespace quorvane

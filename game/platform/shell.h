@@ -1,4 +1,4 @@
-// shell.h: running a document or a program without waiting for it.
+// shell.h: running a document or a program without waiting for it, and the clipboard.
 #pragma once
 
 #include <QString>
@@ -20,6 +20,14 @@ class ProgramLauncher
 public:
     virtual ~ProgramLauncher() = default;
     virtual bool start(const QString &absolutePath) = 0;
+};
+
+// The desktop's clipboard, for the text a player pastes elsewhere.
+class Clipboard
+{
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const QString &text) = 0;
 };
 
 class ProcessLauncher : public ProgramLauncher

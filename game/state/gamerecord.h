@@ -26,6 +26,22 @@ struct PlayedGuess
     friend bool operator==(const PlayedGuess &, const PlayedGuess &) = default;
 };
 
+// Help a player can ask for during a game.
+enum class HelpKind {
+    Count, // how many secrets fit the rows played
+    List,  // the secrets that fit, listed
+    Hint,  // the coach's guess put into the open row
+};
+
+// One use of help: what was asked for, and the 0-based row that was open then.
+struct HelpUse
+{
+    int row = 0;
+    HelpKind kind = HelpKind::Count;
+
+    friend bool operator==(const HelpUse &, const HelpUse &) = default;
+};
+
 // Plain data, written once when a game ends and never changed afterwards.
 struct GameRecord
 {
@@ -46,6 +62,14 @@ struct GameRecord
     // For the day's game, its date: the player's local date when it started. Null for a game
     // whose secret was drawn at random.
     QDate day{};
+
+    // Whether Ok refused guesses that could not be the secret (hard mode) in this game.
+    bool hardMode = false;
+    // Every use of help during the game, in the order asked; none for a game recorded before
+    // the history kept it.
+    QList<HelpUse> help{};
+
+    bool usedHelp() const { return !help.isEmpty(); }
 
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };

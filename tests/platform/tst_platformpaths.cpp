@@ -58,8 +58,8 @@ private slots:
     void documentsFolderIsMadeWhenMissing();
     void settingsAreReadFromTheSystemsPlace_data();
     void settingsAreReadFromTheSystemsPlace();
-    void markerShapesAreStoredThere_data();
-    void markerShapesAreStoredThere();
+    void choicesAreStoredThere_data();
+    void choicesAreStoredThere();
     void historyIsInTheApplicationDataFolder();
 };
 
@@ -112,14 +112,16 @@ void PlatformPathsTest::settingsAreReadFromTheSystemsPlace_data()
     QTest::addColumn<QUrl>("server");
     QTest::addColumn<QString>("contactEmail");
     QTest::addColumn<bool>("markerShapes");
+    QTest::addColumn<bool>("hardMode");
 
-    QTest::newRow("nothing stored") << QVariantMap{} << QUrl() << QString() << false;
+    QTest::newRow("nothing stored") << QVariantMap{} << QUrl() << QString() << false << false;
     QTest::newRow("everything stored")
         << QVariantMap{{QStringLiteral("server"), QStringLiteral("https://quorvane.example/up")},
                        {QStringLiteral("contactEmail"), QStringLiteral("games@quorvane.example")},
-                       {QStringLiteral("markerShapes"), true}}
+                       {QStringLiteral("markerShapes"), true},
+                       {QStringLiteral("hardMode"), true}}
         << QUrl(QStringLiteral("https://quorvane.example/up"))
-        << QStringLiteral("games@quorvane.example") << true;
+        << QStringLiteral("games@quorvane.example") << true << true;
 }
 
 void PlatformPathsTest::settingsAreReadFromTheSystemsPlace()
@@ -134,23 +136,32 @@ void PlatformPathsTest::settingsAreReadFromTheSystemsPlace()
     QTEST(loaded.server, "server");
     QTEST(loaded.contactEmail, "contactEmail");
     QTEST(loaded.markerShapes, "markerShapes");
+    QTEST(loaded.hardMode, "hardMode");
 }
 
-void PlatformPathsTest::markerShapesAreStoredThere_data()
+void PlatformPathsTest::choicesAreStoredThere_data()
 {
+    QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("on");
-    QTest::newRow("on") << true;
-    QTest::newRow("off") << false;
+    for (const char *key : {"markerShapes", "hardMode"}) {
+        QTest::addRow("%s on", key) << QString::fromLatin1(key) << true;
+        QTest::addRow("%s off", key) << QString::fromLatin1(key) << false;
+    }
 }
 
-void PlatformPathsTest::markerShapesAreStoredThere()
+// The player's choices of the File menu, each under its own key, read back by the next run.
+void PlatformPathsTest::choicesAreStoredThere()
 {
+    QFETCH(QString, key);
     QFETCH(bool, on);
-    QVERIFY(GameSettings::storeMarkerShapes(on));
-    QCOMPARE(GameSettings::load().markerShapes, on);
+    const bool markerShapes = key == QLatin1String("markerShapes");
+    QVERIFY(markerShapes ? GameSettings::storeMarkerShapes(on) : GameSettings::storeHardMode(on));
+    const GameSettings loaded = GameSettings::load();
+    QCOMPARE(markerShapes ? loaded.markerShapes : loaded.hardMode, on);
+    QCOMPARE(markerShapes ? loaded.hardMode : loaded.markerShapes, false);
     const QSettings settings = storedSettings();
-    QVERIFY(settings.contains(QStringLiteral("markerShapes")));
-    QCOMPARE(settings.value(QStringLiteral("markerShapes")).toBool(), on);
+    QVERIFY(settings.contains(key));
+    QCOMPARE(settings.value(key).toBool(), on);
 }
 
 void PlatformPathsTest::historyIsInTheApplicationDataFolder()

@@ -58,6 +58,13 @@ private:
     static bool matches(const QSet<QString> &set, const QString &path);
 };
 
+class FakeClipboard : public Clipboard
+{
+public:
+    void setText(const QString &copied) override { text = copied; }
+    QString text;
+};
+
 class FakeOpener : public DocumentOpener
 {
 public:

@@ -33,6 +33,7 @@ public:
         services.http = &http;
         services.connectivity = &connectivity;
         services.opener = &opener;
+        services.clipboard = &clipboard;
         services.history = &history;
         services.paths = GamePaths{documents(), install.path(), {}};
         services.newRandom = [this] { return std::make_unique<FixedUniform>(secret); };
@@ -74,6 +75,7 @@ public:
     FakeFetcher http;
     FakeConnectivity connectivity;
     FakeOpener opener;
+    FakeClipboard clipboard;
     FakeHistory history;
     QList<float> secret = {FixedUniform::forDigit(1), FixedUniform::forDigit(2),
                            FixedUniform::forDigit(3), FixedUniform::forDigit(4)};
