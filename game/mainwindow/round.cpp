@@ -6,12 +6,12 @@
 
 namespace quorvane {
 
-void Round::start(UniformSource &random, const QDateTime &startedUtc)
+void Round::start(UniformSource &random, const QDateTime &startedUtc, bool hardMode)
 {
-    start(drawSecret(random), startedUtc, QDate());
+    start(drawSecret(random), startedUtc, Kind{QDate(), hardMode});
 }
 
-void Round::start(const Digits &secret, const QDateTime &startedUtc, const QDate &day)
+void Round::start(const Digits &secret, const QDateTime &startedUtc, const Kind &kind)
 {
     m_state.currentRow = 0;
     m_state.gameInProgress = true;
@@ -22,11 +22,18 @@ void Round::start(const Digits &secret, const QDateTime &startedUtc, const QDate
     m_state.secretDigits = secret;
     m_state.currentGuess = {1, 1, 1, 1};
     m_started = startedUtc;
-    m_day = day;
+    m_kind = kind;
     m_scoreAtStart = m_state.score;
     m_rowsUsed = 0;
     m_rows.clear();
+    m_help.clear();
     m_ended.reset();
+}
+
+void Round::noteHelp(HelpKind kind)
+{
+    if (m_state.gameInProgress)
+        m_help.append({m_state.currentRow, kind});
 }
 
 RoundUpdate Round::submit()
@@ -116,7 +123,9 @@ RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
     record.rowsKept = true;
     record.secret = m_state.secretDigits;
     record.rows = m_rows;
-    record.day = m_day;
+    record.day = m_kind.day;
+    record.hardMode = m_kind.hardMode;
+    record.help = m_help;
     m_ended = record;
     update.ended = outcome;
     return update;

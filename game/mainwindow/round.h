@@ -54,12 +54,29 @@ public:
     // The round plays on the game's one state record, which outlives it.
     explicit Round(GameState &state) : m_state(state) {}
 
+    // What kind of game New Game starts, which its record keeps.
+    struct Kind
+    {
+        QDate day;             // the day's game of this date; null for a random secret
+        bool hardMode = false; // Ok refuses a guess that cannot be the secret (the window asks)
+    };
+
     // New Game: row 1 open with 1 1 1 1, the game in progress, the clock at zero and its start
     // bonus due, a secret drawn from `random`. `startedUtc` is kept for the game's record.
-    void start(UniformSource &random, const QDateTime &startedUtc);
+    void start(UniformSource &random, const QDateTime &startedUtc, bool hardMode = false);
 
-    // New Game with the secret given: the day's game of `day`, which its record keeps.
-    void start(const Digits &secret, const QDateTime &startedUtc, const QDate &day);
+    // New Game with the secret given: the day's game of kind.day.
+    void start(const Digits &secret, const QDateTime &startedUtc, const Kind &kind);
+
+    // The kind of the game in progress, or of the last one.
+    const Kind &kind() const { return m_kind; }
+
+    // The rows submitted in the game in progress (or the last one), oldest first.
+    const QList<PlayedGuess> &rows() const { return m_rows; }
+
+    // Help asked for in the row that is open. Help never changes the score; the game's record
+    // keeps it. Nothing is noted outside a game.
+    void noteHelp(HelpKind kind);
 
     // Evaluates the current guess as the current row (repeated digits have been asked about),
     // and opens the next row. A win changes and stores the score and ends the game; the tenth
@@ -85,10 +102,11 @@ private:
 
     GameState &m_state;
     QDateTime m_started;
-    QDate m_day;
+    Kind m_kind;
     double m_scoreAtStart = 0.0;
     int m_rowsUsed = 0;
     QList<PlayedGuess> m_rows; // the rows of the game in progress, for its record
+    QList<HelpUse> m_help;     // the help asked for in it
     std::optional<GameRecord> m_ended;
 };
 

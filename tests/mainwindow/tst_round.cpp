@@ -62,6 +62,9 @@ private slots:
     void endedGameRecords();
     void recordHoldsItsOwnRows();
     void quitWithoutGameChangesNothing();
+    void helpIsRecordedNotScored_data();
+    void helpIsRecordedNotScored();
+    void kindIsRecorded();
     void markerCounts();
 };
 
@@ -289,6 +292,91 @@ void TestRound::quitWithoutGameChangesNothing()
     QCOMPARE(givenUp.ended, std::optional(GameOutcome::GaveUp)); // the reveal, New Game ...
     QCOMPARE(state.score, 3.0);
     QVERIFY(!round.endedGame());
+}
+
+void TestRound::helpIsRecordedNotScored_data()
+{
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QList<HelpUse>>("help");
+
+    QTest::newRow("none") << QStringList{u"t"_s, u"5678"_s, u"1234"_s} << QList<HelpUse>{};
+    QTest::newRow("by the row open")
+        << QStringList{u"count"_s, u"t"_s, u"5678"_s, u"hint"_s, u"count"_s, u"list"_s,
+                       u"4321"_s, u"1234"_s}
+        << QList<HelpUse>{{0, HelpKind::Count},
+                          {1, HelpKind::Hint},
+                          {1, HelpKind::Count},
+                          {1, HelpKind::List}};
+    // Help in the row left open when the game ends belongs to the game too.
+    QTest::newRow("the row never submitted")
+        << QStringList{u"5678"_s, u"hint"_s, u"give up"_s} << QList<HelpUse>{{1, HelpKind::Hint}};
+}
+
+// Help is kept with the game, by the row that was open, and the score is what the same moves
+// without it give.
+void TestRound::helpIsRecordedNotScored()
+{
+    QFETCH(QStringList, moves);
+    QFETCH(QList<HelpUse>, help);
+
+    const auto play = [&](bool withHelp) {
+        Played game(1.5);
+        for (const QString &move : std::as_const(moves)) {
+            if (move == QLatin1String("t"))
+                game.round.tick();
+            else if (move == QLatin1String("give up"))
+                game.round.giveUp();
+            else if (move == QLatin1String("count"))
+                withHelp ? game.round.noteHelp(HelpKind::Count) : void();
+            else if (move == QLatin1String("list"))
+                withHelp ? game.round.noteHelp(HelpKind::List) : void();
+            else if (move == QLatin1String("hint"))
+                withHelp ? game.round.noteHelp(HelpKind::Hint) : void();
+            else
+                game.guess(qPrintable(move));
+        }
+        // Help after the game's end is no help in it.
+        game.round.noteHelp(HelpKind::Hint);
+        return std::pair(*game.round.endedGame(), game.state.score);
+    };
+    const auto [helped, helpedScore] = play(true);
+    const auto [plain, plainScore] = play(false);
+    QCOMPARE(helped.help, help);
+    QCOMPARE(helped.usedHelp(), !help.isEmpty());
+    QCOMPARE(helpedScore, plainScore);
+    QCOMPARE(helped.scoreChange, plain.scoreChange);
+    QVERIFY(plain.help.isEmpty());
+
+    // The next game starts without the help of the last.
+    Played next(0.0);
+    next.round.noteHelp(HelpKind::Count);
+    FixedUniform secret = FixedUniform::forSecret(9, 3, 7, 1);
+    next.round.start(secret, kStarted);
+    next.round.giveUp();
+    QVERIFY(next.round.endedGame()->help.isEmpty());
+}
+
+// A day's game and hard mode are chosen at New Game and kept with the game.
+void TestRound::kindIsRecorded()
+{
+    GameState state;
+    Round round(state);
+    const QDate day(2027, 1, 4);
+    round.start(digits("5384"), kStarted, Round::Kind{day, true});
+    QCOMPARE(state.secretDigits, digits("5384"));
+    QCOMPARE(round.kind().day, day);
+    QVERIFY(round.kind().hardMode);
+    round.giveUp();
+    QCOMPARE(round.endedGame()->day, day);
+    QVERIFY(round.endedGame()->hardMode);
+
+    FixedUniform secret = FixedUniform::forSecret(9, 3, 7, 1);
+    round.start(secret, kStarted);
+    QVERIFY(!round.kind().day.isValid());
+    QVERIFY(!round.kind().hardMode);
+    round.quit();
+    QVERIFY(!round.endedGame()->day.isValid());
+    QVERIFY(!round.endedGame()->hardMode);
 }
 
 void TestRound::markerCounts()
