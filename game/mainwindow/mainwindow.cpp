@@ -3,6 +3,8 @@
 
 #include "ui_mainwindow.h"
 
+#include "daily/daily.h"
+#include "daily/daycommands.h"
 #include "entry/keymap.h"
 #include "entry/traywindow.h"
 #include "layouts/classiccolours.h"
@@ -118,7 +120,10 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     connect(ui->sttstcs, &QAction::triggered, this, &MainWindow::showStatistics);
     ui->sttstcs->setEnabled(m_services.history != nullptr);
     connect(ui->rvwgm, &QAction::triggered, this, &MainWindow::showReview);
+    connect(ui->tdygm, &QAction::triggered, this, &MainWindow::todaysGame);
+    connect(ui->cpyrslt, &QAction::triggered, this, &MainWindow::copyResult);
     updateReviewItem();
+    updateGameItems();
 
     m_clock =
         m_services.newTicker ? m_services.newTicker(1000) : std::make_unique<TimerTicker>(1000);
@@ -298,13 +303,44 @@ void MainWindow::closeTray()
 
 void MainWindow::newGame()
 {
+    startGame(std::nullopt);
+}
+
+// Today's game starts like New Game, on the day's secret, unless that day's game was played.
+void MainWindow::todaysGame()
+{
+    if (m_state.gameInProgress)
+        return;
+    if (const std::optional<QDate> day =
+            dayGameToStart(this, m_services, m_endedThisRun, m_markerShapes))
+        startGame(*day);
+}
+
+void MainWindow::copyResult()
+{
+    if (!m_state.gameInProgress && !m_endedThisRun.isEmpty())
+        quorvane::copyResult(m_services, m_endedThisRun.last(), m_markerShapes);
+}
+
+// New Game, on a secret drawn at random or, for Today's game, the day's.
+void MainWindow::startGame(const std::optional<QDate> &day)
+{
     try {
-        std::unique_ptr<UniformSource> random =
-            m_services.newRandom ? m_services.newRandom()
-                                 : std::make_unique<SeededUniform>(SeededUniform::seedFromClock());
-        m_round.start(*random, QDateTime::currentDateTimeUtc());
+        const QDateTime startedUtc =
+            (m_services.now ? m_services.now() : QDateTime::currentDateTime()).toUTC();
+        if (day) {
+            m_round.start(daySecret(*day), startedUtc, Round::Kind{*day, false});
+        } else {
+            std::unique_ptr<UniformSource> random =
+                m_services.newRandom
+                    ? m_services.newRandom()
+                    : std::make_unique<SeededUniform>(SeededUniform::seedFromClock());
+            m_round.start(*random, startedUtc);
+        }
         // A review never stands beside a game that runs.
         updateReviewItem();
+        updateGameItems();
+        ui->dylbl->setText(day ? dayCaption(*day) : QString());
         if (m_review)
             m_review->close();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -318,6 +354,8 @@ void MainWindow::newGame()
         for (PictureBox *cell : m_cells[0])
             cell->setEnabled(true);
         m_rowButtons[0]->setEnabled(true);
+        // Which game it is goes with the cell that takes the focus, so that it is heard.
+        m_cells[0][0]->setAccessibleDescription(day ? dayCaption(*day) : QString());
         focusCell(0, 0);
         ui->strtGm->setEnabled(false);
         const QPixmap one = pictureOrThrow(m_services.paths.digitPicture(1));
@@ -508,7 +546,11 @@ QString MainWindow::spokenResult(const RoundUpdate &update) const
 void MainWindow::recordGame()
 {
     const std::optional<GameRecord> &game = m_round.endedGame();
-    if (!game || !m_services.history)
+    if (!game)
+        return;
+    m_endedThisRun.append(*game);
+    updateGameItems();
+    if (!m_services.history)
         return;
     m_services.history->record(*game);
     updateReviewItem();
@@ -635,6 +677,14 @@ void MainWindow::updateReviewItem()
 {
     ui->rvwgm->setEnabled(!m_state.gameInProgress && m_services.history &&
                           m_services.history->mayHoldGames());
+}
+
+// The File menu's items that depend on whether a game runs.
+void MainWindow::updateGameItems()
+{
+    const bool running = m_state.gameInProgress;
+    ui->tdygm->setEnabled(!running && m_services.history);
+    ui->cpyrslt->setEnabled(!running && m_services.clipboard && !m_endedThisRun.isEmpty());
 }
 
 void MainWindow::showReview()

@@ -67,6 +67,8 @@ public:
 
     // The game's commands, as the buttons and the clock run them.
     void newGame();
+    void todaysGame();
+    void copyResult();
     void submitRow();
     void clockTick();
     void pause();
@@ -92,6 +94,7 @@ private:
     {
     };
 
+    void startGame(const std::optional<QDate> &day);
     void resetBoard();
     void showRound(const RoundUpdate &update);
     QString spokenResult(const RoundUpdate &update) const;
@@ -99,6 +102,7 @@ private:
     void endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken);
     void recordGame();
     void updateReviewItem();
+    void updateGameItems();
     void shwSecret();
     void windowStateChanged(bool wasMinimized);
     void windowExposed(bool exposed);
@@ -133,6 +137,7 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
+    QList<GameRecord> m_endedThisRun;       // every game ended since the program started
     bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised
 
     std::array<std::array<PictureBox *, kCells>, kRows> m_cells{};

@@ -135,6 +135,12 @@ QList<Control> mainWindow()
              .rightAligned()
              .transparent()
              .withFont(sansSerif, 8.25);
+    // The game's own beside the design: which game is on the board when it is the day's, in the
+    // free band under New Game and Give up; empty otherwise. It holds no tab position.
+    c << label(u"dylbl"_s, {3225, 1365, 2700, 210}, QString(), -1)
+             .rightAligned()
+             .transparent()
+             .withFont(sansSerif, 8.25);
     c << pictureBox(u"guspicbox"_s, {480, 690, 2670, 885}, 0x000040C0, 58)
              .withFont(sansSerif, 8.25)
              .named(u"Secret"_s);

@@ -480,10 +480,22 @@ void LayoutsTest::mainMenu()
                             {u"chkupdte"_s, u"Check for updates..."_s, QKeySequence(Qt::Key_F2)},
                             {u"sttstcs"_s, u"Statistics..."_s, QKeySequence(Qt::Key_F3)},
                             {u"rvwgm"_s, u"Review last game..."_s, QKeySequence(Qt::Key_F5)},
-                            {u"shapes"_s, u"Markers with shapes"_s, QKeySequence(Qt::Key_F4)}};
+                            {u"shapes"_s, u"Markers with shapes"_s, QKeySequence(Qt::Key_F4)},
+                            // The game's own, after the described ones: the day's game, and
+                            // help while playing.
+                            {QString(), QString(), QKeySequence()},
+                            {u"tdygm"_s, u"Today's game"_s, QKeySequence(Qt::Key_F6)},
+                            {u"cpyrslt"_s, u"Copy result"_s, QKeySequence(Qt::CTRL | Qt::Key_C)},
+                            {QString(), QString(), QKeySequence()},
+                            {u"pssbl"_s, u"Secrets still possible..."_s, QKeySequence(Qt::Key_F7)},
+                            {u"hnt"_s, u"Hint"_s, QKeySequence(Qt::Key_F8)},
+                            {u"hrdmd"_s, u"Hard mode"_s, QKeySequence()}};
     QCOMPARE(menu->actions().size(), items.size());
     for (int i = 0; i < items.size(); ++i) {
         QAction *action = menu->actions().at(i);
+        QCOMPARE(action->isSeparator(), items[i].name.isEmpty());
+        if (action->isSeparator())
+            continue;
         QCOMPARE(action->objectName(), items[i].name);
         QCOMPARE(action->text(), items[i].text);
         QCOMPARE(action->shortcut(), items[i].key);

@@ -141,6 +141,8 @@ public:
     {
         if (unreadable)
             return {HistoryRead::Status::Unreadable};
+        if (status != HistoryRead::Status::Read)
+            return {status};
         return {HistoryRead::Status::Read, games};
     }
     bool startNew() override
@@ -155,6 +157,7 @@ public:
     int attempts = 0;
     bool fail = false;
     bool unreadable = false;
+    HistoryRead::Status status = HistoryRead::Status::Read; // what a read finds, but for games
 };
 
 // A clock that ticks only when told to.
