@@ -7,8 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
   libgl-dev libxcb1-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  xvfb xauth xdotool libxtst6 libxi6 x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
-  fonts-liberation
+  xvfb xauth xdotool xclip libxtst6 libxi6 x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
+  fonts-liberation fonts-noto-color-emoji
   desktop-file-utils appstream dpkg-dev file lintian
   # What a player's desktop brings beside the game: Mesa's graphics drivers and an input
   # method framework, so that every test runs in the world players have.
