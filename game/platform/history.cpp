@@ -77,19 +77,19 @@ constexpr char kVersion2To3[] = "ALTER TABLE games ADD COLUMN day TEXT CHECK (da
                                 " day GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]');"
                                 "PRAGMA user_version = 3;";
 
-// From version 3 to version 4: whether the game was played in hard mode, and the help asked for
-// in it. The help as "1C,1L,3H": each use, oldest first, as the 1-based row that was open and
-// a letter, C the count, L the list, H a hint; "" for none; NULL for a game recorded before
-// version 4, which reads as played without help. The check spells the form out: a use starts
-// at a row from 1 to 10 and ends with a kind, a comma between two.
+// From version 3 to version 4: whether the game was played in hard mode, 1 or 0 (0 for the
+// games before, played in normal mode), and the help asked for in it, as "1C,1L,3H": each use,
+// oldest first, as the 1-based row that was open and a letter, C the count, L the list, H a
+// hint; "" for none; NULL for a game recorded before version 4, which reads as played without
+// help. The check spells the form out by what may follow what: a use is a row, 1 to 9 or 10,
+// then its letter, and a comma stands between a letter and the next row.
 constexpr char kVersion3To4[] =
     "ALTER TABLE games ADD COLUMN hard_mode INTEGER NOT NULL DEFAULT 0"
     " CHECK (hard_mode IN (0, 1));"
     "ALTER TABLE games ADD COLUMN help TEXT CHECK (help IS NULL OR help = '' OR"
     " (help GLOB '[1-9]*[CLH]' AND help NOT GLOB '*[^0-9CLH,]*'"
-    "  AND help NOT GLOB '*[02-9][^CLH]*' AND help NOT GLOB '*1[^0CLH]*'"
-    "  AND help NOT GLOB '*[^1]0*' AND help NOT GLOB '*[CLH][^,]*'"
-    "  AND help NOT GLOB '*,[^1-9]*'));"
+    "  AND help NOT GLOB '*1[^0CLH]*' AND help NOT GLOB '*[02-9][^CLH]*'"
+    "  AND help NOT GLOB '*[CLH][^,]*' AND help NOT GLOB '*,[^1-9]*'));"
     "PRAGMA user_version = 4;";
 static_assert(SqliteGameHistory::kSchemaVersion == 4, "kVersion3To4 writes the latest version");
 
