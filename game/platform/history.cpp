@@ -76,7 +76,22 @@ constexpr char kVersion1To2[] =
 constexpr char kVersion2To3[] = "ALTER TABLE games ADD COLUMN day TEXT CHECK (day IS NULL OR"
                                 " day GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]');"
                                 "PRAGMA user_version = 3;";
-static_assert(SqliteGameHistory::kSchemaVersion == 3, "kVersion2To3 writes the latest version");
+
+// From version 3 to version 4: whether the game was played in hard mode, 1 or 0 (0 for the
+// games before, played in normal mode), and the help asked for in it, as "1C,1L,3H": each use,
+// oldest first, as the 1-based row that was open and a letter, C the count, L the list, H a
+// hint; "" for none; NULL for a game recorded before version 4, which reads as played without
+// help. The check spells the form out by what may follow what: a use is a row, 1 to 9 or 10,
+// then its letter, and a comma stands between a letter and the next row.
+constexpr char kVersion3To4[] =
+    "ALTER TABLE games ADD COLUMN hard_mode INTEGER NOT NULL DEFAULT 0"
+    " CHECK (hard_mode IN (0, 1));"
+    "ALTER TABLE games ADD COLUMN help TEXT CHECK (help IS NULL OR help = '' OR"
+    " (help GLOB '[1-9]*[CLH]' AND help NOT GLOB '*[^0-9CLH,]*'"
+    "  AND help NOT GLOB '*1[^0CLH]*' AND help NOT GLOB '*[02-9][^CLH]*'"
+    "  AND help NOT GLOB '*[CLH][^,]*' AND help NOT GLOB '*,[^1-9]*'));"
+    "PRAGMA user_version = 4;";
+static_assert(SqliteGameHistory::kSchemaVersion == 4, "kVersion3To4 writes the latest version");
 
 struct CloseDatabase
 {
@@ -218,6 +233,37 @@ bool rowsAreWellFormed(const GameRecord &game)
     return game.outcome != GameOutcome::Won || game.rows.last().guess == game.secret;
 }
 
+constexpr struct
+{
+    HelpKind kind;
+    char letter;
+} kHelpLetters[] = {{HelpKind::Count, 'C'}, {HelpKind::List, 'L'}, {HelpKind::Hint, 'H'}};
+
+// The letter of a kind of help; 0 for a kind this version does not know.
+char letterFor(HelpKind kind)
+{
+    for (const auto &entry : kHelpLetters) {
+        if (entry.kind == kind)
+            return entry.letter;
+    }
+    return 0;
+}
+
+// Help is asked for in the open row: one the game reached, never after a win, and never one
+// before the row of an earlier use, since rows only ever open downwards.
+bool helpIsWellFormed(const GameRecord &game)
+{
+    const int lastOpen = std::min(
+        game.outcome == GameOutcome::Won ? game.rowsUsed - 1 : game.rowsUsed, kBoardRows - 1);
+    int earlier = 0;
+    for (const HelpUse &use : game.help) {
+        if (!letterFor(use.kind) || use.row < earlier || use.row > lastOpen)
+            return false;
+        earlier = use.row;
+    }
+    return true;
+}
+
 bool isWellFormed(const GameRecord &game)
 {
     const bool rowsFit = game.outcome == GameOutcome::Won
@@ -225,7 +271,7 @@ bool isWellFormed(const GameRecord &game)
                              : game.rowsUsed >= 0 && game.rowsUsed <= kBoardRows;
     return game.started.isValid() && game.seconds >= 0 && rowsFit &&
            std::isfinite(game.scoreChange) && std::isfinite(game.scoreAfter) &&
-           rowsAreWellFormed(game);
+           rowsAreWellFormed(game) && helpIsWellFormed(game);
 }
 
 QByteArray digitsText(const Digits &digits)
@@ -310,6 +356,43 @@ std::optional<QList<PlayedGuess>> rowsFrom(QByteArrayView text)
     return rows;
 }
 
+QByteArray helpText(const QList<HelpUse> &help)
+{
+    QByteArray text;
+    for (const HelpUse &use : help) {
+        if (!text.isEmpty())
+            text += ',';
+        text += QByteArray::number(use.row + 1) + letterFor(use.kind);
+    }
+    return text;
+}
+
+// The uses of help in "1C,10H" ("" for none), or nullopt for text of any other form.
+std::optional<QList<HelpUse>> helpFrom(QByteArrayView text)
+{
+    QList<HelpUse> help;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype comma = text.indexOf(',', at);
+        if (comma < 0)
+            comma = text.size();
+        else if (comma + 1 == text.size())
+            return std::nullopt; // a comma with no use after it
+        // "1" to "9" or "10", then the letter.
+        const QByteArrayView use = text.sliced(at, comma - at);
+        if (use.size() < 2)
+            return std::nullopt;
+        const QByteArrayView row = use.chopped(1);
+        const auto entry = std::find_if(std::begin(kHelpLetters), std::end(kHelpLetters),
+                                        [&](const auto &e) { return e.letter == use.back(); });
+        const bool rowFits = (row.size() == 1 && row[0] >= '1' && row[0] <= '9') || row == "10";
+        if (!rowFits || entry == std::end(kHelpLetters))
+            return std::nullopt;
+        help.append({row == "10" ? 9 : row[0] - '1', entry->kind});
+        at = comma + 1;
+    }
+    return help;
+}
+
 const char *wordFor(GameOutcome outcome)
 {
     for (const auto &entry : kOutcomeWords) {
@@ -381,6 +464,20 @@ std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
         if (!game.day.isValid())
             return std::nullopt;
     }
+    // Hard mode and help, both recorded since version 4: a game before it reads as played in
+    // normal mode without help.
+    if (sqlite3_column_type(row, 9) != SQLITE_INTEGER)
+        return std::nullopt;
+    const qint64 hardMode = sqlite3_column_int64(row, 9);
+    if (hardMode != 0 && hardMode != 1)
+        return std::nullopt;
+    game.hardMode = hardMode == 1;
+    if (sqlite3_column_type(row, 10) != SQLITE_NULL) {
+        std::optional<QList<HelpUse>> help = helpFrom(textOf(row, 10));
+        if (!help)
+            return std::nullopt;
+        game.help = std::move(*help);
+    }
     if (!isWellFormed(game))
         return std::nullopt;
     return game;
@@ -390,8 +487,8 @@ bool insert(sqlite3 *db, const GameRecord &game)
 {
     const Statement statement =
         prepare(db, "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
-                    " score_change, score_after, secret, played_rows, day)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                    " score_change, score_after, secret, played_rows, day, hard_mode, help)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     if (!statement)
         return false;
     sqlite3_stmt *st = statement.get();
@@ -413,6 +510,9 @@ bool insert(sqlite3 *db, const GameRecord &game)
                           SQLITE_TRANSIENT);
     else
         sqlite3_bind_null(st, 9);
+    sqlite3_bind_int(st, 10, game.hardMode ? 1 : 0);
+    // "" rather than NULL for none, which would say the game was recorded before help was.
+    sqlite3_bind_text(st, 11, helpText(game.help).constData(), -1, SQLITE_TRANSIENT);
     return sqlite3_step(st) == SQLITE_DONE;
 }
 
@@ -426,6 +526,8 @@ bool bringUpToDate(sqlite3 *db, qint64 version)
     if (version <= 1 && !exec(db, kVersion1To2))
         return false;
     if (version <= 2 && !exec(db, kVersion2To3))
+        return false;
+    if (version <= 3 && !exec(db, kVersion3To4))
         return false;
     return version <= SqliteGameHistory::kSchemaVersion;
 }
@@ -521,15 +623,18 @@ HistoryRead failedRead(sqlite3 *db, const QString &path)
 // that is open. nullopt when the file holds what no history could.
 std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
 {
-    // Version 1 has neither secrets nor rows: its games read as played before they were kept.
-    // Before version 3 every game had a secret drawn at random.
-    const Statement statement = prepare(
-        db, version == 1   ? "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
-                             " score_after, NULL, NULL, NULL FROM games ORDER BY id"
-            : version == 2 ? "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
-                             " score_after, secret, played_rows, NULL FROM games ORDER BY id"
-                           : "SELECT started_utc_ms, seconds, rows_used, outcome, score_change,"
-                             " score_after, secret, played_rows, day FROM games ORDER BY id");
+    // What an earlier version did not keep reads as the games of its time were: version 1 has
+    // neither secrets nor rows, so its games read as played before they were kept; before
+    // version 3 every game had a secret drawn at random; before version 4 neither hard mode
+    // nor help was kept, and a game reads as played in normal mode without help.
+    const char *kept = version == 1   ? "NULL, NULL, NULL, 0, NULL"
+                       : version == 2 ? "secret, played_rows, NULL, 0, NULL"
+                       : version == 3 ? "secret, played_rows, day, 0, NULL"
+                                      : "secret, played_rows, day, hard_mode, help";
+    const QByteArray sql = QByteArray("SELECT started_utc_ms, seconds, rows_used, outcome,"
+                                      " score_change, score_after, ") +
+                           kept + " FROM games ORDER BY id";
+    const Statement statement = prepare(db, sql.constData());
     if (!statement)
         return std::nullopt;
     QList<GameRecord> games;

@@ -33,8 +33,8 @@ class GameHistory
 public:
     virtual ~GameHistory() = default;
 
-    // Adds one game, with its secret and rows when it has them. False when it could not be
-    // stored; the history is then as it was.
+    // Adds one game, with its secret and rows when it has them, its mode and its help. False
+    // when it could not be stored; the history is then as it was.
     virtual bool record(const GameRecord &game) = 0;
 
     // Every game recorded, oldest first, each with its secret and rows, or why there are none
@@ -61,11 +61,13 @@ public:
     static constexpr int kDefaultBusyTimeoutMs = 1000;
 
     // The schema this code reads and writes. Version 1 kept the games without their secrets
-    // and rows, version 2 without the date of a day's game; the first call that may write to
-    // such a history migrates it in place, in one transaction, every game kept: its games read
-    // as played before the rows were kept, or as games of a random secret (a history that
-    // cannot be written reads that way as it is). A file of a later version is left alone.
-    static constexpr int kSchemaVersion = 3;
+    // and rows, version 2 without the date of a day's game, version 3 without hard mode and
+    // the help asked for; the first call that may write to such a history migrates it in
+    // place, in one transaction, every game kept: its games read as played before the rows
+    // were kept, as games of a random secret, or as played in normal mode without help (a
+    // history that cannot be written reads that way as it is). A file of a later version is
+    // left alone.
+    static constexpr int kSchemaVersion = 4;
 
     // The history in the application data folder, "history.sqlite". The folder is looked up
     // on first use.

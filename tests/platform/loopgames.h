@@ -3,6 +3,8 @@
 
 #include "state/gamerecord.h"
 
+#include <algorithm>
+
 namespace quorvane::test {
 
 // Game n of the loop: every field differs from game to game, so that a game lost, doubled or
@@ -35,6 +37,13 @@ inline GameRecord loopGame(qint64 n)
         game.rows.last().guess = game.secret;
         game.rows.last().markers.fill(Marker::InPlace);
     }
+    game.hardMode = n % 3 == 1;
+    // Up to three uses of help, in rows that were open, oldest first.
+    const int lastOpen = std::min(
+        game.outcome == GameOutcome::Won ? game.rowsUsed - 1 : game.rowsUsed, kBoardRows - 1);
+    const int uses = int(n % 4);
+    for (int i = 0; i < uses; ++i)
+        game.help.append({lastOpen * (i + 1) / uses, static_cast<HelpKind>((n + i) % 3)});
     return game;
 }
 

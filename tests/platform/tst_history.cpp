@@ -35,7 +35,7 @@ namespace quorvane {
 // How QCOMPARE shows a read that differs.
 char *toString(const HistoryRead &read)
 {
-    static constexpr const char *kStatus[] = {"read", "in use", "unreadable"};
+    static constexpr const char *kStatus[] = {"read", "in use", "unreadable", "newer"};
     return QTest::toString(QStringLiteral("%1, %2 games")
                                .arg(QLatin1String(kStatus[int(read.status)]))
                                .arg(read.games.size()));
@@ -79,20 +79,22 @@ GameRecord played(qint64 startedMs, qint64 seconds, GameOutcome outcome, double 
     return game;
 }
 
-// A game as a history of version 1 holds it, and as it reads after the migration.
-GameRecord beforeReviews(GameRecord game)
+// A game as a history of an earlier version holds it, and as it reads after the migration:
+// version 1 kept neither the secret nor the rows, version 2 no day (every game had a random
+// secret), version 3 neither hard mode nor help.
+GameRecord asKeptBy(int version, GameRecord game)
 {
-    game.rowsKept = false;
-    game.secret = {};
-    game.rows.clear();
-    game.day = {};
-    return game;
-}
-
-// A game as a history of version 2 holds it: every game had a random secret.
-GameRecord beforeDays(GameRecord game)
-{
-    game.day = {};
+    if (version < 4) {
+        game.hardMode = false;
+        game.help.clear();
+    }
+    if (version < 3)
+        game.day = {};
+    if (version < 2) {
+        game.rowsKept = false;
+        game.secret = {};
+        game.rows.clear();
+    }
     return game;
 }
 
@@ -103,26 +105,43 @@ GameRecord ofTheDay(GameRecord game, const QDate &day)
     return game;
 }
 
+// The game with its mode and the help asked for in it.
+GameRecord withHelp(GameRecord game, bool hardMode, const QList<HelpUse> &help)
+{
+    game.hardMode = hardMode;
+    game.help = help;
+    return game;
+}
+
 QList<GameRecord> sampleGames()
 {
     const QList<const char *> tenMisses{"1256", "7891", "2143", "3412", "5678",
                                         "7722", "4321", "1243", "2134", "9876"};
     return {
-        ofTheDay(played(1'710'428'400'123, 95, GameOutcome::Won, 3.155, 3.155, "5384",
-                        {"1234", "5678", "5834", "5384"}),
-                 QDate(2024, 3, 14)),
-        played(1'710'428'600'999, 600, GameOutcome::UsedUp, -0.351, 2.804, "1234", tenMisses),
+        // Help of every kind, twice in the first row and once in the winning one.
+        withHelp(
+            ofTheDay(played(1'710'428'400'123, 95, GameOutcome::Won, 3.155, 3.155, "5384",
+                            {"1234", "5678", "5834", "5384"}),
+                     QDate(2024, 3, 14)),
+            true,
+            {{0, HelpKind::Count}, {0, HelpKind::List}, {2, HelpKind::Hint}, {3, HelpKind::Count}}),
+        // Help in the tenth row.
+        withHelp(
+            played(1'710'428'600'999, 600, GameOutcome::UsedUp, -0.351, 2.804, "1234", tenMisses),
+            false, {{5, HelpKind::List}, {9, HelpKind::Hint}, {9, HelpKind::Hint}}),
         // Given up before the first row: kept with its rows, of which there are none.
-        played(1'710'429'000'000, 1, GameOutcome::GaveUp, -3.751, -0.947, "9876", {}),
-        played(1'710'432'000'001, 7 * 3600 + 5, GameOutcome::Quit, -29.0, -29.947, "2468",
-               {"1357", "2222", "8642", "2486", "9999", "2469"}),
+        withHelp(played(1'710'429'000'000, 1, GameOutcome::GaveUp, -3.751, -0.947, "9876", {}),
+                 false, {{0, HelpKind::Count}}),
+        withHelp(played(1'710'432'000'001, 7 * 3600 + 5, GameOutcome::Quit, -29.0, -29.947, "2468",
+                        {"1357", "2222", "8642", "2486", "9999", "2469"}),
+                 true, {}),
         played(1'710'500'000'000, 12, GameOutcome::Won, 6.237, -23.71, "7193", {"7193"}),
         // The day's game of a date before the one it was played on: the clock was set back.
         ofTheDay(played(1'710'550'000'000, 40, GameOutcome::Quit, -4.04, -27.75, "3691",
                         {"1234", "5678"}),
                  QDate(2024, 3, 1)),
-        beforeReviews(
-            played(1'710'600'000'000, 30, GameOutcome::GaveUp, -3.78, -27.49, "1234", {"5678"})),
+        asKeptBy(
+            1, played(1'710'600'000'000, 30, GameOutcome::GaveUp, -3.78, -27.49, "1234", {"5678"})),
     };
 }
 
@@ -219,55 +238,65 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-// A history as version 1 of the game left it, holding the given games.
-bool writeVersion1(const QString &path, const QList<GameRecord> &games)
+// A history as an earlier version of the game left it, holding the given games as that version
+// kept them. Version 1 is made with its own schema; a later one is the history this version
+// writes, with the columns added since taken away again.
+bool writeVersion(const QString &path, int version, const QList<GameRecord> &games)
 {
-    RawDatabase raw(path);
-    if (!raw.exec(QString::fromLatin1(kVersion1Schema)) || !raw.exec(QStringLiteral("BEGIN")))
-        return false;
-    for (const GameRecord &game : games) {
-        if (!raw.insertVersion1Game(game))
+    if (version == 1) {
+        RawDatabase raw(path);
+        if (!raw.exec(QString::fromLatin1(kVersion1Schema)) || !raw.exec(QStringLiteral("BEGIN")))
             return false;
+        for (const GameRecord &game : games) {
+            if (game != asKeptBy(1, game) || !raw.insertVersion1Game(game))
+                return false;
+        }
+        return raw.exec(QStringLiteral("COMMIT"));
     }
-    return raw.exec(QStringLiteral("COMMIT"));
-}
-
-// A history as version 2 of the game left it, holding the given games (which must have no
-// day): the history this version writes, taken back.
-bool writeVersion2(const QString &path, const QList<GameRecord> &games)
-{
     SqliteGameHistory history(path);
     for (const GameRecord &game : games) {
-        if (game.day.isValid() || !history.record(game))
+        if (game != asKeptBy(version, game) || !history.record(game))
             return false;
     }
-    return RawDatabase(path).exec(
-        QStringLiteral("ALTER TABLE games DROP COLUMN day; PRAGMA user_version = 2"));
+    QString takeBack;
+    if (version < 4)
+        takeBack += QStringLiteral("ALTER TABLE games DROP COLUMN help;"
+                                   "ALTER TABLE games DROP COLUMN hard_mode;");
+    if (version < 3)
+        takeBack += QStringLiteral("ALTER TABLE games DROP COLUMN day;");
+    return RawDatabase(path).exec(takeBack +
+                                  QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
 // The version a history file says it is, and whether its columns are those of that version
-// and of no other: "1", "2", "3", or what is wrong.
+// and of no other: "1" to "4", or what is wrong.
 QString schemaOf(const QString &path)
 {
+    // The columns each version added to those of version 1.
+    static const QList<QStringList> kAdded = {
+        {},
+        {QStringLiteral("secret"), QStringLiteral("played_rows")},
+        {QStringLiteral("day")},
+        {QStringLiteral("hard_mode"), QStringLiteral("help")},
+    };
     RawDatabase raw(path);
     const QString version = raw.value(QStringLiteral("PRAGMA user_version"));
-    const auto hasColumn = [&](const char *name) {
-        return raw.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('games')"
-                                        " WHERE name = '%1'")
-                             .arg(QLatin1String(name))) == QLatin1String("1");
-    };
-    const bool secrets = hasColumn("secret");
-    const bool rows = hasColumn("played_rows");
-    const bool days = hasColumn("day");
-    if (version == QLatin1String("1") && !secrets && !rows && !days)
+    QStringList expected;
+    for (qsizetype v = 0; v < version.toInt() && v < kAdded.size(); ++v)
+        expected += kAdded[v];
+    QStringList present;
+    for (const QStringList &columns : kAdded) {
+        for (const QString &column : columns) {
+            if (raw.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('games')"
+                                         " WHERE name = '%1'")
+                              .arg(column)) == QLatin1String("1"))
+                present.append(column);
+        }
+    }
+    if (version.toInt() >= 1 && version.toInt() <= kAdded.size() && present == expected)
         return version;
-    if (version == QLatin1String("2") && secrets && rows && !days)
-        return version;
-    if (version == QLatin1String("3") && secrets && rows && days)
-        return version;
-    return QStringLiteral("version %1 with%2 secrets, with%3 rows and with%4 days")
-        .arg(version, secrets ? QString() : QStringLiteral("out"),
-             rows ? QString() : QStringLiteral("out"), days ? QString() : QStringLiteral("out"));
+    return QStringLiteral("version %1 with the columns %2 beside those of version 1")
+        .arg(version, present.join(QStringLiteral(", ")));
 }
 
 // Root passes every permission check, so a read-only file would not be read-only to a test
@@ -434,6 +463,10 @@ private slots:
     void init();
 
     void roundTrip();
+    void helpKeptAsText_data();
+    void helpKeptAsText();
+    void helpTextForms_data();
+    void helpTextForms();
     void defaultFileInApplicationData();
     void malformedGameIsRefused_data();
     void malformedGameIsRefused();
@@ -495,6 +528,72 @@ void TestHistory::roundTrip()
     QCOMPARE(entries(QFileInfo(file).path()), QStringList(QStringLiteral("history.sqlite")));
 }
 
+void TestHistory::helpKeptAsText_data()
+{
+    QTest::addColumn<GameRecord>("game");
+    QTest::addColumn<QString>("hardMode"); // the columns as the file holds them
+    QTest::addColumn<QString>("help");
+
+    const QList<GameRecord> games = sampleGames();
+    QTest::newRow("every kind, in the order asked")
+        << games[0] << QStringLiteral("1") << QStringLiteral("1C,1L,3H,4C");
+    QTest::newRow("the tenth row")
+        << games[1] << QStringLiteral("0") << QStringLiteral("6L,10H,10H");
+    QTest::newRow("before the first row")
+        << games[2] << QStringLiteral("0") << QStringLiteral("1C");
+    // Text even for no help: NULL is a game recorded before help was kept.
+    QTest::newRow("hard mode without help") << games[3] << QStringLiteral("1") << QString();
+    QTest::newRow("without rows") << withHelp(games[6], true, {{1, HelpKind::Hint}})
+                                  << QStringLiteral("1") << QStringLiteral("2H");
+}
+
+// The file keeps a game's mode and help in a form that reads on its own, and a restart reads
+// them back as they were.
+void TestHistory::helpKeptAsText()
+{
+    QFETCH(GameRecord, game);
+    QVERIFY(SqliteGameHistory(historyFile()).record(game));
+    {
+        RawDatabase raw(historyFile());
+        QTEST(raw.value(QStringLiteral("SELECT hard_mode FROM games")), "hardMode");
+        QTEST(raw.value(QStringLiteral("SELECT help FROM games")), "help");
+        QCOMPARE(raw.value(QStringLiteral("SELECT typeof(help) FROM games")),
+                 QStringLiteral("text"));
+    }
+    QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf({game}));
+}
+
+void TestHistory::helpTextForms_data()
+{
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<bool>("valid");
+
+    for (const char *valid : {"", "1C", "9L", "10H", "1C,1L,3H", "9L,10C,10L"})
+        QTest::newRow(*valid ? valid : "none") << QString::fromLatin1(valid) << true;
+    for (const char *invalid :
+         {"0C", "11C", "01C", "100C", "20C",    "1",     "10",    "C",   "1X",    "1c",
+          "C1", "1CL", "1C,", ",1C",  "1C,,2L", "1C;2L", "1C 2L", " 1C", "1C,10", "-1C"})
+        QTest::newRow(invalid) << QString::fromLatin1(invalid) << false;
+}
+
+// The column's check and the history's reading take the same forms: one the file refuses is
+// one that could not be read, and one it takes reads.
+void TestHistory::helpTextForms()
+{
+    QFETCH(QString, help);
+    QFETCH(bool, valid);
+    // Ten rows used up, so that every row from 1 to 10 was open.
+    const GameRecord game = withHelp(sampleGames()[1], false, {});
+    QVERIFY(SqliteGameHistory(historyFile()).record(game));
+    const QString update = QStringLiteral("UPDATE games SET help = '%1'").arg(help);
+
+    QCOMPARE(RawDatabase(historyFile()).exec(update), valid);
+    QVERIFY(RawDatabase(historyFile())
+                .exec(QStringLiteral("PRAGMA ignore_check_constraints = 1;") + update));
+    const HistoryRead read = SqliteGameHistory(historyFile()).readAll();
+    QCOMPARE(read.status, valid ? Status::Read : Status::Unreadable);
+}
+
 void TestHistory::defaultFileInApplicationData()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("TELMORANS"));
@@ -552,6 +651,20 @@ void TestHistory::malformedGameIsRefused_data()
         << changed([](GameRecord &g) { g.rows.last().guess = digits("5348"); });
     QTest::newRow("rows of a game recorded without them")
         << changed([](GameRecord &g) { g.rowsKept = false; });
+    // Help is asked for in the row that is open, and rows open one after another.
+    const auto help = [](GameRecord game, const QList<HelpUse> &uses) {
+        game.help = uses;
+        return game;
+    };
+    const GameRecord usedUp = sampleGames()[1];
+    const GameRecord noRow = sampleGames()[2];
+    QTest::newRow("help in an eleventh row") << help(usedUp, {{10, HelpKind::Hint}});
+    QTest::newRow("help before the first row") << help(noRow, {{-1, HelpKind::Count}});
+    QTest::newRow("help of a kind unknown") << help(usedUp, {{3, HelpKind(3)}});
+    QTest::newRow("help after the winning row") << help(good, {{4, HelpKind::Count}});
+    QTest::newRow("help in a row not yet open") << help(noRow, {{1, HelpKind::List}});
+    QTest::newRow("help in a row before an earlier use")
+        << help(usedUp, {{2, HelpKind::Hint}, {1, HelpKind::Count}});
 }
 
 // A game that could not have been played would make the whole history unreadable later.
@@ -603,6 +716,22 @@ void TestHistory::unreadableFile_data()
         << QByteArray() << QStringLiteral("UPDATE games SET secret = NULL") << true << true;
     QTest::newRow("a day that is no date")
         << QByteArray() << QStringLiteral("UPDATE games SET day = '2026-02-30'") << true << true;
+    QTest::newRow("hard mode neither on nor off")
+        << QByteArray()
+        << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
+                          "UPDATE games SET hard_mode = 2")
+        << true << true;
+    QTest::newRow("hard mode that is text") << QByteArray()
+                                            << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
+                                                              "UPDATE games SET hard_mode = 'on'")
+                                            << true << true;
+    // The first game is won in its fourth row.
+    QTest::newRow("help after the winning row")
+        << QByteArray() << QStringLiteral("UPDATE games SET help = '1C,5H'") << true << true;
+    QTest::newRow("help of a kind unknown") << QByteArray()
+                                            << QStringLiteral("PRAGMA ignore_check_constraints = 1;"
+                                                              "UPDATE games SET help = '1C,2X'")
+                                            << true << true;
 }
 
 // Nothing that cannot be read is changed, and what can still take games takes them.
@@ -889,7 +1018,7 @@ void TestHistory::earlierVersionMigrated_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("firstCall"); // "read", "record", or "read, file read-only"
 
-    for (int version : {1, 2}) {
+    for (int version : {1, 2, 3}) {
         const QByteArray at = "version " + QByteArray::number(version);
         QTest::newRow(at + ", by a read") << version << QStringLiteral("read");
         QTest::newRow(at + ", by a record") << version << QStringLiteral("record");
@@ -901,18 +1030,20 @@ void TestHistory::earlierVersionMigrated_data()
 
 // A history of an earlier version is taken to the latest the first time it is read or
 // written, every game kept: a game of version 1 as played before the rows were kept, one of
-// version 2 with its secret and rows, both as games of a random secret. New games come with
-// their rows, and a day's game with its date.
+// version 2 with its secret and rows, both as games of a random secret; every one as played
+// in normal mode without help. New games come with their rows, a day's game with its date,
+// and every game with its mode and help.
 void TestHistory::earlierVersionMigrated()
 {
     QFETCH(int, version);
     QFETCH(QString, firstCall);
     QList<GameRecord> games;
     for (const GameRecord &game : sampleGames())
-        games.append(version == 1 ? beforeReviews(game) : beforeDays(game));
-    QVERIFY(version == 1 ? writeVersion1(historyFile(), games)
-                         : writeVersion2(historyFile(), games));
+        games.append(asKeptBy(version, game));
+    QVERIFY(games != sampleGames());
+    QVERIFY(writeVersion(historyFile(), version, games));
     QCOMPARE(schemaOf(historyFile()), QString::number(version));
+    const qsizetype earlier = games.size();
 
     SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
     if (firstCall == QLatin1String("read, file read-only")) {
@@ -931,13 +1062,19 @@ void TestHistory::earlierVersionMigrated()
     if (firstCall == QLatin1String("read")) {
         QCOMPARE(history.readAll(), readOf(games));
     } else {
-        QVERIFY(sampleGames().first().day.isValid());
-        QVERIFY(history.record(sampleGames().first()));
-        games.append(sampleGames().first());
+        const GameRecord next = sampleGames().first();
+        QVERIFY(next.day.isValid() && next.hardMode && next.usedHelp());
+        QVERIFY(history.record(next));
+        games.append(next);
     }
     QCOMPARE(schemaOf(historyFile()), QString::number(SqliteGameHistory::kSchemaVersion));
-    QCOMPARE(RawDatabase(historyFile()).value(QStringLiteral("PRAGMA integrity_check")),
-             QStringLiteral("ok"));
+    {
+        RawDatabase raw(historyFile());
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        // The games from before help was kept say so.
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM games WHERE help IS NULL")),
+                 QString::number(earlier));
+    }
     QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
     for (qsizetype n = 0; version == 1 && n < sampleGames().size(); ++n)
         QVERIFY(!games[n].rowsKept);
@@ -974,7 +1111,7 @@ void TestHistory::killedMigrationLeavesAWholeHistory()
     const QString helper = quorvane::test::buildPath(QUORVANE_HISTORY_LOOP);
     QList<GameRecord> earlier;
     for (qint64 n = 0; n < 50; ++n)
-        earlier.append(beforeReviews(loopGame(n)));
+        earlier.append(asKeptBy(1, loopGame(n)));
     int atVersion1 = 0; // kills that left the migration undone
     int killedInWrite = 0;
     QFileSystemWatcher folder({m_dir->path()});
@@ -982,7 +1119,7 @@ void TestHistory::killedMigrationLeavesAWholeHistory()
     for (int round = 0; round < 20; ++round) {
         for (const QString &name : entries(m_dir->path()))
             QVERIFY(QFile::remove(path(name)));
-        QVERIFY(writeVersion1(historyFile(), earlier));
+        QVERIFY(writeVersion(historyFile(), 1, earlier));
         QCoreApplication::processEvents(); // the test's own changes are not the child's
         changes.clear();
 
