@@ -54,7 +54,15 @@ inline std::unique_ptr<QWidget> buildWindow(const QString &which, GameFixture &f
         lost.outcome = GameOutcome::GaveUp;
         lost.scoreChange = -4.1;
         lost.scoreAfter = 8.8;
-        fixture.history.games = {won, lost, won};
+        // The day's games of the last two days, one of them in hard mode, and a win with help.
+        GameRecord yesterday = won;
+        yesterday.day = QDate::currentDate().addDays(-1);
+        yesterday.hardMode = true;
+        GameRecord today = won;
+        today.day = QDate::currentDate();
+        GameRecord helped = won;
+        helped.help = {{0, HelpKind::Count}, {1, HelpKind::Hint}};
+        fixture.history.games = {won, lost, yesterday, helped, today};
         window = std::make_unique<StatisticsWindow>(fixture.history);
     } else if (which == QLatin1String("review")) {
         GameRecord won;
