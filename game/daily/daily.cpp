@@ -103,6 +103,33 @@ QString markerSymbol(Marker marker, ShareSymbols symbols)
                   : QStringLiteral("\u26AA"); // a white disc
 }
 
+// How much help a game took, by kind: "2 hints, 1 count"; empty when it took none. The most
+// telling help comes first.
+QString helpText(const QList<HelpUse> &help)
+{
+    const auto uses = [&](HelpKind kind) {
+        return int(std::count_if(help.cbegin(), help.cend(),
+                                 [kind](const HelpUse &use) { return use.kind == kind; }));
+    };
+    // English has no catalogue to take its plural forms from: one use has a text of its own.
+    const int hints = uses(HelpKind::Hint);
+    const int counts = uses(HelpKind::Count);
+    const int lists = uses(HelpKind::List);
+    QStringList parts;
+    if (hints > 0)
+        //: Help used in a game: the coach's guess put into the open row.
+        parts << (hints == 1 ? DayTexts::tr("1 hint") : DayTexts::tr("%n hints", nullptr, hints));
+    if (counts > 0)
+        //: Help used in a game: how many secrets were still possible.
+        parts << (counts == 1 ? DayTexts::tr("1 count")
+                              : DayTexts::tr("%n counts", nullptr, counts));
+    if (lists > 0)
+        //: Help used in a game: the secrets still possible, listed.
+        parts << (lists == 1 ? DayTexts::tr("1 list") : DayTexts::tr("%n lists", nullptr, lists));
+    //: Between two kinds of help used: "2 hints, 1 count".
+    return parts.join(DayTexts::tr(", "));
+}
+
 } // namespace
 
 QString shareText(const GameRecord &game, ShareSymbols symbols)
@@ -115,6 +142,12 @@ QString shareText(const GameRecord &game, ShareSymbols symbols)
                                        .arg(game.day.toString(Qt::ISODate), result)
                                  : DayTexts::tr("Quorvane, a random game: %1").arg(result));
     lines << DayTexts::tr("Time played: %1").arg(durationText(game.seconds));
+    if (game.hardMode)
+        //: A line of the text to share: the game was played in hard mode.
+        lines << DayTexts::tr("Hard mode");
+    if (game.usedHelp())
+        //: A line of the text to share: how much help the game took, "2 hints, 1 count".
+        lines << DayTexts::tr("Help: %1").arg(helpText(game.help));
     for (const PlayedGuess &row : game.rows) {
         QString line;
         for (Marker marker : row.markers)

@@ -55,8 +55,9 @@ enum class ShareSymbols {
 };
 
 // The text a player shares of an ended game: which game it was, the rows it took out of ten
-// or that the secret was not found, the time played, and one line a row with its markers in
-// the board's order. It names no digit.
+// or that the secret was not found, the time played, whether it was played in hard mode, how
+// much help it took (by kind; no line when none), and one line a row with its markers in the
+// board's order. It names no digit of the secret or of a guess.
 QString shareText(const GameRecord &game, ShareSymbols symbols);
 
 // Words of the day's game, for the rules' texts.

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -32,6 +33,61 @@ QString outcomeText(const GameRecord &game)
         return Texts::tr("Closed during play");
     }
     return {};
+}
+
+QString whichGameText(const GameRecord &game, const QLocale &locale)
+{
+    if (game.day.isValid()) {
+        const QString day = locale.toString(game.day, QLocale::LongFormat);
+        return game.hardMode ? Texts::tr("The day's game of %1, in hard mode").arg(day)
+                             : Texts::tr("The day's game of %1").arg(day);
+    }
+    return game.hardMode ? Texts::tr("A random game, in hard mode") : Texts::tr("A random game");
+}
+
+QString helpKindText(HelpKind kind)
+{
+    switch (kind) {
+    case HelpKind::Count:
+        //: Help asked for in a row: how many secrets were still possible.
+        return Texts::tr("count");
+    case HelpKind::List:
+        //: Help asked for in a row: the secrets still possible, listed.
+        return Texts::tr("list");
+    case HelpKind::Hint:
+        //: Help asked for in a row: the coach's guess put into it.
+        return Texts::tr("hint");
+    }
+    return {};
+}
+
+// The help asked for while the 0-based row was open, in the order asked: "count, hint".
+QString helpText(const QList<HelpUse> &help, int row)
+{
+    QStringList kinds;
+    for (const HelpUse &use : help) {
+        if (use.row == row)
+            kinds << helpKindText(use.kind);
+    }
+    return kinds.join(Texts::tr(", "));
+}
+
+// The help asked for in rows from `firstRow` on, which were never submitted, a line a row.
+QString helpElsewhereText(const QList<HelpUse> &help, int firstRow, const QLocale &locale)
+{
+    QList<int> rows;
+    for (const HelpUse &use : help) {
+        if (use.row >= firstRow && !rows.contains(use.row))
+            rows << use.row;
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (int row : std::as_const(rows))
+        //: Help asked for in the row that was open when the game ended: "Help in row 3, never
+        //: submitted: hint".
+        lines << Texts::tr("Help in row %1, never submitted: %2")
+                     .arg(locale.toString(row + 1), helpText(help, row));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString leavesText(double expected, const QLocale &locale)
@@ -84,11 +140,13 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocal
     reviewed.date = Texts::tr("Played on %1 at %2")
                         .arg(locale.toString(started.date(), QLocale::LongFormat),
                              locale.toString(started.time(), QLocale::ShortFormat));
+    reviewed.whichGame = whichGameText(game, locale);
     if (!game.rowsKept) {
         reviewed.kind = ReviewedGame::Kind::BeforeReviews;
         reviewed.message = Texts::tr("This game was played before reviews were kept.");
         return reviewed;
     }
+    reviewed.helpElsewhere = helpElsewhereText(game.help, int(game.rows.size()), locale);
     if (game.rows.isEmpty()) {
         reviewed.kind = ReviewedGame::Kind::NoRows;
         reviewed.message = Texts::tr("No rows were played.");
@@ -107,6 +165,7 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocal
         row.row = locale.toString(int(k) + 1);
         row.guessText = digitsText(row.guess);
         row.tips = tipsText(row.markers);
+        row.help = helpText(game.help, int(k));
         row.before = locale.toString(figures.consistentBefore);
         row.after = locale.toString(figures.consistentAfter);
         row.couldBeSecret = figures.played.couldBeSecret ? Texts::tr("yes") : Texts::tr("no");

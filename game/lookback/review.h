@@ -31,6 +31,7 @@ struct ReviewedRow
     QString row;           // "3"
     QString guessText;     // "5 3 8 4"
     QString tips;          // the markers in their order: "not in place, in place"
+    QString help;          // the help asked for while the row was open: "count, hint"
     QString before;        // the secrets possible before the row
     QString after;         // ... and after it
     QString couldBeSecret; // "yes" or "no"
@@ -53,8 +54,13 @@ struct ReviewedGame
     Kind kind = Kind::Rows;
     QString outcome; // "Won in row 4"
     QString date;    // when the game was played
+    // Which game it was: the day's game of its date or a random one, and whether in hard mode.
+    QString whichGame;
     QString message; // for a game without rows
     QList<ReviewedRow> rows;
+    // Help asked for in a row that was never submitted (the row open when the game ended),
+    // which no row of the table shows; empty when there was none.
+    QString helpElsewhere;
     QString summary; // in which row the game was won, and the coach's own play
 };
 

@@ -4,6 +4,7 @@
 #include "ui_reviewwindow.h"
 
 #include "coach/coach.h"
+#include "daily/daily.h"
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/markerlook.h"
@@ -11,6 +12,7 @@
 #include "layouts/windowicon.h"
 #include "lookback/review.h"
 #include "platform/history.h"
+#include "platform/shell.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@ enum Column {
     RowColumn,
     GuessColumn,
     TipsColumn,
+    HelpColumn,
     BeforeColumn,
     AfterColumn,
     CouldBeColumn,
@@ -92,6 +95,10 @@ ReviewWindow::ReviewWindow(GameHistory &history, QWidget *parent)
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->olderButton, &QPushButton::clicked, this, &ReviewWindow::showOlder);
     connect(ui->newerButton, &QPushButton::clicked, this, &ReviewWindow::showNewer);
+    connect(ui->copyButton, &QPushButton::clicked, this, &ReviewWindow::copyResult);
+    ui->copyButton->setVisible(false);
+    ui->copiedLabel->setVisible(false);
+    ui->helpElsewhereLabel->setVisible(false);
     // Where the window system puts it, but on the screen.
     keepInWorkArea(this);
 }
@@ -125,6 +132,32 @@ void ReviewWindow::setMarkerShapes(bool shapes)
     m_markerShapes = shapes;
     if (isVisible())
         showGame();
+}
+
+void ReviewWindow::setClipboard(Clipboard *clipboard)
+{
+    m_clipboard = clipboard;
+    ui->copyButton->setVisible(clipboard != nullptr);
+    ui->copiedLabel->setVisible(clipboard != nullptr);
+}
+
+// A game recorded before the history kept its rows has none to share.
+void ReviewWindow::updateCopyButton()
+{
+    ui->copyButton->setEnabled(m_shown >= 0 && m_shown < m_games.size() &&
+                               m_games[m_shown].rowsKept);
+    ui->copiedLabel->clear();
+}
+
+void ReviewWindow::copyResult()
+{
+    if (!m_clipboard || !ui->copyButton->isEnabled())
+        return;
+    m_clipboard->setText(
+        shareText(m_games[m_shown], m_markerShapes ? ShareSymbols::Shapes : ShareSymbols::Colours));
+    const QString copied = tr("Copied.");
+    ui->copiedLabel->setText(copied);
+    ui->copiedLabel->setAccessibleName(copied);
 }
 
 void ReviewWindow::refresh()
@@ -178,12 +211,17 @@ void ReviewWindow::showGame()
     if (!m_coach)
         m_coach = std::make_unique<Coach>();
     const ReviewedGame game = reviewGame(m_games[m_shown], *m_coach);
+    updateCopyButton();
     if (game.kind != ReviewedGame::Kind::Rows) {
         showMessage(game.outcome, game.date, game.message);
+        ui->whichGameLabel->setText(game.whichGame);
+        showHelpElsewhere(game.helpElsewhere);
         return;
     }
     ui->outcomeLabel->setText(game.outcome);
     ui->dateLabel->setText(game.date);
+    ui->whichGameLabel->setText(game.whichGame);
+    showHelpElsewhere(game.helpElsewhere);
     QTableWidget *table = ui->rowsTable;
     table->clearContents();
     table->setRowCount(int(game.rows.size()));
@@ -197,6 +235,7 @@ void ReviewWindow::showGame()
         tips->setToolTip(row.tips);
         table->setItem(r, TipsColumn, tips);
         table->setCellWidget(r, TipsColumn, new RowMarkersWidget(row.markers, m_markerShapes));
+        table->setItem(r, HelpColumn, textItem(row.help));
         table->setItem(r, BeforeColumn, textItem(row.before, Qt::AlignRight | Qt::AlignVCenter));
         table->setItem(r, AfterColumn, textItem(row.after, Qt::AlignRight | Qt::AlignVCenter));
         table->setItem(r, CouldBeColumn, textItem(row.couldBeSecret));
@@ -246,17 +285,27 @@ void ReviewWindow::showProgress(const QString &text)
     ui->progressLabel->setAccessibleName(text);
 }
 
+void ReviewWindow::showHelpElsewhere(const QString &text)
+{
+    ui->helpElsewhereLabel->setText(text);
+    ui->helpElsewhereLabel->setAccessibleName(text);
+    ui->helpElsewhereLabel->setVisible(!text.isEmpty());
+}
+
 void ReviewWindow::showMessage(const QString &outcome, const QString &date, const QString &message)
 {
     m_analysis.reset();
     ui->outcomeLabel->setText(outcome);
     ui->dateLabel->setText(date);
+    ui->whichGameLabel->clear();
+    showHelpElsewhere(QString());
     ui->messageText->setText(message);
     ui->messageText->setAccessibleName(message);
     ui->pages->setCurrentWidget(ui->messagePage);
     if (m_shown < 0) {
         ui->olderButton->setEnabled(false);
         ui->newerButton->setEnabled(false);
+        updateCopyButton();
     }
 }
 

@@ -14,6 +14,7 @@ class ReviewWindow;
 
 namespace quorvane {
 
+class Clipboard;
 class Coach;
 class GameHistory;
 class ReviewAnalysis;
@@ -22,7 +23,8 @@ struct ReviewedVerdict;
 // Shows the newest recorded game when shown, and older and newer ones on request. The history
 // is read each time the window is shown, and by refresh(); the coach exists only while the
 // window is visible, so that a closed review holds none of its tables. A game shows at once;
-// the coach's rows to expect fill in row by row as they are worked out, each once.
+// the coach's rows to expect fill in row by row as they are worked out, each once. Given a
+// clipboard, "Copy result" puts the text to share of the game shown on it.
 class ReviewWindow : public QWidget
 {
     Q_OBJECT
@@ -41,8 +43,15 @@ public:
     void showOlder();
     void showNewer();
 
-    // The markers as the board draws them: with shapes or plain.
+    // The markers as the board draws them: with shapes or plain; the text copied draws them
+    // the same way.
     void setMarkerShapes(bool shapes);
+
+    // Where "Copy result" puts the text to share; none (the default) hides the button. It must
+    // outlive the window.
+    void setClipboard(Clipboard *clipboard);
+    // Puts the text to share of the game shown on the clipboard, if it can be copied.
+    void copyResult();
 
     Page page() const;
     // The game shown, 0 for the newest; -1 when none is.
@@ -64,12 +73,15 @@ private:
     void showMessage(const QString &outcome, const QString &date, const QString &message);
     void showVerdict(int row, const ReviewedVerdict &verdict);
     void showProgress(const QString &text);
+    void showHelpElsewhere(const QString &text);
+    void updateCopyButton();
 
     std::unique_ptr<Ui::ReviewWindow> ui;
     GameHistory &m_history;
     QList<GameRecord> m_games; // oldest first
     int m_shown = -1;          // index into m_games
     bool m_markerShapes = false;
+    Clipboard *m_clipboard = nullptr;
     std::unique_ptr<Coach> m_coach;
     std::unique_ptr<ReviewAnalysis> m_analysis;
     int m_budgetMs;

@@ -14,6 +14,8 @@ Statistics computeStatistics(const QList<GameRecord> &games)
     int streak = 0;
     for (const GameRecord &game : games) {
         figures.scoreAfterEachGame.append(game.scoreAfter);
+        if (game.hardMode)
+            ++figures.hardModePlayed;
         // A win outside the board's rows cannot come from the game; it counts as a game
         // played, not as a win, so that every figure of the wins stays within the board.
         if (game.outcome != GameOutcome::Won || game.rowsUsed < 1 || game.rowsUsed > kBoardRows) {
@@ -23,10 +25,15 @@ Statistics computeStatistics(const QList<GameRecord> &games)
         ++figures.won;
         ++figures.winsByRow[game.rowsUsed - 1];
         winningRows += game.rowsUsed;
-        figures.bestWinningRow =
-            std::min(figures.bestWinningRow.value_or(kBoardRows), game.rowsUsed);
-        figures.fastestWinSeconds =
-            std::min(figures.fastestWinSeconds.value_or(game.seconds), game.seconds);
+        if (game.hardMode)
+            ++figures.hardModeWon;
+        if (!game.usedHelp()) {
+            ++figures.wonWithoutHelp;
+            figures.bestWinningRow =
+                std::min(figures.bestWinningRow.value_or(kBoardRows), game.rowsUsed);
+            figures.fastestWinSeconds =
+                std::min(figures.fastestWinSeconds.value_or(game.seconds), game.seconds);
+        }
         ++streak;
         figures.longestStreak = std::max(figures.longestStreak, streak);
     }
@@ -53,6 +60,9 @@ StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale
     StatisticsTexts texts;
     texts.played = locale.toString(figures.played);
     texts.won = locale.toString(figures.won);
+    texts.wonWithoutHelp = locale.toString(figures.wonWithoutHelp);
+    texts.hardModePlayed = locale.toString(figures.hardModePlayed);
+    texts.hardModeWon = locale.toString(figures.hardModeWon);
     texts.winRate = figures.winRate
                         ? locale.toString(*figures.winRate * 100.0, 'f', 1) + QLatin1Char('%')
                         : none;
@@ -64,6 +74,12 @@ StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale
     texts.currentStreak = locale.toString(figures.currentStreak);
     texts.longestStreak = locale.toString(figures.longestStreak);
     return texts;
+}
+
+DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale)
+{
+    return {locale.toString(figures.played), locale.toString(figures.won),
+            locale.toString(figures.currentRun), locale.toString(figures.bestRun)};
 }
 
 } // namespace quorvane

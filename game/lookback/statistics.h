@@ -1,6 +1,7 @@
 // statistics.h: the figures of the statistics window, computed from the history of games.
 #pragma once
 
+#include "daily/daily.h"
 #include "state/gamerecord.h"
 
 #include <QList>
@@ -16,10 +17,17 @@ struct Statistics
 {
     int played = 0;
     int won = 0;
+    // The wins of games in which no help was asked for.
+    int wonWithoutHelp = 0;
+    // The games played in hard mode, and the wins among them.
+    int hardModePlayed = 0;
+    int hardModeWon = 0;
     // Wins over games played, 0 to 1; nullopt before the first game.
     std::optional<double> winRate;
     // Figures of the wins alone; nullopt while there is none.
     std::optional<double> averageWinningRow;
+    // The best and the fastest win count wins without help only: a hint makes a quick win
+    // cheap. Nullopt while there is no such win.
     std::optional<int> bestWinningRow;
     std::optional<qint64> fastestWinSeconds;
     // Wins in a row: those at the end of the history, and the most there ever were.
@@ -36,11 +44,14 @@ struct Statistics
 Statistics computeStatistics(const QList<GameRecord> &games);
 
 // The figures as the window shows them, in the user's number settings. A figure of the wins
-// alone reads "none" while there is no win.
+// alone reads "none" while there is no win (the best and the fastest: no win without help).
 struct StatisticsTexts
 {
     QString played;
     QString won;
+    QString wonWithoutHelp;
+    QString hardModePlayed;
+    QString hardModeWon;
     QString winRate;       // "62.5%"
     QString averageRow;    // "3.4"
     QString bestRow;       // "2"
@@ -50,6 +61,17 @@ struct StatisticsTexts
 };
 
 StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale = QLocale());
+
+// The day's games' figures (computeDayFigures) as the window shows them.
+struct DayStatisticsTexts
+{
+    QString played;
+    QString won;
+    QString currentRun;
+    QString bestRun;
+};
+
+DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale = QLocale());
 
 // Seconds as "H:MM:SS", the hours as many digits as they need.
 QString durationText(qint64 seconds, const QLocale &locale = QLocale());

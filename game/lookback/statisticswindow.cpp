@@ -3,6 +3,7 @@
 
 #include "ui_statisticswindow.h"
 
+#include "daily/daily.h"
 #include "layouts/classiccolours.h"
 #include "layouts/layoutfonts.h"
 #include "layouts/screen.h"
@@ -16,7 +17,8 @@
 namespace quorvane {
 
 StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::StatisticsWindow>()), m_history(history)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::StatisticsWindow>()), m_history(history),
+      m_today([] { return QDate::currentDate(); })
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
@@ -32,6 +34,11 @@ StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::setToday(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+}
 
 StatisticsWindow::Page StatisticsWindow::page() const
 {
@@ -75,13 +82,24 @@ void StatisticsWindow::refresh()
     const StatisticsTexts texts = statisticsTexts(figures);
     ui->playedValue->setText(texts.played);
     ui->wonValue->setText(texts.won);
+    ui->wonWithoutHelpValue->setText(texts.wonWithoutHelp);
     ui->winRateValue->setText(texts.winRate);
     ui->averageRowValue->setText(texts.averageRow);
     ui->bestRowValue->setText(texts.bestRow);
     ui->fastestWinValue->setText(texts.fastestWin);
     ui->currentStreakValue->setText(texts.currentStreak);
     ui->longestStreakValue->setText(texts.longestStreak);
+    ui->hardPlayedValue->setText(texts.hardModePlayed);
+    ui->hardWonValue->setText(texts.hardModeWon);
     ui->winsByRowChart->setWins(QList<int>(figures.winsByRow.cbegin(), figures.winsByRow.cend()));
+
+    const DayFigures days = computeDayFigures(read.games, m_today());
+    const DayStatisticsTexts dayTexts = dayStatisticsTexts(days);
+    ui->dayPlayedValue->setText(dayTexts.played);
+    ui->dayWonValue->setText(dayTexts.won);
+    ui->currentRunValue->setText(dayTexts.currentRun);
+    ui->bestRunValue->setText(dayTexts.bestRun);
+    ui->dayWinsByRowChart->setWins(QList<int>(days.winsByRow.cbegin(), days.winsByRow.cend()));
     ui->scoreChart->setScores(figures.scoreAfterEachGame);
     ui->pages->setCurrentWidget(ui->figuresPage);
     ui->closeButton->setFocus(Qt::OtherFocusReason);

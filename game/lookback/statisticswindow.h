@@ -1,8 +1,10 @@
 // statisticswindow.h: the statistics window, the figures and charts of the game history.
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -13,9 +15,10 @@ namespace quorvane {
 
 class GameHistory;
 
-// Shows the history as figures and two charts, "No games yet" for an empty history, that the
-// history is in use when another process holds it, or, when the history cannot be read, says
-// so and offers to start a new one. The history is read each time the window is shown, and by
+// Shows the history as figures and charts, the day's games apart as well, "No games yet" for an
+// empty history, that the
+// history is in use when another process holds it, or, when the history cannot be read, says so
+// and offers to start a new one. The history is read each time the window is shown, and by
 // refresh(); never at construction.
 class StatisticsWindow : public QWidget
 {
@@ -32,6 +35,10 @@ public:
     // window was open.
     void refresh();
 
+    // The date today, which the run of days won ends on; the local date unless told. Taken
+    // each time the history is read.
+    void setToday(std::function<QDate()> today);
+
     Page page() const;
 
 protected:
@@ -43,6 +50,7 @@ private:
 
     std::unique_ptr<Ui::StatisticsWindow> ui;
     GameHistory &m_history;
+    std::function<QDate()> m_today;
 };
 
 } // namespace quorvane

@@ -268,6 +268,48 @@ void TestDaily::sharedText_data()
         << u"Quorvane, a random game: not found\n"
            u"Time played: 0:01:01\n"
            u"➖➖➖➖\n🟢🟢⭕⭕"_s;
+
+    // Help by kind, hints first, each use counted, the one asked in the row left open too.
+    GameRecord helped = win;
+    helped.help = {{0, HelpKind::Count},
+                   {2, HelpKind::Hint},
+                   {2, HelpKind::Count},
+                   {3, HelpKind::Hint},
+                   {1, HelpKind::Count}};
+    QTest::newRow("the day's game won with help")
+        << helped << ShareSymbols::Colours
+        << u"Quorvane, the day's game of 2026-12-18: 4/10\n"
+           u"Time played: 0:01:35\n"
+           u"Help: 2 hints, 3 counts\n"
+           u"🔴🟢⚪⚪\n🟢🔴⚪⚪\n🟢🔴🔴🟢\n🟢🟢🟢🟢"_s;
+    QTest::newRow("the day's game won with help, with shapes")
+        << helped << ShareSymbols::Shapes
+        << u"Quorvane, the day's game of 2026-12-18: 4/10\n"
+           u"Time played: 0:01:35\n"
+           u"Help: 2 hints, 3 counts\n"
+           u"⭕🟢➖➖\n🟢⭕➖➖\n🟢⭕⭕🟢\n🟢🟢🟢🟢"_s;
+    GameRecord hard = ended("2468", {"1357", "2486"}, GameOutcome::GaveUp, 61);
+    hard.hardMode = true;
+    QTest::newRow("hard mode without help") << hard << ShareSymbols::Colours
+                                            << u"Quorvane, a random game: not found\n"
+                                               u"Time played: 0:01:01\n"
+                                               u"Hard mode\n"
+                                               u"⚪⚪⚪⚪\n🟢🟢🔴🔴"_s;
+    hard.help = {{1, HelpKind::List}, {2, HelpKind::Hint}, {2, HelpKind::List}};
+    QTest::newRow("hard mode with one of each kind of help and two lists, with shapes")
+        << hard << ShareSymbols::Shapes
+        << u"Quorvane, a random game: not found\n"
+           u"Time played: 0:01:01\n"
+           u"Hard mode\n"
+           u"Help: 1 hint, 2 lists\n"
+           u"➖➖➖➖\n🟢🟢⭕⭕"_s;
+    GameRecord oneCount = ended("9876", {}, GameOutcome::GaveUp, 3, date("2027-01-01"));
+    oneCount.help = {{0, HelpKind::Count}};
+    QTest::newRow("a count asked before the first row")
+        << oneCount << ShareSymbols::Colours
+        << u"Quorvane, the day's game of 2027-01-01: not found\n"
+           u"Time played: 0:00:03\n"
+           u"Help: 1 count"_s;
 }
 
 void TestDaily::sharedText()
@@ -277,9 +319,11 @@ void TestDaily::sharedText()
     QFETCH(QString, text);
     const QString shared = shareText(game, symbols);
     QCOMPARE(shared, text);
-    // No digit of the secret or of a guess is told.
-    for (QChar c : shared.section(QLatin1Char('\n'), 2))
-        QVERIFY(!c.isDigit());
+    // No digit of the secret or of a guess is told: the rows' lines hold markers only.
+    const QStringList lines = shared.split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(lines.size() - game.rows.size()))
+        for (QChar c : line)
+            QVERIFY(!c.isDigit());
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestDaily)

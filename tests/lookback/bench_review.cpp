@@ -144,7 +144,7 @@ private slots:
             for (int r = 0; r < table->rowCount(); ++r) {
                 ++rows;
                 bool all = true;
-                for (int column = 7; column < table->columnCount(); ++column)
+                for (int column = 8; column < table->columnCount(); ++column)
                     all = all && !table->item(r, column)->text().contains(u"not proven");
                 proven += all;
             }

@@ -116,7 +116,7 @@ private slots:
             QCOMPARE(table->item(r, 1)->text(),
                      QStringList(digits.split(QString(), Qt::SkipEmptyParts)).join(u' '));
         }
-        QCOMPARE(table->item(0, 3)->text(), u"3024"_s);
+        QCOMPARE(table->item(0, 4)->text(), u"3024"_s);
         QVERIFY(review->findChild<QLabel *>(u"summaryLabel"_s)->text().startsWith(summary));
     }
 };

@@ -5,6 +5,7 @@
 #include "coach/analyst.h"
 #include "coach/coach.h"
 #include "coach/strategy.h"
+#include "fakes.h"
 #include "layouts/shapewidget.h"
 #include "lookback/review.h"
 #include "lookback/reviewwindow.h"
@@ -65,13 +66,16 @@ class TestReviewWindow : public QObject
     Q_OBJECT
 
     ScriptedHistory history;
+    test::FakeClipboard clipboard;
     std::unique_ptr<ReviewWindow> window;
 
     void open(const QList<GameRecord> &games,
-              HistoryRead::Status status = HistoryRead::Status::Read)
+              HistoryRead::Status status = HistoryRead::Status::Read, bool withClipboard = false)
     {
         history.read = {status, games};
         window = std::make_unique<ReviewWindow>(history);
+        if (withClipboard)
+            window->setClipboard(&clipboard);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -89,7 +93,11 @@ class TestReviewWindow : public QObject
 private slots:
     // Figures in the C locale's spelling, whatever the machine's.
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        clipboard.text.clear();
+    }
 
     void rowsOfAWonGame()
     {
@@ -99,8 +107,8 @@ private slots:
         // Shown at once, before the coach has worked out its rows to expect: their cells are
         // empty and say so to a screen reader.
         QCOMPARE(table()->rowCount(), 3);
-        QCOMPARE(cell(0, 7), QString());
-        QCOMPARE(table()->item(0, 7)->data(Qt::AccessibleTextRole).toString(),
+        QCOMPARE(cell(0, 8), QString());
+        QCOMPARE(table()->item(0, 8)->data(Qt::AccessibleTextRole).toString(),
                  u"Being worked out"_s);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->windowTitle(), QStringLiteral("The Quorvane - Review"));
@@ -116,25 +124,25 @@ private slots:
         for (int r = 0; r < 3; ++r) {
             QCOMPARE(cell(r, 0), QString::number(r + 1));
             QCOMPARE(cell(r, 1), guesses[r]);
-            QCOMPARE(cell(r, 5), could[r]);
+            QCOMPARE(cell(r, 6), could[r]);
             if (r > 0)
-                QCOMPARE(cell(r, 3), cell(r - 1, 4));
+                QCOMPARE(cell(r, 4), cell(r - 1, 5));
         }
         // Read in order, the red 3 before the green 4 leaves 240 secrets; read by counts, 480.
-        QCOMPARE(cell(0, 3), QStringLiteral("3024"));
-        QCOMPARE(cell(0, 4), QStringLiteral("240"));
+        QCOMPARE(cell(0, 4), QStringLiteral("3024"));
+        QCOMPARE(cell(0, 5), QStringLiteral("240"));
         QCOMPARE(Coach(Coach::boardAlphabet(), Marking::Counts)
                      .consistentCount({{{1, 2, 3, 4}, evaluateRow(kSecret, {1, 2, 3, 4})}}),
                  480);
-        QCOMPARE(cell(2, 4), QStringLiteral("1"));
+        QCOMPARE(cell(2, 5), QStringLiteral("1"));
 
         // What the player's guess leaves, as the coach figures it.
         const Coach coach;
         const GameReview review = coach.review(kSecret, {{1, 2, 3, 4}, {5, 5, 6, 6}, kSecret});
         for (int r = 0; r < 3; ++r) {
             const RowReview &figures = review.rows[std::size_t(r)];
-            QCOMPARE(cell(r, 4), QString::number(figures.consistentAfter));
-            QCOMPARE(cell(r, 6), QString::number(figures.played.expectedLeft, 'f', 1));
+            QCOMPARE(cell(r, 5), QString::number(figures.consistentAfter));
+            QCOMPARE(cell(r, 7), QString::number(figures.played.expectedLeft, 'f', 1));
         }
 
         // The rows to expect come in; each is the analyst's, unless the time ran out first,
@@ -149,21 +157,21 @@ private slots:
             const ReviewedVerdict expected = verdictTexts(
                 analyst.verdict(position, guess, QDeadlineTimer(QDeadlineTimer::Forever)));
             position.push_back({guess, evaluateRow(kSecret, guess)});
-            QVERIFY(table()->item(r, 7)->data(Qt::AccessibleTextRole).isNull());
-            for (int column : {7, 9, 10})
+            QVERIFY(table()->item(r, 8)->data(Qt::AccessibleTextRole).isNull());
+            for (int column : {8, 10, 11})
                 QVERIFY2(!cell(r, column).isEmpty(), qPrintable(QString::number(column)));
-            if (!cell(r, 7).contains(u"not proven"_s))
-                QCOMPARE(cell(r, 7), expected.playerRows);
-            if (!cell(r, 9).contains(u"not proven"_s)) {
-                QCOMPARE(cell(r, 8), expected.coachGuess);
-                QCOMPARE(cell(r, 9), expected.coachRows);
+            if (!cell(r, 8).contains(u"not proven"_s))
+                QCOMPARE(cell(r, 8), expected.playerRows);
+            if (!cell(r, 10).contains(u"not proven"_s)) {
+                QCOMPARE(cell(r, 9), expected.coachGuess);
+                QCOMPARE(cell(r, 10), expected.coachRows);
             }
-            if (!cell(r, 10).contains(u"not proven"_s))
-                QCOMPARE(cell(r, 10), expected.cost);
+            if (!cell(r, 11).contains(u"not proven"_s))
+                QCOMPARE(cell(r, 11), expected.cost);
         }
         // The first row: every first guess of four different digits is alike, and costs nothing.
-        QCOMPARE(cell(0, 7), cell(0, 9));
-        QVERIFY2(cell(0, 10).startsWith(u"0.00"_s), qPrintable(cell(0, 10)));
+        QCOMPARE(cell(0, 8), cell(0, 10));
+        QVERIFY2(cell(0, 11).startsWith(u"0.00"_s), qPrintable(cell(0, 11)));
         QCOMPARE(label("summaryLabel"),
                  QStringLiteral("Found in row 3. The coach's own play finds this secret in row %1.")
                      .arg(strategy.play(kSecret).size()));
@@ -264,8 +272,9 @@ private slots:
         QCOMPARE(label("messageText"), message);
         QVERIFY(!button("olderButton")->isEnabled());
         QVERIFY(!button("newerButton")->isEnabled());
-        // Nothing here moves or starts a history.
-        QCOMPARE(window->findChildren<QPushButton *>().size(), 3);
+        // Nothing here moves or starts a history, nor is there a game to copy.
+        QCOMPARE(window->findChildren<QPushButton *>().size(), 4);
+        QVERIFY(!button("copyButton")->isEnabled());
     }
 
     void olderAndNewer()
@@ -323,16 +332,218 @@ private slots:
         QVERIFY(access && access->tableInterface());
         QAccessibleTableInterface *grid = access->tableInterface();
         QCOMPARE(grid->rowCount(), 3);
-        QCOMPARE(grid->columnCount(), 11);
+        QCOMPARE(grid->columnCount(), 12);
         QCOMPARE(grid->cellAt(0, 2)->text(QAccessible::Name),
                  QStringLiteral("not in place, in place"));
-        QCOMPARE(grid->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("3024"));
-        QCOMPARE(grid->columnDescription(3), QStringLiteral("Possible\nbefore"));
+        QCOMPARE(grid->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("3024"));
+        QCOMPARE(grid->columnDescription(4), QStringLiteral("Possible\nbefore"));
         for (const char *name : {"olderButton", "newerButton", "closeButton"})
             QVERIFY(!button(name)->accessibleName().isEmpty());
 
         QTest::keyClick(window.get(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+    }
+
+    // Which game it was, the day's with its date in the player's long format, and whether in
+    // hard mode; shown for a game without rows as well.
+    void whichGame_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("hardMode");
+        QTest::addColumn<QString>("text");
+        const QDate day(2026, 12, 18);
+        QTest::newRow("a random game") << QDate() << false << u"A random game"_s;
+        QTest::newRow("a random game in hard mode")
+            << QDate() << true << u"A random game, in hard mode"_s;
+        QTest::newRow("the day's game")
+            << day << false << u"The day's game of Friday, 18 December 2026"_s;
+        QTest::newRow("the day's game in hard mode")
+            << day << true << u"The day's game of Friday, 18 December 2026, in hard mode"_s;
+    }
+    void whichGame()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, hardMode);
+        QFETCH(QString, text);
+        GameRecord rows = wonInThree();
+        GameRecord none = recordedGame(GameOutcome::GaveUp, {});
+        for (GameRecord *game : {&rows, &none}) {
+            game->day = day;
+            game->hardMode = hardMode;
+        }
+        // A random game shown after the day's, and the other way round: nothing stays behind.
+        GameRecord other = wonInThree();
+        other.day = day.isValid() ? QDate() : QDate(2027, 1, 1);
+        other.hardMode = !hardMode;
+        open({none, rows, other});
+        QTest::mouseClick(button("olderButton"), Qt::LeftButton);
+        QCOMPARE(window->page(), ReviewWindow::Page::Rows);
+        QCOMPARE(label("whichGameLabel"), text);
+        QTest::mouseClick(button("olderButton"), Qt::LeftButton);
+        QCOMPARE(window->page(), ReviewWindow::Page::Message);
+        QCOMPARE(label("whichGameLabel"), text);
+    }
+
+    // The help asked for, on the row that was open then; help in the row open when the game
+    // ended, which was never submitted, in a line of its own.
+    void helpByRow_data()
+    {
+        QTest::addColumn<GameRecord>("game");
+        QTest::addColumn<QStringList>("cells"); // the Help column, row by row
+        QTest::addColumn<QString>("elsewhere"); // the line under the rows; empty: none shown
+
+        QTest::newRow("no help") << wonInThree() << QStringList{{}, {}, {}} << QString();
+        GameRecord helped = wonInThree();
+        helped.help = {
+            {0, HelpKind::Count}, {2, HelpKind::List}, {2, HelpKind::Hint}, {0, HelpKind::Count}};
+        QTest::newRow("help on submitted rows, in the order asked")
+            << helped << QStringList{u"count, count"_s, {}, u"list, hint"_s} << QString();
+        GameRecord gaveUp = recordedGame(GameOutcome::GaveUp, {{1, 2, 3, 4}, {5, 6, 7, 8}});
+        gaveUp.help = {{2, HelpKind::Count}, {1, HelpKind::Hint}, {2, HelpKind::Hint}};
+        QTest::newRow("help in the row left open")
+            << gaveUp << QStringList{{}, u"hint"_s}
+            << u"Help in row 3, never submitted: count, hint"_s;
+        GameRecord before = recordedGame(GameOutcome::Quit, {});
+        before.help = {{0, HelpKind::List}};
+        QTest::newRow("help before the first row")
+            << before << QStringList() << u"Help in row 1, never submitted: list"_s;
+    }
+    void helpByRow()
+    {
+        QFETCH(GameRecord, game);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, elsewhere);
+        open({game});
+        QCOMPARE(table()->horizontalHeaderItem(3)->text(), u"Help"_s);
+        QCOMPARE(window->page(),
+                 cells.isEmpty() ? ReviewWindow::Page::Message : ReviewWindow::Page::Rows);
+        if (!cells.isEmpty()) {
+            QStringList shown;
+            for (int r = 0; r < table()->rowCount(); ++r)
+                shown << cell(r, 3);
+            QCOMPARE(shown, cells);
+        }
+        auto *line = window->findChild<QLabel *>(u"helpElsewhereLabel"_s);
+        QCOMPARE(line->isVisible(), !elsewhere.isEmpty());
+        if (!elsewhere.isEmpty()) {
+            QCOMPARE(line->text(), elsewhere);
+            QCOMPARE(line->accessibleName(), elsewhere);
+        }
+    }
+
+    // The text to share of the game shown, its markers drawn as the review draws them.
+    void copyResult_data()
+    {
+        QTest::addColumn<bool>("shapes");
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the day's game") << false << false
+                                        << u"Quorvane, the day's game of 2026-03-14: 3/10\n"
+                                           u"Time played: 0:01:35\n"
+                                           u"Hard mode\n"
+                                           u"Help: 1 hint\n"
+                                           u"🔴🟢⚪⚪\n🟢⚪⚪⚪\n🟢🟢🟢🟢"_s;
+        QTest::newRow("the day's game, with shapes")
+            << true << false
+            << u"Quorvane, the day's game of 2026-03-14: 3/10\n"
+               u"Time played: 0:01:35\n"
+               u"Hard mode\n"
+               u"Help: 1 hint\n"
+               u"⭕🟢➖➖\n🟢➖➖➖\n🟢🟢🟢🟢"_s;
+        QTest::newRow("the older game shown") << false << true
+                                              << u"Quorvane, a random game: not found\n"
+                                                 u"Time played: 0:01:35\n"
+                                                 u"🔴🟢⚪⚪"_s;
+    }
+    void copyResult()
+    {
+        QFETCH(bool, shapes);
+        QFETCH(bool, older);
+        QFETCH(QString, text);
+        GameRecord day = wonInThree();
+        day.day = QDate(2026, 3, 14);
+        day.hardMode = true;
+        day.help = {{1, HelpKind::Hint}};
+        open({recordedGame(GameOutcome::GaveUp, {{1, 2, 3, 4}}), day}, HistoryRead::Status::Read,
+             true);
+        window->setMarkerShapes(shapes);
+        if (older)
+            QTest::mouseClick(button("olderButton"), Qt::LeftButton);
+        QVERIFY(button("copyButton")->isVisible());
+        QCOMPARE(label("copiedLabel"), QString());
+        QTest::mouseClick(button("copyButton"), Qt::LeftButton);
+        QCOMPARE(clipboard.text, text);
+        QCOMPARE(label("copiedLabel"), u"Copied."_s);
+        // Another game shown: what was copied is no longer said.
+        QTest::mouseClick(button(older ? "newerButton" : "olderButton"), Qt::LeftButton);
+        QCOMPARE(label("copiedLabel"), QString());
+    }
+
+    // A game recorded before the history kept its rows has none to share: the button shows
+    // but cannot be pressed. Without a clipboard, there is no button.
+    void notCopied_data()
+    {
+        QTest::addColumn<GameRecord>("game");
+        QTest::addColumn<bool>("withClipboard");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+        GameRecord before = wonInThree();
+        before.rowsKept = false;
+        before.rows.clear();
+        QTest::newRow("played before reviews") << before << true << true << false;
+        QTest::newRow("kept, given up before row 1")
+            << recordedGame(GameOutcome::GaveUp, {}) << true << true << true;
+        QTest::newRow("no clipboard") << wonInThree() << false << false << false;
+    }
+    void notCopied()
+    {
+        QFETCH(GameRecord, game);
+        QFETCH(bool, withClipboard);
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        // Shown after a game that can be copied.
+        open({game, wonInThree()}, HistoryRead::Status::Read, withClipboard);
+        QCOMPARE(button("copyButton")->isVisible(), visible);
+        QVERIFY(!visible || button("copyButton")->isEnabled());
+        QTest::mouseClick(button("olderButton"), Qt::LeftButton);
+        QCOMPARE(window->shownGame(), 1);
+        QCOMPARE(button("copyButton")->isVisible(), visible);
+        QCOMPARE(visible && button("copyButton")->isEnabled(), enabled);
+        QTest::mouseClick(button("copyButton"), Qt::LeftButton);
+        window->copyResult();
+        QCOMPARE(clipboard.text.isEmpty(), !enabled);
+    }
+
+    // The button is reached by Tab and by Alt+R, and is named for a screen reader.
+    void copyFromTheKeyboard()
+    {
+        open({wonInThree()}, HistoryRead::Status::Read, true);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        table()->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order,
+                 (QStringList{u"rowsTable"_s, u"copyButton"_s, u"closeButton"_s, u"rowsTable"_s}));
+        QPushButton *copy = button("copyButton");
+        QCOMPARE(copy->accessibleName(), u"Copy result"_s);
+        QVERIFY(!copy->accessibleDescription().isEmpty());
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(copy);
+        QCOMPARE(access->text(QAccessible::Name), u"Copy result"_s);
+        QCOMPARE(access->role(), QAccessible::Button);
+
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(clipboard.text.startsWith(u"Quorvane, a random game: 3/10"_s));
+        clipboard.text.clear();
+        copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(copy, Qt::Key_Space);
+        QVERIFY(clipboard.text.startsWith(u"Quorvane, a random game: 3/10"_s));
+        auto *copied = window->findChild<QLabel *>(u"copiedLabel"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(copied)->text(QAccessible::Name),
+                 u"Copied."_s);
     }
 
     // The coach lives while the window shows a game and is given back when it closes; shown

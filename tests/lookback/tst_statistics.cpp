@@ -3,20 +3,32 @@
 #include "testhome.h"
 
 using namespace quorvane;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(quorvane::DayFigures)
 
 namespace {
 
 // A history written as words, oldest game first: "W3/60" a win in row 3 after 60 seconds,
-// "U" a used-up board, "G" given up, "Q" quit; a loss may carry its seconds too ("G/5"). The
-// score after game i is i / 4, so that the order of the scores shows.
+// "U" a used-up board, "G" given up, "Q" quit; a loss may carry its seconds too ("G/5"). A word
+// ending in "+" took help (a hint), one ending in "!" was played in hard mode ("W2/30!+": both).
+// The score after game i is i / 4, so that the order of the scores shows.
 QList<GameRecord> history(const QString &words)
 {
     QList<GameRecord> games;
     const QStringList parts = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &word : parts) {
+    for (QString word : parts) {
         GameRecord game;
         game.started =
             QDateTime(QDate(2025, 3, 14), QTime(12, 0), Qt::UTC).addSecs(600 * games.size());
+        if (word.endsWith(QLatin1Char('+'))) {
+            game.help = {{0, HelpKind::Hint}};
+            word.chop(1);
+        }
+        if (word.endsWith(QLatin1Char('!'))) {
+            game.hardMode = true;
+            word.chop(1);
+        }
         const QStringList fields = word.mid(1).split(QLatin1Char('/'));
         switch (word.front().toLatin1()) {
         case 'W':
@@ -59,6 +71,10 @@ private slots:
     void figures_data();
     void figures();
     void textsFollowNumberSettings();
+    void helpAndHardMode_data();
+    void helpAndHardMode();
+    void dayFiguresShown_data();
+    void dayFiguresShown();
     void duration_data();
     void duration();
 };
@@ -146,6 +162,79 @@ void TestStatistics::textsFollowNumberSettings()
     QCOMPARE(texts.winRate, QStringLiteral("66,7%"));
     QCOMPARE(texts.averageRow, QStringLiteral("1,5"));
     QCOMPARE(texts.fastestWin, QStringLiteral("0:00:10"));
+}
+
+void TestStatistics::helpAndHardMode_data()
+{
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<int>("won");
+    QTest::addColumn<int>("wonWithoutHelp");
+    QTest::addColumn<QString>("averageRow");
+    QTest::addColumn<QString>("bestRow");
+    QTest::addColumn<QString>("fastestWin");
+    QTest::addColumn<int>("longestStreak");
+    QTest::addColumn<int>("hardModePlayed");
+    QTest::addColumn<int>("hardModeWon");
+
+    const QString none = QStringLiteral("none");
+    // A win with help is a win: it counts in the wins, the average and the streaks; only the
+    // best and the fastest leave it out.
+    QTest::newRow("the best and the fastest wins took help")
+        << QStringLiteral("W1/10+ W4/100 W2/20+ W5/90") << 4 << 2 << QStringLiteral("3.0")
+        << QStringLiteral("4") << QStringLiteral("0:01:30") << 4 << 0 << 0;
+    QTest::newRow("every win took help") << QStringLiteral("W2/30+ G W3/40+") << 2 << 0
+                                         << QStringLiteral("2.5") << none << none << 1 << 0 << 0;
+    QTest::newRow("a loss with help changes nothing")
+        << QStringLiteral("G/5+ W6/200 U+") << 1 << 1 << QStringLiteral("6.0")
+        << QStringLiteral("6") << QStringLiteral("0:03:20") << 1 << 0 << 0;
+    QTest::newRow("hard mode: wins and losses")
+        << QStringLiteral("W3/60! G! W2/50 U! W4/70!+ Q!") << 3 << 2 << QStringLiteral("3.0")
+        << QStringLiteral("2") << QStringLiteral("0:00:50") << 1 << 5 << 2;
+    QTest::newRow("a hard-mode win outside the board is no win")
+        << QStringLiteral("W11/10! W0/10!") << 0 << 0 << none << none << none << 0 << 2 << 0;
+}
+
+void TestStatistics::helpAndHardMode()
+{
+    QFETCH(QString, games);
+    const Statistics figures = computeStatistics(history(games));
+    const StatisticsTexts texts = statisticsTexts(figures, QLocale::c());
+    QTEST(figures.won, "won");
+    QTEST(figures.wonWithoutHelp, "wonWithoutHelp");
+    QTEST(texts.averageRow, "averageRow");
+    QTEST(texts.bestRow, "bestRow");
+    QTEST(texts.fastestWin, "fastestWin");
+    QTEST(figures.longestStreak, "longestStreak");
+    QTEST(figures.hardModePlayed, "hardModePlayed");
+    QTEST(figures.hardModeWon, "hardModeWon");
+    QCOMPARE(texts.wonWithoutHelp, QString::number(figures.wonWithoutHelp));
+    QCOMPARE(texts.hardModePlayed, QString::number(figures.hardModePlayed));
+    QCOMPARE(texts.hardModeWon, QString::number(figures.hardModeWon));
+}
+
+void TestStatistics::dayFiguresShown_data()
+{
+    QTest::addColumn<DayFigures>("figures");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts"); // played, won, current run, best run
+
+    // Each figure different, so that none shows in another's place.
+    const DayFigures days{40, 31, 2, 9, {}};
+    QTest::newRow("in English") << days << QLocale::c()
+                                << QStringList{u"40"_s, u"31"_s, u"2"_s, u"9"_s};
+    QTest::newRow("none played") << DayFigures{} << QLocale::c()
+                                 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+    QTest::newRow("years of days, in German")
+        << DayFigures{1500, 1234, 1001, 1100, {}} << QLocale(QLocale::German, QLocale::Germany)
+        << QStringList{u"1.500"_s, u"1.234"_s, u"1.001"_s, u"1.100"_s};
+}
+
+void TestStatistics::dayFiguresShown()
+{
+    QFETCH(DayFigures, figures);
+    QFETCH(QLocale, locale);
+    const DayStatisticsTexts texts = dayStatisticsTexts(figures, locale);
+    QTEST((QStringList{texts.played, texts.won, texts.currentRun, texts.bestRun}), "texts");
 }
 
 void TestStatistics::duration_data()

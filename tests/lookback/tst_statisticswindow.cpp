@@ -11,9 +11,11 @@
 #include <QPushButton>
 
 using namespace quorvane;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(HistoryRead::Status)
 Q_DECLARE_METATYPE(StatisticsWindow::Page)
+Q_DECLARE_METATYPE(GameRecord)
 
 namespace {
 
@@ -33,6 +35,14 @@ QList<GameRecord> shortHistory()
     return {game(GameOutcome::Won, 3, 60, 4.0),  game(GameOutcome::GaveUp, 2, 20, 0.5),
             game(GameOutcome::Won, 1, 30, 6.5),  game(GameOutcome::UsedUp, 10, 400, 6.25),
             game(GameOutcome::Won, 2, 45, 11.0), game(GameOutcome::Won, 2, 50, 15.5)};
+}
+
+// A game of the day `iso`, won in `rows` rows or, with rows 0, given up.
+GameRecord dayPlayed(const char *iso, int rows)
+{
+    GameRecord played = game(rows > 0 ? GameOutcome::Won : GameOutcome::GaveUp, rows, 40, 1.0);
+    played.day = QDate::fromString(QLatin1String(iso), Qt::ISODate);
+    return played;
 }
 
 // What a screen reader finds in the window: every visible element, in the window's order.
@@ -111,6 +121,10 @@ private slots:
 
     void emptyHistory();
     void shortHistoryFigures();
+    void dayFigures_data();
+    void dayFigures();
+    void runEndsOnTheClocksDay();
+    void helpAndHardMode();
     void winsByRowBars();
     void scoreLine();
     void scoreLineOfAThousandGames();
@@ -163,16 +177,41 @@ void TestStatisticsWindow::shortHistoryFigures()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
-    QCOMPARE(
-        visibleTexts(&window),
-        QStringList({QStringLiteral("Games played"), QStringLiteral("6"),
-                     QStringLiteral("Games won"), QStringLiteral("4"), QStringLiteral("Win rate"),
-                     QStringLiteral("66.7%"), QStringLiteral("Average winning row"),
-                     QStringLiteral("2.0"), QStringLiteral("Best row"), QStringLiteral("1"),
-                     QStringLiteral("Fastest win"), QStringLiteral("0:00:30"),
-                     QStringLiteral("Current winning streak"), QStringLiteral("2"),
-                     QStringLiteral("Longest winning streak"), QStringLiteral("2"),
-                     QStringLiteral("Wins by row"), QStringLiteral("Score after each game")}));
+    QCOMPARE(visibleTexts(&window), QStringList({u"All games"_s,
+                                                 u"Games played"_s,
+                                                 u"6"_s,
+                                                 u"Games won"_s,
+                                                 u"4"_s,
+                                                 u"Won without help"_s,
+                                                 u"4"_s,
+                                                 u"Win rate"_s,
+                                                 u"66.7%"_s,
+                                                 u"Average winning row"_s,
+                                                 u"2.0"_s,
+                                                 u"Best row without help"_s,
+                                                 u"1"_s,
+                                                 u"Fastest win without help"_s,
+                                                 u"0:00:30"_s,
+                                                 u"Current winning streak"_s,
+                                                 u"2"_s,
+                                                 u"Longest winning streak"_s,
+                                                 u"2"_s,
+                                                 u"The day's games"_s,
+                                                 u"Days played"_s,
+                                                 u"0"_s,
+                                                 u"Days won"_s,
+                                                 u"0"_s,
+                                                 u"Current run of days"_s,
+                                                 u"0"_s,
+                                                 u"Best run of days"_s,
+                                                 u"0"_s,
+                                                 u"Played in hard mode"_s,
+                                                 u"0"_s,
+                                                 u"Won in hard mode"_s,
+                                                 u"0"_s,
+                                                 u"Wins by row"_s,
+                                                 u"Days won by row"_s,
+                                                 u"Score after each game"_s}));
 
     auto *bars =
         visibleElement<WinsByRowChart>(&window, QAccessible::Chart, QStringLiteral("Wins by row"));
@@ -186,6 +225,127 @@ void TestStatisticsWindow::shortHistoryFigures()
     QCOMPARE(line->accessibleDescription(),
              QStringLiteral("The score after each of 6 games: 4.000 after the first, 15.500 "
                             "after the last, lowest 0.500, highest 15.500."));
+}
+
+void TestStatisticsWindow::dayFigures_data()
+{
+    QTest::addColumn<QList<GameRecord>>("games");
+    QTest::addColumn<QStringList>("figures"); // days played, won, current run, best run
+    QTest::addColumn<QList<int>>("daysWonByRow");
+
+    // Today is 2026-12-18 throughout; random games stand between the days.
+    const GameRecord random = game(GameOutcome::Won, 1, 10, 1.0);
+    QTest::newRow("no day's game")
+        << QList<GameRecord>{random, random} << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}
+        << QList<int>(10, 0);
+    QTest::newRow("a run across a day not played")
+        << QList<GameRecord>{dayPlayed("2026-12-12", 3), dayPlayed("2026-12-13", 2),
+                             dayPlayed("2026-12-14", 2), random,
+                             dayPlayed("2026-12-16", 5), dayPlayed("2026-12-17", 4)}
+        << QStringList{u"5"_s, u"5"_s, u"2"_s, u"3"_s} << QList<int>{0, 2, 1, 1, 1, 0, 0, 0, 0, 0};
+    QTest::newRow("a day lost, today won")
+        << QList<GameRecord>{dayPlayed("2026-12-15", 1), dayPlayed("2026-12-16", 0), random,
+                             dayPlayed("2026-12-17", 6), dayPlayed("2026-12-18", 6)}
+        << QStringList{u"4"_s, u"3"_s, u"2"_s, u"2"_s} << QList<int>{1, 0, 0, 0, 0, 2, 0, 0, 0, 0};
+    QTest::newRow("today lost") << QList<GameRecord>{dayPlayed("2026-12-17", 2),
+                                                     dayPlayed("2026-12-18", 0)}
+                                << QStringList{u"2"_s, u"1"_s, u"0"_s, u"1"_s}
+                                << QList<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+// The day's games apart: the days played and won, the runs of days won up to the window's
+// today, and a chart of the rows the days won took beside that of every win.
+void TestStatisticsWindow::dayFigures()
+{
+    QFETCH(QList<GameRecord>, games);
+    QFETCH(QStringList, figures);
+    QFETCH(QList<int>, daysWonByRow);
+    ScriptedHistory days(HistoryRead::Status::Read);
+    days.read.games = games;
+    StatisticsWindow window(days);
+    window.setToday([] { return QDate(2026, 12, 18); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
+
+    const QStringList texts = visibleTexts(&window);
+    const qsizetype at = texts.indexOf(u"The day's games"_s);
+    QVERIFY(at >= 0);
+    QCOMPARE(texts.mid(at + 1, 8), QStringList({u"Days played"_s, figures[0], u"Days won"_s,
+                                                figures[1], u"Current run of days"_s, figures[2],
+                                                u"Best run of days"_s, figures[3]}));
+    // All games still count every game, the day's among them.
+    QCOMPARE(texts.mid(1, 2), QStringList({u"Games played"_s, QString::number(games.size())}));
+
+    auto *chart = visibleElement<WinsByRowChart>(&window, QAccessible::Chart, u"Days won by row"_s);
+    QVERIFY(chart);
+    QCOMPARE(chart->wins(), daysWonByRow);
+    auto *all = visibleElement<WinsByRowChart>(&window, QAccessible::Chart, u"Wins by row"_s);
+    QVERIFY(all);
+    QVERIFY(all != chart);
+}
+
+// The run of days is counted up to the day the window's clock says when the history is read:
+// a day later, a day's game not yet played still leaves yesterday's run; two days later, none.
+void TestStatisticsWindow::runEndsOnTheClocksDay()
+{
+    ScriptedHistory days(HistoryRead::Status::Read);
+    days.read.games = {dayPlayed("2026-12-16", 3), dayPlayed("2026-12-17", 4)};
+    QDate today(2026, 12, 17);
+    StatisticsWindow window(days);
+    window.setToday([&today] { return today; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto currentRun = [&window] {
+        const QStringList texts = visibleTexts(&window);
+        return texts.value(texts.indexOf(u"Current run of days"_s) + 1);
+    };
+    QCOMPARE(currentRun(), u"2"_s);
+    today = QDate(2026, 12, 18);
+    window.refresh();
+    QCOMPARE(currentRun(), u"2"_s);
+    today = QDate(2026, 12, 19);
+    window.refresh();
+    QCOMPARE(currentRun(), u"0"_s);
+}
+
+// Wins with help count as wins but never as the best or the fastest; hard mode apart.
+void TestStatisticsWindow::helpAndHardMode()
+{
+    GameRecord quickWithHint = game(GameOutcome::Won, 1, 5, 1.0);
+    quickWithHint.help = {{0, HelpKind::Hint}};
+    GameRecord hardWin = game(GameOutcome::Won, 4, 300, 2.0);
+    hardWin.hardMode = true;
+    GameRecord hardLoss = game(GameOutcome::UsedUp, 10, 500, 1.0);
+    hardLoss.hardMode = true;
+    hardLoss.help = {{3, HelpKind::Count}, {9, HelpKind::List}};
+    GameRecord counted = game(GameOutcome::Won, 3, 200, 3.0);
+    counted.help = {{1, HelpKind::Count}};
+    ScriptedHistory helped(HistoryRead::Status::Read);
+    helped.read.games = {quickWithHint, hardWin, hardLoss, counted};
+    StatisticsWindow window(helped);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList texts = visibleTexts(&window);
+    const auto figure = [&texts](const QString &caption) {
+        const qsizetype at = texts.indexOf(caption);
+        return at < 0 ? u"(no %1)"_s.arg(caption) : texts.value(at + 1);
+    };
+    QCOMPARE(figure(u"Games won"_s), u"3"_s);
+    QCOMPARE(figure(u"Won without help"_s), u"1"_s);
+    QCOMPARE(figure(u"Average winning row"_s), u"2.7"_s);
+    QCOMPARE(figure(u"Best row without help"_s), u"4"_s);
+    QCOMPARE(figure(u"Fastest win without help"_s), u"0:05:00"_s);
+    QCOMPARE(figure(u"Played in hard mode"_s), u"2"_s);
+    QCOMPARE(figure(u"Won in hard mode"_s), u"1"_s);
+
+    // Every win with help: no best and no fastest.
+    helped.read.games = {quickWithHint, counted};
+    window.refresh();
+    const QStringList again = visibleTexts(&window);
+    QCOMPARE(again.value(again.indexOf(u"Best row without help"_s) + 1), u"none"_s);
+    QCOMPARE(again.value(again.indexOf(u"Fastest win without help"_s) + 1), u"none"_s);
+    QCOMPARE(again.value(again.indexOf(u"Won without help"_s) + 1), u"0"_s);
 }
 
 // One bar per row in its own slot, standing on the axis, as high as its wins against the
@@ -299,13 +459,13 @@ void TestStatisticsWindow::readsTheHistoryWhenShown()
     QVERIFY(m_history->record(shortHistory().first()));
     window.refresh();
     QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
-    QCOMPARE(visibleTexts(&window).mid(0, 2),
+    QCOMPARE(visibleTexts(&window).mid(1, 2),
              QStringList({QStringLiteral("Games played"), QStringLiteral("1")}));
 
     window.hide();
     QVERIFY(m_history->record(shortHistory().last()));
     window.show();
-    QCOMPARE(visibleTexts(&window).mid(0, 2),
+    QCOMPARE(visibleTexts(&window).mid(1, 2),
              QStringList({QStringLiteral("Games played"), QStringLiteral("2")}));
 }
 
@@ -371,7 +531,7 @@ void TestStatisticsWindow::historyNotShown()
     busy.read = {HistoryRead::Status::Read, shortHistory()};
     window.refresh();
     QCOMPARE(window.page(), StatisticsWindow::Page::Figures);
-    QCOMPARE(visibleTexts(&window).mid(0, 2),
+    QCOMPARE(visibleTexts(&window).mid(1, 2),
              QStringList({QStringLiteral("Games played"), QStringLiteral("6")}));
     QCOMPARE(busy.startNewCalls, 0);
 }
@@ -399,6 +559,7 @@ void TestStatisticsWindow::keyboardAndNames_data()
 
     QTest::newRow("figures") << QByteArray("short")
                              << QStringList({QStringLiteral("Close"), QStringLiteral("Wins by row"),
+                                             QStringLiteral("Days won by row"),
                                              QStringLiteral("Score after each game")});
     QTest::newRow("no games") << QByteArray("empty") << QStringList(QStringLiteral("Close"));
     QTest::newRow("in use") << QByteArray("in use") << QStringList(QStringLiteral("Close"));
@@ -472,7 +633,7 @@ void TestStatisticsWindow::lightUnderADarkPalette()
             ++labels;
         }
     }
-    QCOMPARE(labels, 18);
+    QCOMPARE(labels, 35);
     QCOMPARE(image.pixelColor(2, 2), QColor(0xef, 0xef, 0xef));
     auto *chart = visibleElement<ScoreChart>(&window, QAccessible::Chart,
                                              QStringLiteral("Score after each game"));

@@ -54,19 +54,34 @@ inline std::unique_ptr<QWidget> buildWindow(const QString &which, GameFixture &f
         lost.outcome = GameOutcome::GaveUp;
         lost.scoreChange = -4.1;
         lost.scoreAfter = 8.8;
-        fixture.history.games = {won, lost, won};
+        // The day's games of the last two days, one of them in hard mode, and a win with help.
+        GameRecord yesterday = won;
+        yesterday.day = QDate::currentDate().addDays(-1);
+        yesterday.hardMode = true;
+        GameRecord today = won;
+        today.day = QDate::currentDate();
+        GameRecord helped = won;
+        helped.help = {{0, HelpKind::Count}, {1, HelpKind::Hint}};
+        fixture.history.games = {won, lost, yesterday, helped, today};
         window = std::make_unique<StatisticsWindow>(fixture.history);
     } else if (which == QLatin1String("review")) {
-        GameRecord won;
-        won.started = QDateTime::currentDateTimeUtc();
-        won.outcome = GameOutcome::Won;
-        won.rowsUsed = 2;
-        won.rowsKept = true;
-        won.secret = {5, 3, 8, 4};
-        for (const Digits &guess : {Digits{1, 2, 3, 4}, won.secret})
-            won.rows << PlayedGuess{guess, evaluateRow(won.secret, guess)};
-        fixture.history.games = {won};
-        window = std::make_unique<ReviewWindow>(fixture.history);
+        // The day's game in hard mode, given up in its third row after a hint there, a count
+        // asked in the first.
+        GameRecord given;
+        given.started = QDateTime::currentDateTimeUtc();
+        given.outcome = GameOutcome::GaveUp;
+        given.rowsUsed = 2;
+        given.rowsKept = true;
+        given.secret = {5, 3, 8, 4};
+        for (const Digits &guess : {Digits{1, 2, 3, 4}, Digits{3, 5, 6, 4}})
+            given.rows << PlayedGuess{guess, evaluateRow(given.secret, guess)};
+        given.day = QDate::currentDate();
+        given.hardMode = true;
+        given.help = {{0, HelpKind::Count}, {2, HelpKind::Hint}};
+        fixture.history.games = {given};
+        auto review = std::make_unique<ReviewWindow>(fixture.history);
+        review->setClipboard(&fixture.clipboard);
+        window = std::move(review);
     }
     return window;
 }
