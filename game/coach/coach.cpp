@@ -274,7 +274,7 @@ Symmetry Coach::symmetryOf(const Node &node) const
                     m_secrets, node.ids);
 }
 
-int Coach::bestIn(const Node &node) const
+int Coach::bestIn(const Node &node, bool possibleOnly) const
 {
     const std::size_t n = node.ids.size();
     if (n == 0)
@@ -312,6 +312,8 @@ int Coach::bestIn(const Node &node) const
     for (quint16 id : node.ids)
         if (tryGuess(id))
             return best;
+    if (possibleOnly)
+        return best;
     std::size_t next = 0;
     for (int id = 0; id < int(m_secrets.size()); ++id) {
         if (next < n && node.ids[next] == id) {
@@ -328,6 +330,15 @@ std::optional<GuessFigures> Coach::bestGuess(const std::vector<PlayedRow> &posit
 {
     const Node node = nodeOf(position);
     const int best = bestIn(node);
+    if (best < 0)
+        return std::nullopt;
+    return figuresIn(node, m_secrets[std::size_t(best)]);
+}
+
+std::optional<GuessFigures> Coach::bestPossibleGuess(const std::vector<PlayedRow> &position) const
+{
+    const Node node = nodeOf(position);
+    const int best = bestIn(node, true);
     if (best < 0)
         return std::nullopt;
     return figuresIn(node, m_secrets[std::size_t(best)]);

@@ -138,6 +138,9 @@ public:
     // The coach's best guess in the position, a guess of four different digits; nullopt when
     // no secret is consistent with it.
     std::optional<GuessFigures> bestGuess(const std::vector<PlayedRow> &position) const;
+    // The same among the secrets still possible only: the best guess that could itself be the
+    // secret, as a player who never guesses against the rows must choose.
+    std::optional<GuessFigures> bestPossibleGuess(const std::vector<PlayedRow> &position) const;
 
     // The greedy guesses against `secret`, each the best guess after the rows before it, up to
     // and including the secret; none for a secret not among allSecrets().
@@ -165,7 +168,8 @@ private:
                                           const Digits &guess) const; // by marker code
     GuessFigures figuresIn(const Node &node, const Digits &guess) const;
     Symmetry symmetryOf(const Node &node) const;
-    int bestIn(const Node &node) const; // index into m_secrets, -1 for an empty node
+    // Index into m_secrets, -1 for an empty node; `possibleOnly`: among the node's secrets.
+    int bestIn(const Node &node, bool possibleOnly = false) const;
     qint64 treeRows(Node &node, int depth, CoachStrength &strength) const;
 
     std::vector<qint16> m_alphabet;

@@ -30,24 +30,35 @@ bool allDifferent(const Digits &d)
 
 CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, bool repeats)
 {
-    CodeGame game;
-    game.alphabet = alphabet;
-    std::sort(game.alphabet.begin(), game.alphabet.end());
-    for (qint16 a : game.alphabet)
-        for (qint16 b : game.alphabet)
-            for (qint16 c : game.alphabet)
-                for (qint16 d : game.alphabet) {
+    std::vector<qint16> sorted = alphabet;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<Digits> secrets, guesses;
+    for (qint16 a : sorted)
+        for (qint16 b : sorted)
+            for (qint16 c : sorted)
+                for (qint16 d : sorted) {
                     const Digits code{a, b, c, d};
                     const bool different = allDifferent(code);
                     if (different)
-                        game.secrets.push_back(code);
+                        secrets.push_back(code);
                     if (different || repeats)
-                        game.guesses.push_back(code);
+                        guesses.push_back(code);
                 }
-    const std::size_t secrets = game.secrets.size();
-    game.markers.resize(game.guesses.size() * secrets);
+    return makeDigitGame(sorted, marking, std::move(secrets), std::move(guesses));
+}
+
+CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking,
+                       std::vector<Digits> secrets, std::vector<Digits> guesses)
+{
+    CodeGame game;
+    game.alphabet = alphabet;
+    std::sort(game.alphabet.begin(), game.alphabet.end());
+    game.secrets = std::move(secrets);
+    game.guesses = std::move(guesses);
+    const std::size_t secretCount = game.secrets.size();
+    game.markers.resize(game.guesses.size() * secretCount);
     game.secretOfGuess.assign(game.guesses.size(), -1);
-    game.guessOfSecret.assign(secrets, -1);
+    game.guessOfSecret.assign(secretCount, -1);
 
     // A secret's digits by their places in the alphabet; a guess adds for each secret place
     // the marker its digit gets there (0 none, 1 green, 2 red, times 3^place), and the sum
@@ -55,8 +66,8 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, boo
     std::array<int, 16> placeOf{};
     for (std::size_t a = 0; a < game.alphabet.size(); ++a)
         placeOf[std::size_t(game.alphabet[a])] = int(a);
-    std::vector<std::array<quint8, 4>> places(secrets);
-    for (std::size_t i = 0; i < secrets; ++i)
+    std::vector<std::array<quint8, 4>> places(secretCount);
+    for (std::size_t i = 0; i < secretCount; ++i)
         for (std::size_t p = 0; p < 4; ++p)
             places[i][p] = quint8(placeOf[std::size_t(game.secrets[i][p])]);
     std::array<quint8, 81> codeOf{};
@@ -70,9 +81,11 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, boo
         codeOf[std::size_t(unpacked)] = quint8(markerCode(m, marking));
     }
 
+    bool repeats = false;
     std::size_t s = 0;
     for (std::size_t g = 0; g < game.guesses.size(); ++g) {
         const Digits &guess = game.guesses[g];
+        repeats = repeats || !allDifferent(guess);
         std::array<std::array<quint8, 16>, 4> add{};
         for (std::size_t a = 0; a < game.alphabet.size(); ++a) {
             int first = -1;
@@ -82,13 +95,15 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, boo
             for (int p = 0, weight = 1; p < 4; ++p, weight *= 3)
                 add[std::size_t(p)][a] = quint8(first < 0 ? 0 : first == p ? weight : 2 * weight);
         }
-        quint8 *row = game.markers.data() + g * secrets;
-        for (std::size_t i = 0; i < secrets; ++i) {
+        quint8 *row = game.markers.data() + g * secretCount;
+        for (std::size_t i = 0; i < secretCount; ++i) {
             const auto &pl = places[i];
             row[i] =
                 codeOf[std::size_t(add[0][pl[0]] + add[1][pl[1]] + add[2][pl[2]] + add[3][pl[3]])];
         }
-        if (s < secrets && game.secrets[s] == guess) {
+        while (s < secretCount && game.secrets[s] < guess)
+            ++s;
+        if (s < secretCount && game.secrets[s] == guess) {
             game.secretOfGuess[g] = int(s);
             game.guessOfSecret[s] = int(g);
             ++s;

@@ -83,6 +83,12 @@ struct CodeGame
 // alphabet, the guesses of four different digits of it (with `repeats`, every guess of four
 // digits of it), marked as the coach reads a row.
 CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, bool repeats = false);
+// The same game cut down to some of its secrets and guesses (each in the order of their digits,
+// every secret among the guesses): a position's secrets and the guesses worth trying there, for
+// a search that must start within a millisecond, where the whole board's markers take some
+// 20 ms.
+CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking,
+                       std::vector<Digits> secrets, std::vector<Digits> guesses);
 
 // The secrets of a set, as indexes into the game's secrets, ascending.
 using SecretSet = std::vector<quint16>;

@@ -29,6 +29,16 @@ std::optional<Digits> digitsFrom(const QByteArray &text)
     return d;
 }
 
+// The guess of a node of the shipped strategy, searched for in its text.
+std::optional<Digits> shippedNode(const QString &path)
+{
+    const QByteArray text =
+        QByteArray::fromRawData(kShippedStrategy, qsizetype(kShippedStrategySize));
+    const QByteArray key = "\nnode " + path.toLatin1() + ' ';
+    const qsizetype at = text.indexOf(key);
+    return at < 0 ? std::nullopt : digitsFrom(text.mid(at + key.size(), 4));
+}
+
 bool fail(QString *error, const QString &reason)
 {
     if (error)
@@ -207,15 +217,10 @@ Strategy Strategy::shipped()
 
 std::vector<Digits> Strategy::shippedPlay(const Digits &secret)
 {
-    const QByteArray text =
-        QByteArray::fromRawData(kShippedStrategy, qsizetype(kShippedStrategySize));
     std::vector<Digits> guesses;
     QString path = QStringLiteral("-");
     while (guesses.size() < 10) {
-        const QByteArray key = "\nnode " + path.toLatin1() + ' ';
-        const qsizetype at = text.indexOf(key);
-        const std::optional<Digits> guess =
-            at < 0 ? std::nullopt : digitsFrom(text.mid(at + key.size(), 4));
+        const std::optional<Digits> guess = shippedNode(path);
         if (!guess)
             break;
         guesses.push_back(*guess);
@@ -225,6 +230,17 @@ std::vector<Digits> Strategy::shippedPlay(const Digits &secret)
         path = extended(path, code);
     }
     return guesses;
+}
+
+std::optional<Digits> Strategy::shippedGuessAfter(const std::vector<PlayedRow> &rows)
+{
+    QString path = QStringLiteral("-");
+    for (const PlayedRow &row : rows) {
+        if (shippedNode(path) != row.guess)
+            return std::nullopt;
+        path = extended(path, markerCode(row.markers, Marking::Ordered));
+    }
+    return shippedNode(path);
 }
 
 std::optional<Digits> Strategy::guessAfter(const std::vector<PlayedRow> &rows) const

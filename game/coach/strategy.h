@@ -64,6 +64,9 @@ public:
     // The shipped strategy's guesses against `secret`, up to and including it, found in its
     // text without reading the rest: for a window that must show at once.
     static std::vector<Digits> shippedPlay(const Digits &secret);
+    // The shipped strategy's guess after `rows`, as guessAfter() gives it, found in its text
+    // the same way: for help during a game, which must answer at once from the first use.
+    static std::optional<Digits> shippedGuessAfter(const std::vector<PlayedRow> &rows);
 
     const StrategyFigures &figures() const { return m_figures; }
     qint64 lowerBound() const { return m_lower; }

@@ -277,6 +277,7 @@ void TestCoach::bestGuess()
 
     const std::optional<GuessFigures> best = coach(classic).bestGuess(positionOf(position));
     QCOMPARE(best.has_value(), !guess.isEmpty());
+    QCOMPARE(coach(classic).bestPossibleGuess(positionOf(position)).has_value(), !guess.isEmpty());
     if (!best)
         return;
     QCOMPARE(textOf(best->guess), guess);
@@ -286,7 +287,8 @@ void TestCoach::bestGuess()
 
 // The coach tries one guess of each family that the position's symmetry makes alike, drops a
 // guess once it cannot win and stops at a split that cannot be bettered. Whatever it skipped,
-// its guess is the one a search of every guess with the row evaluation finds.
+// its guess is the one a search of every guess with the row evaluation finds, and so is its
+// guess among the secrets still possible.
 void TestCoach::bestGuessMatchesExhaustiveSearch_data()
 {
     QTest::addColumn<bool>("classic");
@@ -342,6 +344,22 @@ void TestCoach::bestGuessMatchesExhaustiveSearch()
     QCOMPARE(textOf(coachBest->guess), textOf(best));
     QCOMPARE(coachBest->expectedLeft, double(bestSquares) / double(secrets.size()));
     QCOMPARE(coachBest->couldBeSecret, bestConsistent);
+
+    // Among the secrets still possible only: the fewest to expect, on a tie the first.
+    qint64 possibleSquares = std::numeric_limits<qint64>::max();
+    Digits possibleBest{};
+    for (const Digits &g : secrets) {
+        const qint64 sq = squaresByRows(c.marking(), secrets, g);
+        if (sq < possibleSquares) {
+            possibleSquares = sq;
+            possibleBest = g;
+        }
+    }
+    const std::optional<GuessFigures> coachPossible = c.bestPossibleGuess(rows);
+    QVERIFY(coachPossible);
+    QCOMPARE(textOf(coachPossible->guess), textOf(possibleBest));
+    QCOMPARE(coachPossible->expectedLeft, double(possibleSquares) / double(secrets.size()));
+    QVERIFY(coachPossible->couldBeSecret);
 }
 
 // The guesses a symmetry keeps stand for every guess of four different digits: each splits the
