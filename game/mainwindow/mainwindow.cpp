@@ -22,6 +22,7 @@
 #include "lookback/statisticswindow.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/score.h"
+#include "playhelp/playhelpcommands.h"
 #include "startup/supportcommands.h"
 
 #include <QAction>
@@ -74,7 +75,8 @@ T *arrayElement(const QWidget *root, const QString &name)
 } // namespace
 
 MainWindow::MainWindow(const Services &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), ui(std::make_unique<Ui::MainWindow>())
+    : QMainWindow(parent), m_services(services), ui(std::make_unique<Ui::MainWindow>()),
+      m_playHelp(std::make_unique<PlayHelpCommands>(*services.messages))
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
@@ -122,6 +124,11 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     connect(ui->rvwgm, &QAction::triggered, this, &MainWindow::showReview);
     connect(ui->tdygm, &QAction::triggered, this, &MainWindow::todaysGame);
     connect(ui->cpyrslt, &QAction::triggered, this, &MainWindow::copyResult);
+    connect(ui->pssbl, &QAction::triggered, this, &MainWindow::showPossibleSecrets);
+    connect(ui->hnt, &QAction::triggered, this, &MainWindow::giveHint);
+    m_hardMode = m_services.settings.hardMode;
+    ui->hrdmd->setChecked(m_hardMode);
+    connect(ui->hrdmd, &QAction::toggled, this, &MainWindow::setHardMode);
     updateReviewItem();
     updateGameItems();
 
@@ -329,13 +336,13 @@ void MainWindow::startGame(const std::optional<QDate> &day)
         const QDateTime startedUtc =
             (m_services.now ? m_services.now() : QDateTime::currentDateTime()).toUTC();
         if (day) {
-            m_round.start(daySecret(*day), startedUtc, Round::Kind{*day, false});
+            m_round.start(daySecret(*day), startedUtc, Round::Kind{*day, m_hardMode});
         } else {
             std::unique_ptr<UniformSource> random =
                 m_services.newRandom
                     ? m_services.newRandom()
                     : std::make_unique<SeededUniform>(SeededUniform::seedFromClock());
-            m_round.start(*random, startedUtc);
+            m_round.start(*random, startedUtc, m_hardMode);
         }
         // A review never stands beside a game that runs.
         updateReviewItem();
@@ -363,7 +370,9 @@ void MainWindow::startGame(const std::optional<QDate> &day)
             m_cells[0][i]->setPicture(one);
             describeCell(0, i, 1);
         }
-        ensureTray()->show();
+        TrayWindow *tray = ensureTray();
+        tray->clearNotes(); // the player's notes were of the game before
+        tray->show();
         requestServerPicture();
         m_clock->start();
         QApplication::restoreOverrideCursor();
@@ -484,6 +493,11 @@ void MainWindow::trayDigit(int digit)
 
 void MainWindow::submitRow()
 {
+    // Hard mode turns away a guess that cannot be the secret, repeated digits and all, before
+    // anything is asked or evaluated: the row stays as it is.
+    if (m_state.gameInProgress && m_round.kind().hardMode &&
+        m_playHelp->refusesInHardMode(this, m_round.rows(), m_state.currentGuess))
+        return;
     if (hasRepeatedDigits(m_state.currentGuess)) {
         QApplication::beep();
         const auto answer = m_services.messages->ask(
@@ -665,6 +679,7 @@ void MainWindow::showStatistics()
         return;
     if (!m_statistics) {
         m_statistics = new StatisticsWindow(*m_services.history, this);
+        m_statistics->setToday([this] { return localToday(m_services); });
         new KeyboardReturn(m_statistics, this);
     }
     m_statistics->show();
@@ -685,6 +700,42 @@ void MainWindow::updateGameItems()
     const bool running = m_state.gameInProgress;
     ui->tdygm->setEnabled(!running && m_services.history);
     ui->cpyrslt->setEnabled(!running && m_services.clipboard && !m_endedThisRun.isEmpty());
+    ui->pssbl->setEnabled(running);
+    ui->hnt->setEnabled(running);
+}
+
+// --- Help while playing: it never changes the score; the game's record keeps it -------------
+
+void MainWindow::showPossibleSecrets()
+{
+    if (!m_state.gameInProgress)
+        return;
+    for (HelpKind kind : m_playHelp->showPossibleSecrets(this, m_round.rows()))
+        m_round.noteHelp(kind);
+}
+
+// The coach's guess goes into the open row as if typed; the player still presses Ok.
+void MainWindow::giveHint()
+{
+    const int row = m_state.currentRow;
+    if (!m_state.gameInProgress || row < 0 || row >= kRows)
+        return;
+    const std::optional<Digits> guess = m_playHelp->hint(m_round.rows(), m_round.kind().hardMode);
+    if (!guess)
+        return;
+    for (int i = 0; i < kCells; ++i)
+        if (enterDigit(row, i, (*guess)[i]))
+            m_state.currentGuess[i] = (*guess)[i];
+    m_round.noteHelp(HelpKind::Hint);
+}
+
+// Takes effect at the next game: the game that runs keeps the mode it started in.
+void MainWindow::setHardMode(bool on)
+{
+    if (on == m_hardMode)
+        return;
+    m_hardMode = on;
+    GameSettings::storeHardMode(on);
 }
 
 void MainWindow::showReview()
@@ -693,6 +744,7 @@ void MainWindow::showReview()
         return;
     if (!m_review) {
         m_review = new ReviewWindow(*m_services.history, this);
+        m_review->setClipboard(m_services.clipboard);
         new KeyboardReturn(m_review, this);
     }
     m_review->setMarkerShapes(m_markerShapes);

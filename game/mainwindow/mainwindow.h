@@ -31,6 +31,7 @@ class MainWindow;
 namespace quorvane {
 
 class PictureBox;
+class PlayHelpCommands;
 class ReviewWindow;
 class StatisticsWindow;
 class TrayWindow;
@@ -69,6 +70,9 @@ public:
     void newGame();
     void todaysGame();
     void copyResult();
+    void showPossibleSecrets();
+    void giveHint();
+    void setHardMode(bool on);
     void submitRow();
     void clockTick();
     void pause();
@@ -137,7 +141,9 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
-    QList<GameRecord> m_endedThisRun;       // every game ended since the program started
+    QList<GameRecord> m_endedThisRun; // every game ended since the program started
+    std::unique_ptr<PlayHelpCommands> m_playHelp;
+    bool m_hardMode = false;                // for the games started from now on
     bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised
 
     std::array<std::array<PictureBox *, kCells>, kRows> m_cells{};
