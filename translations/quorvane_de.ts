@@ -154,6 +154,26 @@
         <source>Review last game...</source>
         <translation>Letztes Spiel auswerten...</translation>
     </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <translation>Spiel des Tages</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Secrets still possible...</source>
+        <translation>Noch mögliche Geheimzahlen...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <translation>Schwerer Modus</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -275,6 +295,42 @@
         <source>%1 (not proven)</source>
         <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
         <translation>%1 (nicht bewiesen)</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1, in hard mode</source>
+        <translation>Spiel des Tages vom %1, im schweren Modus</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1</source>
+        <translation>Spiel des Tages vom %1</translation>
+    </message>
+    <message>
+        <source>A random game, in hard mode</source>
+        <translation>Ein Zufallsspiel, im schweren Modus</translation>
+    </message>
+    <message>
+        <source>A random game</source>
+        <translation>Ein Zufallsspiel</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <extracomment>Help asked for in a row: how many secrets were still possible.</extracomment>
+        <translation>Zählung</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <extracomment>Help asked for in a row: the secrets still possible, listed.</extracomment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <extracomment>Help asked for in a row: the coach&apos;s guess put into it.</extracomment>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Help in row %1, never submitted: %2</source>
+        <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
+        <translation>Hilfe in Reihe %1, nie abgeschickt: %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,26 @@ kostet</translation>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
         <translation>Die Reihen, die nach dem Versuch des Trainers im Durchschnitt noch nötig sind, diese Reihe mitgezählt: die wenigsten, die mit Versuchen aus vier verschiedenen Ziffern möglich sind</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help asked for while this row was open</source>
+        <translation>Die Hilfe, die angefordert wurde, während diese Reihe offen war</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>&amp;Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
+        <translation>Legt den Text zum Teilen dieses Spiels in die Zwischenablage: die Markierungen seiner Reihen, ohne eine Ziffer.</translation>
+    </message>
 </context>
 <context>
     <name>Score</name>
@@ -439,14 +515,6 @@ kostet</translation>
     <message>
         <source>Average winning row</source>
         <translation>Gewinnreihe im Schnitt</translation>
-    </message>
-    <message>
-        <source>Best row</source>
-        <translation>Beste Reihe</translation>
-    </message>
-    <message>
-        <source>Fastest win</source>
-        <translation>Schnellster Sieg</translation>
     </message>
     <message>
         <source>Current winning streak</source>
@@ -495,6 +563,86 @@ kostet</translation>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt ihn, wie er ist.</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Won without help</source>
+        <translation>Ohne Hilfe gewonnen</translation>
+    </message>
+    <message>
+        <source>Games won without asking for a count, a list or a hint</source>
+        <translation>Spiele, die ohne Zählung, Liste oder Tipp gewonnen wurden</translation>
+    </message>
+    <message>
+        <source>Best row without help</source>
+        <translation>Beste Reihe ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>The fewest rows a win without help took</source>
+        <translation>Die wenigsten Reihen eines Siegs ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>Fastest win without help</source>
+        <translation>Schnellster Sieg ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>The shortest time a win without help took</source>
+        <translation>Die kürzeste Zeit eines Siegs ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>The day&apos;s games</source>
+        <translation>Spiele des Tages</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Gespielte Tage</translation>
+    </message>
+    <message>
+        <source>The days whose game was played</source>
+        <translation>Die Tage, deren Spiel gespielt wurde</translation>
+    </message>
+    <message>
+        <source>Days won</source>
+        <translation>Gewonnene Tage</translation>
+    </message>
+    <message>
+        <source>The days whose game was won</source>
+        <translation>Die Tage, deren Spiel gewonnen wurde</translation>
+    </message>
+    <message>
+        <source>Current run of days</source>
+        <translation>Aktuelle Tagesserie</translation>
+    </message>
+    <message>
+        <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
+        <translation>Tage, die nacheinander gewonnen wurden, bis heute oder bis gestern, solange das Spiel des Tages noch aussteht</translation>
+    </message>
+    <message>
+        <source>Best run of days</source>
+        <translation>Beste Tagesserie</translation>
+    </message>
+    <message>
+        <source>The most days won one after the other</source>
+        <translation>Die meisten Tage, die nacheinander gewonnen wurden</translation>
+    </message>
+    <message>
+        <source>Played in hard mode</source>
+        <translation>Im schweren Modus gespielt</translation>
+    </message>
+    <message>
+        <source>Games in which Ok took only guesses that could be the secret</source>
+        <translation>Spiele, in denen Ok nur Versuche annahm, die die Geheimzahl sein konnten</translation>
+    </message>
+    <message>
+        <source>Won in hard mode</source>
+        <translation>Im schweren Modus gewonnen</translation>
+    </message>
+    <message>
+        <source>Days won by row</source>
+        <translation>Tage gewonnen nach Reihe</translation>
     </message>
 </context>
 <context>
@@ -563,6 +711,37 @@ kostet</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::DayCommands</name>
+    <message>
+        <source>TELMORANS : Today&apos;s game</source>
+        <translation>TELMORANS : Spiel des Tages</translation>
+    </message>
+    <message>
+        <source>The game history is in use. Try again in a moment.</source>
+        <translation>Der Spielverlauf ist belegt. Bitte gleich erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game is kept in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>Das Spiel des Tages wird im Spielverlauf festgehalten, und der ist nicht lesbar. Datei &gt; Statistik... bietet an, einen neuen zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
+        <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben, die diese Version nicht liest: Sie kann nicht feststellen, ob das Spiel des Tages gespielt wurde.</translation>
+    </message>
+    <message>
+        <source>You have played today&apos;s game; the next one comes tomorrow.</source>
+        <translation>Sie haben das Spiel des Tages gespielt; das nächste kommt morgen.</translation>
+    </message>
+    <message>
+        <source>Copy the result to share it?</source>
+        <translation>Das Ergebnis zum Teilen kopieren?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game: %1</source>
+        <translation>Spiel des Tages: %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::DayTexts</name>
     <message>
         <source>%1/%2</source>
@@ -583,6 +762,57 @@ kostet</translation>
     <message>
         <source>Time played: %1</source>
         <translation>Gespielte Zeit: %1</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <extracomment>Help used in a game: the coach&apos;s guess put into the open row.</extracomment>
+        <translation>1 Tipp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n Tipps</numerusform>
+            <numerusform>%n Tipps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 count</source>
+        <extracomment>Help used in a game: how many secrets were still possible.</extracomment>
+        <translation>1 Zählung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n Zählungen</numerusform>
+            <numerusform>%n Zählungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Help used in a game: the secrets still possible, listed.</extracomment>
+        <translation>1 Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n Listen</numerusform>
+            <numerusform>%n Listen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two kinds of help used: &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <extracomment>A line of the text to share: the game was played in hard mode.</extracomment>
+        <translation>Schwerer Modus</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>Hilfe: %1</translation>
     </message>
 </context>
 <context>
@@ -676,6 +906,62 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     </message>
 </context>
 <context>
+    <name>quorvane::PlayHelpCommands</name>
+    <message>
+        <source>TELMORANS : Secrets still possible</source>
+        <translation>TELMORANS : Noch mögliche Geheimzahlen</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1.</source>
+        <translation>Geheimzahlen, die zu allen bisher gespielten Reihen passen: %1.</translation>
+    </message>
+    <message>
+        <source>List them?</source>
+        <translation>Auflisten?</translation>
+    </message>
+    <message>
+        <source>The secrets that fit every row played so far:</source>
+        <translation>Die Geheimzahlen, die zu allen bisher gespielten Reihen passen:</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Hard mode</source>
+        <translation>TELMORANS : Schwerer Modus</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayHelpTexts</name>
+    <message>
+        <source>green</source>
+        <extracomment>A row&apos;s marker: a right digit in the right place.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A row&apos;s marker: a right digit in another place.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>A row&apos;s marker left blank: no more of the secret&apos;s digits in the guess.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The four markers of a row, from the left, each &quot;green&quot;, &quot;red&quot; or &quot;blank&quot;.</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
+        <extracomment>%1 is a digit.</extracomment>
+        <translation>Dieser Versuch enthält die %1 mehrmals; die vier Ziffern der Geheimzahl sind alle verschieden.</translation>
+    </message>
+    <message>
+        <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
+        <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
+        <translation>Reihe %1 zeigte %2; wäre dieser Versuch die Geheimzahl, hätte sie %3 gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
@@ -712,6 +998,10 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt ihn, wie er ist.</translation>
     </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
@@ -733,6 +1023,14 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     <message>
         <source>Digit %1</source>
         <translation>Ziffer %1</translation>
+    </message>
+    <message>
+        <source>Digit %1, ruled out</source>
+        <translation>Ziffer %1, ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>Digit %1, in the secret</source>
+        <translation>Ziffer %1, in der Geheimzahl</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,26 @@
         <source>Review last game...</source>
         <translation>Revisar última partida...</translation>
     </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <translation>Partida del día</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Secrets still possible...</source>
+        <translation>Números secretos aún posibles...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Sugerencia</translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <translation>Modo difícil</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -275,6 +295,42 @@
         <source>%1 (not proven)</source>
         <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
         <translation>%1 (sin demostrar)</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1, in hard mode</source>
+        <translation>Partida del día %1, en modo difícil</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1</source>
+        <translation>Partida del día %1</translation>
+    </message>
+    <message>
+        <source>A random game, in hard mode</source>
+        <translation>Una partida al azar, en modo difícil</translation>
+    </message>
+    <message>
+        <source>A random game</source>
+        <translation>Una partida al azar</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <extracomment>Help asked for in a row: how many secrets were still possible.</extracomment>
+        <translation>recuento</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <extracomment>Help asked for in a row: the secrets still possible, listed.</extracomment>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <extracomment>Help asked for in a row: the coach&apos;s guess put into it.</extracomment>
+        <translation>sugerencia</translation>
+    </message>
+    <message>
+        <source>Help in row %1, never submitted: %2</source>
+        <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
+        <translation>Ayuda en la fila %1, nunca enviada: %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,26 @@ cuesta</translation>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
         <translation>Las filas que aún hacen falta de media tras el intento del tutor, contando esta: las menos posibles entre los intentos de cuatro cifras distintas</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help asked for while this row was open</source>
+        <translation>La ayuda pedida mientras esta fila estaba abierta</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>Copiar &amp;resultado</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
+        <translation>Copia al portapapeles el texto para compartir de esta partida: los indicadores de sus filas, sin ninguna cifra.</translation>
+    </message>
 </context>
 <context>
     <name>Score</name>
@@ -439,14 +515,6 @@ cuesta</translation>
     <message>
         <source>Average winning row</source>
         <translation>Fila media de victoria</translation>
-    </message>
-    <message>
-        <source>Best row</source>
-        <translation>Mejor fila</translation>
-    </message>
-    <message>
-        <source>Fastest win</source>
-        <translation>Victoria más rápida</translation>
     </message>
     <message>
         <source>Current winning streak</source>
@@ -495,6 +563,86 @@ cuesta</translation>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>El historial de partidas lo escribió una versión más reciente de Quorvane. Esta versión lo deja como está.</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>Won without help</source>
+        <translation>Ganadas sin ayuda</translation>
+    </message>
+    <message>
+        <source>Games won without asking for a count, a list or a hint</source>
+        <translation>Partidas ganadas sin pedir recuento, lista ni sugerencia</translation>
+    </message>
+    <message>
+        <source>Best row without help</source>
+        <translation>Mejor fila sin ayuda</translation>
+    </message>
+    <message>
+        <source>The fewest rows a win without help took</source>
+        <translation>Las menos filas de una victoria sin ayuda</translation>
+    </message>
+    <message>
+        <source>Fastest win without help</source>
+        <translation>Victoria más rápida sin ayuda</translation>
+    </message>
+    <message>
+        <source>The shortest time a win without help took</source>
+        <translation>El menor tiempo de una victoria sin ayuda</translation>
+    </message>
+    <message>
+        <source>The day&apos;s games</source>
+        <translation>Partidas del día</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Días jugados</translation>
+    </message>
+    <message>
+        <source>The days whose game was played</source>
+        <translation>Los días cuya partida se jugó</translation>
+    </message>
+    <message>
+        <source>Days won</source>
+        <translation>Días ganados</translation>
+    </message>
+    <message>
+        <source>The days whose game was won</source>
+        <translation>Los días cuya partida se ganó</translation>
+    </message>
+    <message>
+        <source>Current run of days</source>
+        <translation>Racha de días actual</translation>
+    </message>
+    <message>
+        <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
+        <translation>Días ganados seguidos hasta hoy, o hasta ayer mientras la partida del día siga pendiente</translation>
+    </message>
+    <message>
+        <source>Best run of days</source>
+        <translation>Mejor racha de días</translation>
+    </message>
+    <message>
+        <source>The most days won one after the other</source>
+        <translation>El máximo de días ganados seguidos</translation>
+    </message>
+    <message>
+        <source>Played in hard mode</source>
+        <translation>Jugadas en modo difícil</translation>
+    </message>
+    <message>
+        <source>Games in which Ok took only guesses that could be the secret</source>
+        <translation>Partidas en las que Ok solo aceptaba intentos que podían ser el número secreto</translation>
+    </message>
+    <message>
+        <source>Won in hard mode</source>
+        <translation>Ganadas en modo difícil</translation>
+    </message>
+    <message>
+        <source>Days won by row</source>
+        <translation>Días ganados por fila</translation>
     </message>
 </context>
 <context>
@@ -563,6 +711,37 @@ cuesta</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::DayCommands</name>
+    <message>
+        <source>TELMORANS : Today&apos;s game</source>
+        <translation>TELMORANS : Partida del día</translation>
+    </message>
+    <message>
+        <source>The game history is in use. Try again in a moment.</source>
+        <translation>El historial está en uso. Inténtalo en un momento.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game is kept in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>La partida del día se guarda en el historial de partidas, que no se puede leer. Archivo &gt; Estadísticas... ofrece empezar uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
+        <translation>El historial de partidas lo escribió una versión más reciente de Quorvane, que esta versión no lee: no puede saber si la partida del día se jugó.</translation>
+    </message>
+    <message>
+        <source>You have played today&apos;s game; the next one comes tomorrow.</source>
+        <translation>Ya has jugado la partida del día; la próxima llega mañana.</translation>
+    </message>
+    <message>
+        <source>Copy the result to share it?</source>
+        <translation>¿Copiar el resultado para compartirlo?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game: %1</source>
+        <translation>Partida del día: %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::DayTexts</name>
     <message>
         <source>%1/%2</source>
@@ -583,6 +762,57 @@ cuesta</translation>
     <message>
         <source>Time played: %1</source>
         <translation>Tiempo de juego: %1</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <extracomment>Help used in a game: the coach&apos;s guess put into the open row.</extracomment>
+        <translation>1 sugerencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n sugerencias</numerusform>
+            <numerusform>%n sugerencias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 count</source>
+        <extracomment>Help used in a game: how many secrets were still possible.</extracomment>
+        <translation>1 recuento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n recuentos</numerusform>
+            <numerusform>%n recuentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Help used in a game: the secrets still possible, listed.</extracomment>
+        <translation>1 lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n listas</numerusform>
+            <numerusform>%n listas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two kinds of help used: &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <extracomment>A line of the text to share: the game was played in hard mode.</extracomment>
+        <translation>Modo difícil</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>Ayuda: %1</translation>
     </message>
 </context>
 <context>
@@ -676,6 +906,62 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     </message>
 </context>
 <context>
+    <name>quorvane::PlayHelpCommands</name>
+    <message>
+        <source>TELMORANS : Secrets still possible</source>
+        <translation>TELMORANS : Números secretos aún posibles</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1.</source>
+        <translation>Números secretos que encajan con todas las filas jugadas hasta ahora: %1.</translation>
+    </message>
+    <message>
+        <source>List them?</source>
+        <translation>¿Mostrarlos?</translation>
+    </message>
+    <message>
+        <source>The secrets that fit every row played so far:</source>
+        <translation>Los números secretos que encajan con todas las filas jugadas hasta ahora:</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Hard mode</source>
+        <translation>TELMORANS : Modo difícil</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayHelpTexts</name>
+    <message>
+        <source>green</source>
+        <extracomment>A row&apos;s marker: a right digit in the right place.</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A row&apos;s marker: a right digit in another place.</extracomment>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>A row&apos;s marker left blank: no more of the secret&apos;s digits in the guess.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The four markers of a row, from the left, each &quot;green&quot;, &quot;red&quot; or &quot;blank&quot;.</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
+        <extracomment>%1 is a digit.</extracomment>
+        <translation>Este intento tiene el %1 más de una vez; las cuatro cifras del número secreto son todas distintas.</translation>
+    </message>
+    <message>
+        <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
+        <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
+        <translation>La fila %1 mostró %2; si este intento fuera el número secreto, habría mostrado %3.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
@@ -712,6 +998,10 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>El historial de partidas lo escribió una versión más reciente de Quorvane. Esta versión lo deja como está.</translation>
     </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
@@ -733,6 +1023,14 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     <message>
         <source>Digit %1</source>
         <translation>Cifra %1</translation>
+    </message>
+    <message>
+        <source>Digit %1, ruled out</source>
+        <translation>Cifra %1, descartada</translation>
+    </message>
+    <message>
+        <source>Digit %1, in the secret</source>
+        <translation>Cifra %1, en el número secreto</translation>
     </message>
 </context>
 <context>

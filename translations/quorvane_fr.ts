@@ -154,6 +154,26 @@
         <source>Review last game...</source>
         <translation>Revoir la dernière partie...</translation>
     </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <translation>Partie du jour</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Secrets still possible...</source>
+        <translation>Secrets encore possibles...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <translation>Mode difficile</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -275,6 +295,42 @@
         <source>%1 (not proven)</source>
         <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
         <translation>%1 (non prouvé)</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1, in hard mode</source>
+        <translation>Partie du jour du %1, en mode difficile</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1</source>
+        <translation>Partie du jour du %1</translation>
+    </message>
+    <message>
+        <source>A random game, in hard mode</source>
+        <translation>Une partie au hasard, en mode difficile</translation>
+    </message>
+    <message>
+        <source>A random game</source>
+        <translation>Une partie au hasard</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <extracomment>Help asked for in a row: how many secrets were still possible.</extracomment>
+        <translation>décompte</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <extracomment>Help asked for in a row: the secrets still possible, listed.</extracomment>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <extracomment>Help asked for in a row: the coach&apos;s guess put into it.</extracomment>
+        <translation>suggestion</translation>
+    </message>
+    <message>
+        <source>Help in row %1, never submitted: %2</source>
+        <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
+        <translation>Aide à la ligne %1, jamais validée : %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,26 @@ coûte</translation>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
         <translation>Les lignes encore nécessaires en moyenne après l&apos;essai du coach, celle-ci comprise : le moins possible parmi les essais de quatre chiffres différents</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help asked for while this row was open</source>
+        <translation>L&apos;aide demandée pendant que cette ligne était ouverte</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>Copier le &amp;résultat</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
+        <translation>Copie dans le presse-papiers le texte à partager de cette partie : les marqueurs de ses lignes, sans aucun chiffre.</translation>
+    </message>
 </context>
 <context>
     <name>Score</name>
@@ -439,14 +515,6 @@ coûte</translation>
     <message>
         <source>Average winning row</source>
         <translation>Lignes par victoire</translation>
-    </message>
-    <message>
-        <source>Best row</source>
-        <translation>Meilleure ligne</translation>
-    </message>
-    <message>
-        <source>Fastest win</source>
-        <translation>Victoire la plus rapide</translation>
     </message>
     <message>
         <source>Current winning streak</source>
@@ -495,6 +563,86 @@ coûte</translation>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>L’historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>Won without help</source>
+        <translation>Gagnées sans aide</translation>
+    </message>
+    <message>
+        <source>Games won without asking for a count, a list or a hint</source>
+        <translation>Parties gagnées sans demander de décompte, de liste ni de suggestion</translation>
+    </message>
+    <message>
+        <source>Best row without help</source>
+        <translation>Meilleure ligne sans aide</translation>
+    </message>
+    <message>
+        <source>The fewest rows a win without help took</source>
+        <translation>Le moins de lignes d&apos;une victoire sans aide</translation>
+    </message>
+    <message>
+        <source>Fastest win without help</source>
+        <translation>Victoire la plus rapide sans aide</translation>
+    </message>
+    <message>
+        <source>The shortest time a win without help took</source>
+        <translation>Le temps le plus court d&apos;une victoire sans aide</translation>
+    </message>
+    <message>
+        <source>The day&apos;s games</source>
+        <translation>Parties du jour</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Jours joués</translation>
+    </message>
+    <message>
+        <source>The days whose game was played</source>
+        <translation>Les jours dont la partie a été jouée</translation>
+    </message>
+    <message>
+        <source>Days won</source>
+        <translation>Jours gagnés</translation>
+    </message>
+    <message>
+        <source>The days whose game was won</source>
+        <translation>Les jours dont la partie a été gagnée</translation>
+    </message>
+    <message>
+        <source>Current run of days</source>
+        <translation>Série de jours actuelle</translation>
+    </message>
+    <message>
+        <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
+        <translation>Jours gagnés à la suite jusqu&apos;à aujourd&apos;hui, ou jusqu&apos;à hier tant que la partie du jour reste à jouer</translation>
+    </message>
+    <message>
+        <source>Best run of days</source>
+        <translation>Meilleure série de jours</translation>
+    </message>
+    <message>
+        <source>The most days won one after the other</source>
+        <translation>Le plus de jours gagnés à la suite</translation>
+    </message>
+    <message>
+        <source>Played in hard mode</source>
+        <translation>Jouées en mode difficile</translation>
+    </message>
+    <message>
+        <source>Games in which Ok took only guesses that could be the secret</source>
+        <translation>Parties où Ok n&apos;acceptait que des essais pouvant être le secret</translation>
+    </message>
+    <message>
+        <source>Won in hard mode</source>
+        <translation>Gagnées en mode difficile</translation>
+    </message>
+    <message>
+        <source>Days won by row</source>
+        <translation>Jours gagnés par ligne</translation>
     </message>
 </context>
 <context>
@@ -563,6 +711,37 @@ coûte</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::DayCommands</name>
+    <message>
+        <source>TELMORANS : Today&apos;s game</source>
+        <translation>TELMORANS : Partie du jour</translation>
+    </message>
+    <message>
+        <source>The game history is in use. Try again in a moment.</source>
+        <translation>L&apos;historique est occupé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game is kept in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>La partie du jour est conservée dans l&apos;historique des parties, qui est illisible. Fichier &gt; Statistiques... propose d&apos;en commencer un nouveau.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
+        <translation>L’historique des parties a été écrit par une version plus récente de Quorvane, que cette version ne lit pas : elle ne peut pas savoir si la partie du jour a été jouée.</translation>
+    </message>
+    <message>
+        <source>You have played today&apos;s game; the next one comes tomorrow.</source>
+        <translation>Vous avez joué la partie du jour ; la prochaine arrive demain.</translation>
+    </message>
+    <message>
+        <source>Copy the result to share it?</source>
+        <translation>Copier le résultat pour le partager ?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game: %1</source>
+        <translation>Partie du jour : %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::DayTexts</name>
     <message>
         <source>%1/%2</source>
@@ -583,6 +762,57 @@ coûte</translation>
     <message>
         <source>Time played: %1</source>
         <translation>Temps de jeu : %1</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <extracomment>Help used in a game: the coach&apos;s guess put into the open row.</extracomment>
+        <translation>1 suggestion</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n suggestions</numerusform>
+            <numerusform>%n suggestions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 count</source>
+        <extracomment>Help used in a game: how many secrets were still possible.</extracomment>
+        <translation>1 décompte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n décomptes</numerusform>
+            <numerusform>%n décomptes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Help used in a game: the secrets still possible, listed.</extracomment>
+        <translation>1 liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n listes</numerusform>
+            <numerusform>%n listes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two kinds of help used: &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <extracomment>A line of the text to share: the game was played in hard mode.</extracomment>
+        <translation>Mode difficile</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>Aide : %1</translation>
     </message>
 </context>
 <context>
@@ -676,6 +906,62 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
 </context>
 <context>
+    <name>quorvane::PlayHelpCommands</name>
+    <message>
+        <source>TELMORANS : Secrets still possible</source>
+        <translation>TELMORANS : Secrets encore possibles</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1.</source>
+        <translation>Secrets compatibles avec toutes les lignes jouées jusqu&apos;ici : %1.</translation>
+    </message>
+    <message>
+        <source>List them?</source>
+        <translation>Les afficher ?</translation>
+    </message>
+    <message>
+        <source>The secrets that fit every row played so far:</source>
+        <translation>Les secrets compatibles avec toutes les lignes jouées jusqu&apos;ici :</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Hard mode</source>
+        <translation>TELMORANS : Mode difficile</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayHelpTexts</name>
+    <message>
+        <source>green</source>
+        <extracomment>A row&apos;s marker: a right digit in the right place.</extracomment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A row&apos;s marker: a right digit in another place.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>A row&apos;s marker left blank: no more of the secret&apos;s digits in the guess.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The four markers of a row, from the left, each &quot;green&quot;, &quot;red&quot; or &quot;blank&quot;.</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
+        <extracomment>%1 is a digit.</extracomment>
+        <translation>Cet essai contient le %1 plus d&apos;une fois ; les quatre chiffres du secret sont tous différents.</translation>
+    </message>
+    <message>
+        <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
+        <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
+        <translation>La ligne %1 a montré %2 ; si cet essai était le secret, elle aurait montré %3.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
@@ -712,6 +998,10 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>L’historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
     </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copié.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
@@ -733,6 +1023,14 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     <message>
         <source>Digit %1</source>
         <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>Digit %1, ruled out</source>
+        <translation>Chiffre %1, exclu</translation>
+    </message>
+    <message>
+        <source>Digit %1, in the secret</source>
+        <translation>Chiffre %1, dans le secret</translation>
     </message>
 </context>
 <context>

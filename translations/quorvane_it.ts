@@ -154,6 +154,26 @@
         <source>Review last game...</source>
         <translation>Analizza l&apos;ultima partita...</translation>
     </message>
+    <message>
+        <source>Today&apos;s game</source>
+        <translation>Partita del giorno</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copia risultato</translation>
+    </message>
+    <message>
+        <source>Secrets still possible...</source>
+        <translation>Numeri segreti ancora possibili...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <translation>Modalità difficile</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -275,6 +295,42 @@
         <source>%1 (not proven)</source>
         <extracomment>A figure of rows to expect that the search could not prove the least in time.</extracomment>
         <translation>%1 (non dimostrato)</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1, in hard mode</source>
+        <translation>Partita del giorno %1, in modalità difficile</translation>
+    </message>
+    <message>
+        <source>The day&apos;s game of %1</source>
+        <translation>Partita del giorno %1</translation>
+    </message>
+    <message>
+        <source>A random game, in hard mode</source>
+        <translation>Una partita a caso, in modalità difficile</translation>
+    </message>
+    <message>
+        <source>A random game</source>
+        <translation>Una partita a caso</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <extracomment>Help asked for in a row: how many secrets were still possible.</extracomment>
+        <translation>conteggio</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <extracomment>Help asked for in a row: the secrets still possible, listed.</extracomment>
+        <translation>elenco</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <extracomment>Help asked for in a row: the coach&apos;s guess put into it.</extracomment>
+        <translation>suggerimento</translation>
+    </message>
+    <message>
+        <source>Help in row %1, never submitted: %2</source>
+        <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
+        <translation>Aiuto alla riga %1, mai inviata: %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,26 @@ costa</translation>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
         <translation>Le righe ancora necessarie in media dopo il tentativo dell&apos;allenatore, compresa questa: le meno possibili tra i tentativi di quattro cifre diverse</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>The help asked for while this row was open</source>
+        <translation>L&apos;aiuto chiesto mentre questa riga era aperta</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>Copia &amp;risultato</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copia risultato</translation>
+    </message>
+    <message>
+        <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
+        <translation>Copia negli appunti il testo da condividere di questa partita: i segnalini delle sue righe, senza alcuna cifra.</translation>
+    </message>
 </context>
 <context>
     <name>Score</name>
@@ -439,14 +515,6 @@ costa</translation>
     <message>
         <source>Average winning row</source>
         <translation>Riga media di vittoria</translation>
-    </message>
-    <message>
-        <source>Best row</source>
-        <translation>Riga migliore</translation>
-    </message>
-    <message>
-        <source>Fastest win</source>
-        <translation>Vittoria più rapida</translation>
     </message>
     <message>
         <source>Current winning streak</source>
@@ -495,6 +563,86 @@ costa</translation>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane. Questa versione la lascia com’è.</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Tutte le partite</translation>
+    </message>
+    <message>
+        <source>Won without help</source>
+        <translation>Vinte senza aiuto</translation>
+    </message>
+    <message>
+        <source>Games won without asking for a count, a list or a hint</source>
+        <translation>Partite vinte senza chiedere conteggio, elenco o suggerimento</translation>
+    </message>
+    <message>
+        <source>Best row without help</source>
+        <translation>Riga migliore senza aiuto</translation>
+    </message>
+    <message>
+        <source>The fewest rows a win without help took</source>
+        <translation>Il minor numero di righe di una vittoria senza aiuto</translation>
+    </message>
+    <message>
+        <source>Fastest win without help</source>
+        <translation>Vittoria più rapida senza aiuto</translation>
+    </message>
+    <message>
+        <source>The shortest time a win without help took</source>
+        <translation>Il tempo più breve di una vittoria senza aiuto</translation>
+    </message>
+    <message>
+        <source>The day&apos;s games</source>
+        <translation>Partite del giorno</translation>
+    </message>
+    <message>
+        <source>Days played</source>
+        <translation>Giorni giocati</translation>
+    </message>
+    <message>
+        <source>The days whose game was played</source>
+        <translation>I giorni la cui partita è stata giocata</translation>
+    </message>
+    <message>
+        <source>Days won</source>
+        <translation>Giorni vinti</translation>
+    </message>
+    <message>
+        <source>The days whose game was won</source>
+        <translation>I giorni la cui partita è stata vinta</translation>
+    </message>
+    <message>
+        <source>Current run of days</source>
+        <translation>Giorni di fila attuali</translation>
+    </message>
+    <message>
+        <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
+        <translation>Giorni vinti uno dopo l&apos;altro fino a oggi, o fino a ieri finché la partita del giorno è da giocare</translation>
+    </message>
+    <message>
+        <source>Best run of days</source>
+        <translation>Record di giorni di fila</translation>
+    </message>
+    <message>
+        <source>The most days won one after the other</source>
+        <translation>Il massimo di giorni vinti uno dopo l&apos;altro</translation>
+    </message>
+    <message>
+        <source>Played in hard mode</source>
+        <translation>Giocate in modalità difficile</translation>
+    </message>
+    <message>
+        <source>Games in which Ok took only guesses that could be the secret</source>
+        <translation>Partite in cui Ok accettava solo tentativi che potevano essere il numero segreto</translation>
+    </message>
+    <message>
+        <source>Won in hard mode</source>
+        <translation>Vinte in modalità difficile</translation>
+    </message>
+    <message>
+        <source>Days won by row</source>
+        <translation>Giorni vinti per riga</translation>
     </message>
 </context>
 <context>
@@ -563,6 +711,37 @@ costa</translation>
     </message>
 </context>
 <context>
+    <name>quorvane::DayCommands</name>
+    <message>
+        <source>TELMORANS : Today&apos;s game</source>
+        <translation>TELMORANS : Partita del giorno</translation>
+    </message>
+    <message>
+        <source>The game history is in use. Try again in a moment.</source>
+        <translation>Lo storico è in uso. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game is kept in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>La partita del giorno è conservata nello storico delle partite, che è illeggibile. File &gt; Statistiche... propone di iniziarne uno nuovo.</translation>
+    </message>
+    <message>
+        <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
+        <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane, che questa versione non legge: non può sapere se la partita del giorno è stata giocata.</translation>
+    </message>
+    <message>
+        <source>You have played today&apos;s game; the next one comes tomorrow.</source>
+        <translation>Hai già giocato la partita del giorno; la prossima arriva domani.</translation>
+    </message>
+    <message>
+        <source>Copy the result to share it?</source>
+        <translation>Copiare il risultato per condividerlo?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game: %1</source>
+        <translation>Partita del giorno: %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::DayTexts</name>
     <message>
         <source>%1/%2</source>
@@ -583,6 +762,57 @@ costa</translation>
     <message>
         <source>Time played: %1</source>
         <translation>Tempo di gioco: %1</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <extracomment>Help used in a game: the coach&apos;s guess put into the open row.</extracomment>
+        <translation>1 suggerimento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n suggerimenti</numerusform>
+            <numerusform>%n suggerimenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 count</source>
+        <extracomment>Help used in a game: how many secrets were still possible.</extracomment>
+        <translation>1 conteggio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n conteggi</numerusform>
+            <numerusform>%n conteggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Help used in a game: the secrets still possible, listed.</extracomment>
+        <translation>1 elenco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n elenchi</numerusform>
+            <numerusform>%n elenchi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two kinds of help used: &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hard mode</source>
+        <extracomment>A line of the text to share: the game was played in hard mode.</extracomment>
+        <translation>Modalità difficile</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
+        <translation>Aiuto: %1</translation>
     </message>
 </context>
 <context>
@@ -676,6 +906,62 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     </message>
 </context>
 <context>
+    <name>quorvane::PlayHelpCommands</name>
+    <message>
+        <source>TELMORANS : Secrets still possible</source>
+        <translation>TELMORANS : Numeri segreti ancora possibili</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1.</source>
+        <translation>Numeri segreti compatibili con tutte le righe giocate finora: %1.</translation>
+    </message>
+    <message>
+        <source>List them?</source>
+        <translation>Elencarli?</translation>
+    </message>
+    <message>
+        <source>The secrets that fit every row played so far:</source>
+        <translation>I numeri segreti compatibili con tutte le righe giocate finora:</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Hard mode</source>
+        <translation>TELMORANS : Modalità difficile</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayHelpTexts</name>
+    <message>
+        <source>green</source>
+        <extracomment>A row&apos;s marker: a right digit in the right place.</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A row&apos;s marker: a right digit in another place.</extracomment>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>A row&apos;s marker left blank: no more of the secret&apos;s digits in the guess.</extracomment>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The four markers of a row, from the left, each &quot;green&quot;, &quot;red&quot; or &quot;blank&quot;.</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
+        <extracomment>%1 is a digit.</extracomment>
+        <translation>Questo tentativo contiene il %1 più di una volta; le quattro cifre del numero segreto sono tutte diverse.</translation>
+    </message>
+    <message>
+        <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
+        <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
+        <translation>La riga %1 ha mostrato %2; se questo tentativo fosse il numero segreto, avrebbe mostrato %3.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
@@ -712,6 +998,10 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
         <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane. Questa versione la lascia com’è.</translation>
     </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiato.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScoreChart</name>
@@ -733,6 +1023,14 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <message>
         <source>Digit %1</source>
         <translation>Cifra %1</translation>
+    </message>
+    <message>
+        <source>Digit %1, ruled out</source>
+        <translation>Cifra %1, esclusa</translation>
+    </message>
+    <message>
+        <source>Digit %1, in the secret</source>
+        <translation>Cifra %1, nel numero segreto</translation>
     </message>
 </context>
 <context>

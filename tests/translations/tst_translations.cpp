@@ -405,18 +405,30 @@ void TestTranslations::cataloguesComplete()
     };
     // A carriage return stands in the catalogue as an element of its own (<byte value="xd"/>).
     const auto text = [&xml] { return xml.readElementText(QXmlStreamReader::SkipChildElements); };
+    // A text with plural forms has one translation a form, each with the source's placeholders.
+    bool plural = false;
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == u"source"_s) {
+        if (xml.name() == u"message"_s) {
+            plural = xml.attributes().value(u"numerus"_s) == u"yes"_s;
+        } else if (xml.name() == u"source"_s) {
             source = text();
         } else if (xml.name() == u"translation"_s) {
             ++messages;
             const QString type = xml.attributes().value(u"type"_s).toString();
-            const QString translation = text();
-            if (!type.isEmpty() || translation.isEmpty())
+            QStringList forms;
+            if (plural) {
+                while (xml.readNextStartElement())
+                    forms << text();
+            } else {
+                forms << text();
+            }
+            if (!type.isEmpty() || forms.isEmpty() || forms.contains(QString()))
                 problems << u"not translated: "_s + source;
-            else if (placeholders(translation) != placeholders(source))
+            else if (std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
+                         return placeholders(form) != placeholders(source);
+                     }))
                 problems << u"placeholders differ: "_s + source;
         }
     }
