@@ -1,6 +1,7 @@
 // tst_traywindow.cpp: the player's notes on the tray, offscreen: right clicks and keys move a
 // digit's note on, a noted digit is still entered, a screen reader reads the note, and the note
 // shows over every digit's picture whatever the desktop's colours.
+#include "colourvision.h"
 #include "entry/traywindow.h"
 #include "gamefixture.h"
 #include "layouts/picturebox.h"
@@ -20,14 +21,6 @@ Q_DECLARE_METATYPE(quorvane::TrayNote)
 namespace {
 
 constexpr TrayNote kRound[] = {TrayNote::None, TrayNote::RuledOut, TrayNote::InSecret};
-
-// A dark desktop, as a dark Fusion or Adwaita theme gives it.
-QPalette darkPalette()
-{
-    return QPalette(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x48, 0x48, 0x48),
-                    QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xec),
-                    Qt::white, QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
-}
 
 void contextMenu(QWidget *square, QContextMenuEvent::Reason reason)
 {
@@ -96,22 +89,6 @@ QString accessibleName(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
-}
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(QColor c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QImage grabbed(QWidget *widget)

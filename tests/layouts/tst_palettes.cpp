@@ -1,6 +1,7 @@
 // tst_palettes.cpp: every game window under the desktop palettes players have: the layouts'
 // own colours stay, the system colours they leave open keep their light values, and every
 // text reads at a contrast of at least 4.5:1 against what lies behind it.
+#include "colourvision.h"
 #include "gamewindows.h"
 #include "layouts/classiccolours.h"
 #include "layouts/shapewidget.h"
@@ -19,35 +20,6 @@ using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(QColor c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A dark desktop as a dark Fusion or dark Adwaita theme gives it.
-QPalette darkPalette()
-{
-    QPalette p(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x48, 0x48, 0x48),
-               QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xec),
-               Qt::white, QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7f, 0x7f, 0x7f));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7f, 0x7f, 0x7f));
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    return p;
-}
 
 // A high-contrast desktop: white text on black, yellow and green for the rest.
 QPalette highContrastPalette()
