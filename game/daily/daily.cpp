@@ -85,6 +85,12 @@ DayFigures computeDayFigures(const QList<GameRecord> &games, const QDate &today)
     return figures;
 }
 
+DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale)
+{
+    return {locale.toString(figures.played), locale.toString(figures.won),
+            locale.toString(figures.currentRun), locale.toString(figures.bestRun)};
+}
+
 namespace {
 
 QString markerSymbol(Marker marker, ShareSymbols symbols)

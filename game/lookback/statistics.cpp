@@ -76,10 +76,4 @@ StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale
     return texts;
 }
 
-DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale)
-{
-    return {locale.toString(figures.played), locale.toString(figures.won),
-            locale.toString(figures.currentRun), locale.toString(figures.bestRun)};
-}
-
 } // namespace quorvane

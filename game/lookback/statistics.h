@@ -1,7 +1,6 @@
 // statistics.h: the figures of the statistics window, computed from the history of games.
 #pragma once
 
-#include "daily/daily.h"
 #include "state/gamerecord.h"
 
 #include <QList>
@@ -61,17 +60,6 @@ struct StatisticsTexts
 };
 
 StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale = QLocale());
-
-// The day's games' figures (computeDayFigures) as the window shows them.
-struct DayStatisticsTexts
-{
-    QString played;
-    QString won;
-    QString currentRun;
-    QString bestRun;
-};
-
-DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale = QLocale());
 
 // Seconds as "H:MM:SS", the hours as many digits as they need.
 QString durationText(qint64 seconds, const QLocale &locale = QLocale());

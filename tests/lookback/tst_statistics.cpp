@@ -1,4 +1,5 @@
 // tst_statistics.cpp: the statistics window's figures from fixture histories.
+#include "daily/daily.h"
 #include "lookback/statistics.h"
 #include "testhome.h"
 
