@@ -1564,7 +1564,13 @@ class Journey:
         # F6 again on the same date: nothing starts, the day's result is shown, No copies
         # nothing. Past midnight the next day's game would start, rightly.
         board = area.box(BOARD)
-        shot = session.shot()
+        last = []
+
+        def steady(shot):
+            same = last == [shot.region(*board)]
+            last[:] = [shot.region(*board)]
+            return same
+        shot = session.wait_shot("the board to stand still", steady)
         # Something else on the clipboard, which No must leave there.
         other = "not the result"
         holder = subprocess.Popen(["xclip", "-i", "-quiet", "-selection", "clipboard"],
