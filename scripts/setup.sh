@@ -9,6 +9,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   xvfb xauth xdotool xclip libxtst6 libxi6 x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
   fonts-liberation fonts-noto-color-emoji
+  # What a screen reader reads of the game, for the journeys that read it as one does.
+  at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
   # What a player's desktop brings beside the game: Mesa's graphics drivers and an input
   # method framework, so that every test runs in the world players have.

@@ -127,6 +127,27 @@ def processes_of(executable, home):
     return pids
 
 
+def processes_with(variable, value):
+    """Pids of the running processes whose environment sets `variable` to `value`: with a value
+    only one driver hands out (its own session bus's address), every process it gave it to, and
+    what they started, however far down."""
+    wanted = f"{variable}={value}".encode()
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as f:
+                zombie = f.read().rsplit(b")", 1)[1].split()[0] == b"Z"
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                environ = f.read().split(b"\0")
+        except OSError:
+            continue
+        if not zombie and wanted in environ:
+            pids.append(int(entry))
+    return pids
+
+
 def end_processes(find, procs, grace=5):
     """Ends what a test started: SIGTERM to the processes find() lists and to procs, then
     SIGKILL to those still there after `grace` seconds."""
@@ -409,3 +430,84 @@ class InputMethod:
             except OSError:
                 pass
             proc.wait(grace)
+
+
+class AccessibilityBus:
+    """The accessibility bus a desktop runs for its screen reader: at-spi-bus-launcher on a
+    session bus of its own (the one env names already, when an input method brought one), with
+    the registry the bus starts on demand. start() adds to env what a program needs to be read:
+    the session bus, and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, as Qt offers its objects only
+    once a screen reader has said it listens, and none runs here. A reader reaches the tree
+    through pyatspi (see accessible.py of the system tests)."""
+
+    LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+    TOOLS = ("dbus-daemon", "dbus-send")
+
+    @classmethod
+    def launcher(cls):
+        return next((path for path in cls.LAUNCHERS if os.access(path, os.X_OK)), None)
+
+    def __init__(self, env, log=None, timeout=30):
+        self.env = env
+        self.procs = []
+        launcher = self.launcher()
+        if launcher is None:
+            raise Failed(f"no at-spi-bus-launcher (at-spi2-core) in {', '.join(self.LAUNCHERS)}")
+        errors = open(log, "wb") if log else subprocess.DEVNULL
+        if "DBUS_SESSION_BUS_ADDRESS" not in env:
+            bus = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors,
+                start_new_session=True, preexec_fn=die_with_driver)
+            self.procs.append(bus)
+            address = bus.stdout.readline().decode().strip()
+            if not address:
+                self.stop()
+                raise Failed("the session bus for the accessibility bus did not start")
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.own_bus = bool(self.procs)
+        self.procs.append(subprocess.Popen(
+            [launcher, "--launch-immediately", "--a11y=1"], env=env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=errors, start_new_session=True,
+            preexec_fn=die_with_driver))
+
+        def answering():
+            if self.procs[-1].poll() is not None:
+                raise Failed(f"at-spi-bus-launcher ended with status {self.procs[-1].returncode}")
+            # Asked for by name before the launcher holds it, the bus would start another one.
+            owned = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                 "string:org.a11y.Bus"], env=env, capture_output=True, timeout=15)
+            if b"boolean true" not in owned.stdout:
+                return False
+            done = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                env=env, capture_output=True, timeout=15)
+            return done.returncode == 0 and b"unix:" in done.stdout
+        try:
+            wait_for("the accessibility bus", answering, timeout)
+        except Failed:
+            self.stop()
+            raise
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def stop(self, grace=5):
+        """Ends the launcher with its bus, and the session bus when it is this one's; then,
+        on a bus of its own, whatever is left that was given its address (the registry, which
+        the accessibility bus starts)."""
+        for proc in reversed(self.procs):
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+            except OSError:
+                pass
+        address = self.env.get("DBUS_SESSION_BUS_ADDRESS") if getattr(self, "own_bus", False) \
+            else None
+        end_processes(lambda: processes_with("DBUS_SESSION_BUS_ADDRESS", address)
+                      if address else [], self.procs, grace)
+        for proc in self.procs:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except OSError:
+                pass

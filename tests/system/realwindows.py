@@ -9,22 +9,33 @@ their titles, colours read from screenshots, and the game's files in the documen
 The secret of a game is not known from outside. The win journey finds it the way a player
 does: it reads each row's markers from a screenshot and keeps the codes that agree with them.
 
+The day's game is the exception: its secret follows a published rule from the date, so the
+daily journey computes it and wins in row 1.
+
 With --im ibus the programs take their keys through an input method, as on a GNOME desktop:
 ibus-daemon runs on a session bus of the journey's own and the programs get QT_IM_MODULE=ibus.
+The daily and help journeys run an accessibility bus (at-spi-bus-launcher) on a session bus of
+their own and read what a screen reader reads through pyatspi (accessible.py).
 
 Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [--im ibus] [journey ...]
-       (journeys: start, win, repair, dark, keyboard, focus, centred, language)
+       (journeys: start, win, repair, dark, keyboard, focus, centred, language, daily, help)
 Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
-xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus. Python standard library; the
-pointer is driven through libX11, libXi and libXtst (the libraries xdotool uses) with ctypes.
+xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus; for daily and help also
+xclip, dbus-daemon, dbus-send, at-spi-bus-launcher and a Python with pyatspi. Python standard
+library; the pointer is driven through libX11, libXi and libXtst (the libraries xdotool uses)
+with ctypes.
 """
 
 import argparse
 import collections
+import datetime
+import hashlib
 import itertools
+import json
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -44,6 +55,9 @@ TRAY_TITLE = "The Quorvane -Tray"
 MESSAGE_TITLE = "TELMORANS"
 REPAIR_TITLE = " TELMORANS : Repair The Quorvane"
 REPAIRING_TITLE = " TELMORANS : Repairing The Quorvane"
+TODAY_TITLE = "TELMORANS : Today's game"
+HARD_MODE_TITLE = "TELMORANS : Hard mode"
+POSSIBLE_TITLE = "TELMORANS : Secrets still possible"
 
 KNOWN_TITLES = (MAIN_TITLE, TRAY_TITLE, MESSAGE_TITLE, REPAIR_TITLE, REPAIRING_TITLE)
 
@@ -63,6 +77,7 @@ GIVE_UP = (4920, 870, 945, 420)
 PAUSE = (4755, 8865, 315, 345)
 EXIT = (5145, 8865, 810, 330)
 SCORE_LABEL = (3555, 1650, 2460, 285)
+DAY_LABEL = (3225, 1365, 2700, 210)  # under New Game: which game is on the board
 SECRET_BOX = (480, 690, 2670, 885)
 SECRET_TILE_LEFTS = (90, 705, 1320, 1935)
 SECRET_TILE_TOP = 90
@@ -106,6 +121,9 @@ WELCOME_TITLE_BACKGROUND = (255, 128, 128)
 GREEN = (0, 192, 0)
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
+# The inks of the tray's notes: a cross for ruled out, a ring for in the secret.
+RULED_OUT_INK = (0xb0, 0x00, 0x00)
+IN_SECRET_INK = (0x00, 0x3c, 0xb4)
 
 
 def px(twips):
@@ -235,14 +253,16 @@ class XSession:
     """Xvfb on a free display with a window manager (openbox unless told), and helpers to look
     at and drive its windows."""
 
-    def __init__(self, workdir, env, wm="openbox", im=None):
+    def __init__(self, workdir, env, wm="openbox", im=None, accessible=False):
         self.workdir = workdir
         self.env = dict(env)
         self.wm_name = wm
         self.im_name = im
+        self.accessible = accessible
         self.xvfb = None
         self.wm = None
         self.im = None
+        self.a11y = None
         self.display = None
         self.pointer = None
 
@@ -259,8 +279,14 @@ class XSession:
         if self.im_name:
             self.im = sessions.InputMethod(self.env, log=os.path.join(self.workdir, "ibus.log"))
             log(f"input method {self.im_name}")
+        if self.accessible:
+            self.a11y = sessions.AccessibilityBus(self.env,
+                                                  log=os.path.join(self.workdir, "at-spi.log"))
+            log("accessibility bus")
 
     def stop(self):
+        if self.a11y:
+            self.a11y.stop()
         if self.im:
             self.im.stop()
         if self.wm:
@@ -336,15 +362,16 @@ class XSession:
 
     # Input
 
-    def click(self, x, y, repeat=1):
-        """A left click, then the pointer out of the way, so that no tooltip or hover effect
-        covers what is read next. The pointer moves away only once the server has processed the
-        click's release (see sessions.FakePointer): on a busy machine the server can process the
-        release after a move sent at once, and reports it where the pointer went; the program
-        takes that for a press dragged off the button, and the button ignores the click."""
+    def click(self, x, y, repeat=1, button=1):
+        """A click (the left button unless told), then the pointer out of the way, so that no
+        tooltip or hover effect covers what is read next. The pointer moves away only once the
+        server has processed the click's release (see sessions.FakePointer): on a busy machine
+        the server can process the release after a move sent at once, and reports it where the
+        pointer went; the program takes that for a press dragged off the button, and the button
+        ignores the click."""
         if self.pointer is None:
             self.pointer = sessions.FakePointer(self.display)
-        self.pointer.click(x, y, repeat, then=(2, SCREEN[1] - 2))
+        self.pointer.click(x, y, repeat, then=(2, SCREEN[1] - 2), button=button)
 
     def key(self, name):
         self.run(["xdotool", "key", name])
@@ -371,6 +398,45 @@ class XSession:
         check(done.returncode == 0 and done.stdout,
               f"no screenshot: {done.stderr.decode(errors='replace')}")
         return parse_ppm(done.stdout)
+
+    # What a screen reader and the clipboard get
+
+    def accessible_objects(self, application="Quorvane"):
+        """The objects a screen reader finds of the application, as dicts with its window, role,
+        name and states; none while the application is not on the accessibility bus."""
+        check(self.a11y is not None, "the session runs no accessibility bus")
+        try:
+            done = subprocess.run([python_with_pyatspi(), ACCESSIBLE, application], env=self.env,
+                                  capture_output=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            raise JourneyFailed("the accessibility tree was not read within 60 s")
+        if done.returncode not in (0, 1):
+            raise JourneyFailed("the accessibility tree could not be read: "
+                                f"{done.stderr.decode(errors='replace')[-2000:]}")
+        return [json.loads(line) for line in done.stdout.decode().splitlines() if line]
+
+    def clipboard(self):
+        """The text on the clipboard, as a program pasting it gets it; None when there is none."""
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                              env=self.env, capture_output=True, timeout=15)
+        return done.stdout.decode() if done.returncode == 0 else None
+
+
+ACCESSIBLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible.py")
+
+_interpreters = {}
+
+
+def python_with_pyatspi():
+    """An interpreter that has pyatspi: this one, or the distribution's, where the binding is
+    packaged (Debian's python3-pyatspi); None when neither has it."""
+    def has_it(python):
+        return python and os.access(python, os.X_OK) and subprocess.run(
+            [python, "-c", "import pyatspi"], capture_output=True, timeout=60).returncode == 0
+    if "pyatspi" not in _interpreters:
+        _interpreters["pyatspi"] = next(
+            (python for python in (sys.executable, "/usr/bin/python3") if has_it(python)), None)
+    return _interpreters["pyatspi"]
 
 
 # --- The game's windows as a player sees them -------------------------------------------------
@@ -499,6 +565,14 @@ def answer(secret, guess):
     return greens, len(set(secret) & set(guess)) - greens
 
 
+def markers_of(secret, guess):
+    """The markers a guess shows as the board draws them, "GR--": one for each digit of the
+    secret the guess holds, in the order of the secret's places, green where the guess has it
+    in the same place. Their order tells more than the counts answer() gives."""
+    return "".join("G" if guess[i] == digit else "R"
+                   for i, digit in enumerate(secret) if digit in guess).ljust(4, "-")
+
+
 def next_guess(candidates, first):
     if first:
         return (1, 2, 3, 4)
@@ -513,7 +587,101 @@ def next_guess(candidates, first):
     return best[1]
 
 
+# --- The day's game ---------------------------------------------------------------------------
+
+GREEN_DISC = "\U0001F7E2"
+# The markers of the text to share, with and without shapes.
+SHARE_SYMBOLS = set(GREEN_DISC + "\U0001F534\u26AA\u2B55\u2796")
+
+
+def day_secret(day):
+    """The secret of a date by the published rule: the SHA-256 digest of "Quorvane day
+    YYYY-MM-DD", its first eight bytes as a big-endian number, modulo the 3024 secrets
+    numbered in the order of their digits (ALL_CODES' order)."""
+    digest = hashlib.sha256(f"Quorvane day {day.isoformat()}".encode()).digest()
+    return ALL_CODES[int.from_bytes(digest[:8], "big") % len(ALL_CODES)]
+
+
+def local_today():
+    """The player's date, by the clock and time zone the game runs with."""
+    return datetime.date.today()
+
+
+def dates_between(first, last):
+    """The dates a game started between two readings of the clock may have been given: one,
+    or two when midnight fell in between (the later first, as the likelier)."""
+    return [first] if first == last else [last, first]
+
+
+def in_place(shot, area, row, index):
+    """Whether a marker is green, with or without shapes (a disc with a black centre): at least
+    a quarter of its box is green."""
+    x, y, w, h = area.box(marker_rect(row, index))
+    green = sum(1 for line in shot.region(x, y, w, h) for i in range(0, len(line), 3)
+                if close_to(tuple(line[i:i + 3]), GREEN))
+    return green * 4 >= w * h
+
+
+def row_digits(shot, area, reader, row):
+    return [reader.read(shot, area.box(cell_rect(row, i))) for i in range(4)]
+
+
+def type_guess(session, area, reader, row, guess, timeout=10):
+    """A guess typed into the open row from the keyboard, the keys in its first cell: a digit
+    key in each cell, Tab to the next and from the last to the row's Ok, and Space on it. Each
+    digit is seen in its cell before the next key."""
+    for i, digit in enumerate(guess):
+        if i:
+            session.key("Tab")
+        session.key(str(digit))
+        session.wait_shot(f"row {row + 1} cell {i + 1} to show {digit}",
+                          lambda shot, i=i, digit=digit:
+                          reader.read(shot, area.box(cell_rect(row, i))) == digit, timeout)
+    session.key("Tab")
+    session.key("space")
+
+
+def play_day(session, area, reader, dates, timeout=10):
+    """Types the secret of each date in turn until the board shows four greens; returns the
+    row and the date it was won with."""
+    for row, day in enumerate(dates):
+        secret = day_secret(day)
+        log(f"row {row + 1}: the secret of {day}, {''.join(map(str, secret))}")
+        type_guess(session, area, reader, row, secret, timeout)
+        shot = session.wait_shot(
+            f"the markers of row {row + 1}",
+            lambda shot: all(in_place(shot, area, row, i) for i in range(4)) or
+            reader.read(shot, area.box(cell_rect(row + 1, 0))) == 1, timeout)
+        check(row_digits(shot, area, reader, row) == list(secret),
+              f"row {row + 1} does not keep the digits typed")
+        if all(in_place(shot, area, row, i) for i in range(4)):
+            return row + 1, day, shot
+    raise JourneyFailed(f"the secret of none of {', '.join(map(str, dates))} won the day's game")
+
+
+def recorded_games(history):
+    """The games of a history file, oldest first, as dicts of its columns, read without writing
+    to it; None while it cannot be read (not there yet, or held by the game)."""
+    if not os.path.isfile(history):
+        return None
+    try:
+        db = sqlite3.connect(f"file:{history}?mode=ro", uri=True, timeout=1)
+    except sqlite3.Error:
+        return None
+    try:
+        db.row_factory = sqlite3.Row
+        return [dict(row) for row in db.execute("SELECT * FROM games ORDER BY id")]
+    except sqlite3.Error:
+        return None
+    finally:
+        db.close()
+
+
 # --- Journeys ---------------------------------------------------------------------------------
+
+
+# The journeys that read what a screen reader reads, and need an accessibility bus for it.
+ACCESSIBLE_JOURNEYS = ("daily", "help")
 
 
 class Journey:
@@ -534,7 +702,8 @@ class Journey:
         shutil.rmtree(self.shots_dir, ignore_errors=True)
         os.makedirs(self.shots_dir)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1"})
-        self.session = XSession(self.shots_dir, env, wm, im)
+        self.session = XSession(self.shots_dir, env, wm, im,
+                                accessible=name in ACCESSIBLE_JOURNEYS)
 
     # Programs
 
@@ -626,6 +795,26 @@ class Journey:
         sessions.end_processes(self.games_of_this_home, self.procs)
         self.session.stop()
         shutil.rmtree(self.home, ignore_errors=True)
+
+    # What a screen reader reads
+
+    def wait_accessible(self, what, find, timeout=20):
+        """Reads the game's accessibility tree until find(objects) gives something true, and
+        returns that. On a timeout the last tree read is kept beside the screenshots."""
+        last = []
+
+        def probe():
+            last[:] = self.session.accessible_objects()
+            return find(last)
+        try:
+            return wait_for(what, probe, timeout, interval=0.2)
+        except JourneyFailed:
+            path = os.path.join(self.shots_dir, f"accessible-{self.shot_count + 1:02d}.txt")
+            with open(path, "w", encoding="utf-8") as out:
+                for item in last:
+                    out.write(json.dumps(item, ensure_ascii=False) + "\n")
+            log(f"the accessibility tree last read: {path}")
+            raise
 
     # Shared steps
 
@@ -1301,8 +1490,273 @@ class Journey:
             self.exit_game(proc, main)
         check(self.read_doc(SCORE_FILE) == score, "reading the score under English changed it")
 
+    # Journey 9: the day's game. F6 starts it on the secret of the player's date, which the
+    # journey computes by the published rule and types into row 1 from the keyboard: four
+    # greens. The board says which game it is; Ctrl+C copies the text to share, which tells
+    # the result without a digit of the secret; a second F6 on the same date starts nothing
+    # and shows the day's result instead.
 
-JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred", "language")
+    def journey_daily(self):
+        session = self.session
+        proc, main = self.start_game_to_main_window()
+        area = main_area(session, main)
+        before = session.wait_shot("the main window to be painted", area.painted)
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+        label = area.box(DAY_LABEL)
+        first = local_today()
+        session.key("F6")
+        tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
+        dates = dates_between(first, local_today())
+        tray = ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
+        reader = DigitReader(tray_pictures_shot(session, tray), tray)
+        session.wait_shot("row 1 to open", lambda shot: row_digits(shot, area, reader, 0)
+                          == [1, 1, 1, 1])
+        shot = session.wait_shot(
+            "a line under New Game", lambda shot: region_distance(
+                shot.region(*label), before.region(*label)) > 1 and dark_pixels(shot, label) > 20)
+        self.keep(shot, "todays-game", self.window_box(main))
+        # The date the game took, as it says it: midnight may have fallen while it started.
+        captions = {f"Today's game: {day.isoformat()}": day for day in dates}
+        day = captions[self.wait_accessible(
+            f"the line under New Game to read one of {sorted(captions)}",
+            lambda objects: next((o["name"] for o in objects if o["window"] == MAIN_TITLE
+                                  and o["role"] == "label" and o["name"] in captions), None))]
+        secret = day_secret(day)
+
+        won_row, _, shot = play_day(session, area, reader, [day])
+        check(won_row == 1, f"the day's secret won in row {won_row}")
+        session.wait_gone(tray_wid, "the tray after the win", timeout=10)
+        shot = session.wait_shot(
+            "the secret tiles to show the day's secret",
+            lambda shot: [reader.read(shot, area.box(secret_tile_rect(i)))
+                          for i in range(4)] == list(secret))
+        self.keep(shot, "won", self.window_box(main))
+        history = os.path.join(session.env["XDG_DATA_HOME"], "TELMORANS", "Quorvane",
+                               "history.sqlite")
+        games = wait_for("the game in the history", lambda: recorded_games(history), timeout=10)
+        game = games[-1]
+        log(f"the game's record: {game}")
+        check(len(games) == 1 and game["day"] == day.isoformat()
+              and game["secret"] == "".join(map(str, secret)) and game["outcome"] == "won"
+              and game["rows_used"] == 1,
+              f"the history keeps {games}, not the day's game of {day} won in row 1")
+
+        # Copy result: the text to share names the game, the result and the time, and shows
+        # the row's markers; no digit of the secret.
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+        head = f"Quorvane, the day's game of {day.isoformat()}: 1/10"
+        session.key("ctrl+c")
+        text = wait_for("the result on the clipboard",
+                        lambda: (lambda t: t if t and t.startswith(head) else None)(
+                            session.clipboard()), timeout=10)
+        log(f"the clipboard holds {text!r}")
+        lines = text.split("\n")
+        rows = [line for line in lines if line and set(line) <= SHARE_SYMBOLS]
+        check(rows == [GREEN_DISC * 4], f"the text to share shows the rows {rows}, not one row "
+              "of four green discs")
+        check(lines[0] == head, f"the text to share opens with {lines[0]!r}")
+        said = [line for line in lines[1:]
+                if not re.fullmatch(r"Time played: [0-9]+:[0-5][0-9]:[0-5][0-9]", line)]
+        check(len(said) == len(lines) - 2, f"the text to share tells no time played: {lines}")
+        check(not re.search(r"[0-9]", "\n".join(said)),
+              f"the text to share names digits beyond the result, date and time: {said}")
+
+        # F6 again on the same date: nothing starts, the day's result is shown, No copies
+        # nothing. Past midnight the next day's game would start, rightly.
+        board = area.box(BOARD)
+        last = []
+
+        def steady(shot):
+            same = last == [shot.region(*board)]
+            last[:] = [shot.region(*board)]
+            return same
+        shot = session.wait_shot("the board to stand still", steady)
+        # Something else on the clipboard, which No must leave there.
+        other = "not the result"
+        holder = subprocess.Popen(["xclip", "-i", "-quiet", "-selection", "clipboard"],
+                                  env=session.env, stdin=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  preexec_fn=sessions.die_with_driver)
+        self.procs.append(holder)
+        holder.stdin.write(other.encode())
+        holder.stdin.close()
+        wait_for("the clipboard to change hands", lambda: session.clipboard() == other)
+        session.key("F6")
+        answer_box = wait_for("the day's game to answer F6 again", lambda: session.window(
+            TODAY_TITLE) or session.window(TRAY_TITLE))
+        if session.window(TRAY_TITLE) == answer_box:
+            check(local_today() != day,
+                  "a second F6 on the date whose game was played started a game")
+            log(f"midnight passed since the game of {day}: F6 started the next day's game")
+            self.exit_game(proc, main)
+            return
+        said = self.wait_accessible(
+            "the box to say the day's game was played", lambda objects: next(
+                (o["name"] for o in objects if o["window"] == TODAY_TITLE
+                 and o["name"].startswith("You have played today's game")), None))
+        check(GREEN_DISC * 4 in said and head in said,
+              f"the box shows {said!r}, not the day's result")
+        self.keep(session.shot(), "played-today", self.window_box(answer_box))
+        check(session.window(TRAY_TITLE) is None, "a second F6 brought the tray")
+        wait_for("the box to take the keyboard", lambda: session.active_window() == answer_box)
+        session.key("n")
+        session.wait_gone(answer_box, "the box after No")
+        after = session.wait_shot(
+            "the board as it was", lambda after: after.region(*board) == shot.region(*board))
+        check([reader.read(after, area.box(secret_tile_rect(i))) for i in range(4)]
+              == list(secret), "the secret tiles changed after a second F6")
+        self.wait_accessible("New Game to stay enabled", lambda objects: any(
+            o["window"] == MAIN_TITLE and o["role"] == "push button" and o["name"] == "New Game"
+            and "enabled" in o["states"] for o in objects))
+        check(session.window(TRAY_TITLE) is None, "a second F6 brought the tray")
+        check(len(recorded_games(history) or []) == 1, "a second F6 added a game to the history")
+        check(session.clipboard() == other, "No to the offer to copy the result copied it")
+        sessions.stop_process(holder)
+        self.exit_game(proc, main)
+
+    # Journey 10: help while playing, in hard mode. The hint fills the open row with a guess
+    # that could be the secret; a guess that cannot is turned away naming the row it
+    # contradicts, and the row stays as it was; the secrets still possible are counted; the
+    # tray takes notes from the keyboard and the right button. What a screen reader reads of
+    # the cells and the tray's squares is read from the accessibility tree.
+
+    def journey_help(self):
+        session = self.session
+        settings = os.path.join(session.env["XDG_CONFIG_HOME"], "TELMORANS", "Quorvane.conf")
+        os.makedirs(os.path.dirname(settings), exist_ok=True)
+        with open(settings, "w") as f:
+            f.write("[General]\nhardMode=true\n")
+        proc, main = self.start_game_to_main_window()
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+
+        first = (1, 2, 3, 4)
+        while True:
+            session.key("alt+n")
+            tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
+            tray = ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
+            reader = DigitReader(tray_pictures_shot(session, tray), tray)
+            session.wait_shot("row 1 to open", lambda shot: row_digits(shot, area, reader, 0)
+                              == [1, 1, 1, 1])
+            type_guess(session, area, reader, 0, first)
+            shot = session.wait_shot(
+                "row 1's markers", lambda shot: reader.read(shot, area.box(cell_rect(1, 0))) == 1
+                or reader.read(shot, area.box(secret_tile_rect(0))) is not None)
+            markers = read_markers(shot, area, 0)
+            if markers != "GGGG":
+                break
+            log("row 1 found the secret: another game")
+            session.wait_gone(tray_wid, "the tray after the win")
+        possible = [code for code in ALL_CODES if markers_of(code, first) == markers]
+        log(f"row 1: {''.join(map(str, first))}, markers {markers}, {len(possible)} secrets "
+            "still possible")
+        self.keep(shot, "row-1", self.window_box(main))
+
+        # F8: the coach's guess in row 2, one that hard mode takes.
+        session.key("F8")
+        shot = session.wait_shot("the hint in row 2", lambda shot: (
+            lambda digits: None not in digits and len(set(digits)) == 4)(
+                row_digits(shot, area, reader, 1)))
+        hint = tuple(row_digits(shot, area, reader, 1))
+        log(f"the hint: {''.join(map(str, hint))}")
+        self.keep(shot, "hint", self.window_box(main))
+        check(hint in possible, f"the hint {hint} cannot be the secret after row 1 ({markers})")
+        cells = [f"Row 2, cell {i + 1}: {digit}" for i, digit in enumerate(hint)]
+        self.wait_accessible(f"the cells to read {cells}", lambda objects: all(
+            any(o["name"] == cell for o in objects) for cell in cells))
+
+        # A guess that cannot be the secret, Ok: hard mode names row 1, the row stays open.
+        wrong = next(code for code in ALL_CODES if code not in possible and code != first)
+        type_guess(session, area, reader, 1, wrong)
+        box = session.wait_window(HARD_MODE_TITLE, timeout=10)
+        said = self.wait_accessible("hard mode to say why", lambda objects: next(
+            (o["name"] for o in objects if o["window"] == HARD_MODE_TITLE
+             and o["role"] == "label" and o["name"].startswith("Row ")), None))
+        log(f"hard mode says: {said!r}")
+        check(said.startswith("Row 1 showed "), f"hard mode names no row 1: {said!r}")
+        self.keep(session.shot(), "hard-mode", self.window_box(box))
+        wait_for("the box to take the keyboard", lambda: session.active_window() == box)
+        session.key("Return")
+        session.wait_gone(box, "the hard mode box after Enter")
+        shot = session.wait_shot("row 2 as typed", lambda shot: row_digits(
+            shot, area, reader, 1) == list(wrong))
+        check(read_markers(shot, area, 1) == "----", "the refused row shows markers")
+        check(reader.read(shot, area.box(cell_rect(2, 0))) is None,
+              "row 3 opened after a refused guess")
+
+        # F7: the count of the secrets still possible.
+        session.key("F7")
+        box = session.wait_window(POSSIBLE_TITLE, timeout=10)
+        said = self.wait_accessible("the count of the secrets still possible", lambda objects: next(
+            (o["name"] for o in objects if o["window"] == POSSIBLE_TITLE
+             and o["name"].startswith("Secrets that fit every row played so far: ")), None))
+        log(f"the count says: {said!r}")
+        check(said.startswith(f"Secrets that fit every row played so far: {len(possible)}."),
+              f"the count says {said!r}; {len(possible)} secrets fit row 1")
+        self.keep(session.shot(), "secrets-possible", self.window_box(box))
+        wait_for("the box to take the keyboard", lambda: session.active_window() == box)
+        session.key("n" if len(possible) <= 20 else "Return")
+        session.wait_gone(box, "the count's box")
+
+        # The tray's notes: N on the framed digit (the 3, two to the right of the 1), again,
+        # and a right click on the 7.
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+        session.key("ctrl+t")
+        wait_for("the tray to take the keyboard", lambda: session.active_window() == tray_wid)
+        session.key("Right")
+        session.key("Right")
+        plain = session.shot()
+
+        def inked(digit, ink):
+            x, y, w, h = tray.box(tray_rect(digit))
+            return lambda shot: (sum(1 for line in shot.region(x + 2, y + 2, w - 4, h - 4)
+                                     for i in range(0, len(line), 3)
+                                     if close_to(tuple(line[i:i + 3]), ink, 48))
+                                 - sum(1 for line in plain.region(x + 2, y + 2, w - 4, h - 4)
+                                       for i in range(0, len(line), 3)
+                                       if close_to(tuple(line[i:i + 3]), ink, 48)) >= 20)
+
+        def reads(name):
+            self.wait_accessible(f"a square to read {name!r}", lambda objects: any(
+                o["window"] == TRAY_TITLE and o["name"] == name for o in objects))
+
+        for step, digit, ink, name in (
+                (lambda: session.key("n"), 3, RULED_OUT_INK, "Digit 3, ruled out"),
+                (lambda: session.key("n"), 3, IN_SECRET_INK, "Digit 3, in the secret"),
+                (lambda: session.click(*tray.point(tray_rect(7)), button=3), 7, RULED_OUT_INK,
+                 "Digit 7, ruled out")):
+            step()
+            shot = session.wait_shot(f"the note of {name!r} on the square", inked(digit, ink))
+            reads(name)
+        check(not inked(3, RULED_OUT_INK)(shot), "the 3's cross stayed under its ring")
+        self.keep(shot, "tray-notes", self.window_box(tray_wid))
+        reads("Digit 3, in the secret")
+        session.key("Escape")
+        wait_for("the board to take the keyboard back", lambda: session.active_window() == main)
+
+        # Row 2 was left open: the hint, typed back into it, is taken.
+        session.click(*area.point(cell_rect(1, 0)))
+        type_guess(session, area, reader, 1, hint)
+        session.wait_shot(
+            "row 3 to open, or the hint to win", lambda shot: reader.read(
+                shot, area.box(cell_rect(2, 0))) == 1
+            or reader.read(shot, area.box(secret_tile_rect(0))) is not None)
+        self.exit_game(proc, main)
+
+        # The game's record: played in hard mode, with a hint and a count asked for in row 2.
+        history = os.path.join(session.env["XDG_DATA_HOME"], "TELMORANS", "Quorvane",
+                               "history.sqlite")
+        game = wait_for("the game in the history", lambda: recorded_games(history), timeout=10)[-1]
+        log(f"the game's record: {game}")
+        check(game["hard_mode"] == 1 and game["help"] == "2H,2C"
+              and game["played_rows"].split(",")[1].startswith("".join(map(str, hint)) + ":"),
+              f"the history keeps {game}, not a game in hard mode with a hint and a count in "
+              f"row 2, where {''.join(map(str, hint))} was played")
+
+
+JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred", "language", "daily",
+            "help")
 
 
 def main():
@@ -1325,7 +1779,15 @@ def main():
     tools = (("Xvfb", "xdotool", "xwininfo", "xprop", "xmessage", "import")
              + sessions.window_manager_tools(args.wm)
              + (sessions.InputMethod.TOOLS if args.im else ()))
+    accessible = any(name in ACCESSIBLE_JOURNEYS for name in journeys)
+    if accessible:
+        tools += ("xclip",) + sessions.AccessibilityBus.TOOLS
     if not sessions.ready_to_drive(args.bin, tools):
+        return 1
+    if accessible and (sessions.AccessibilityBus.launcher() is None
+                       or python_with_pyatspi() is None):
+        print("missing: at-spi-bus-launcher (at-spi2-core) or a Python with pyatspi "
+              "(python3-pyatspi)", file=sys.stderr)
         return 1
 
     outdir = os.path.abspath(args.out)

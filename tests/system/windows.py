@@ -15,6 +15,8 @@ Steps, in order (STEPS below):
   layout       the main window against the Linux build's, every control in the same place
   play         New Game, a guess typed, Ok, its markers, Give up
   files        the score file in the user's Documents, the settings in the registry
+  daily        Today's game (F6), the secret of the date computed by the published rule and
+               typed from the keyboard: four greens, as on Linux for the same date
   exit         Exit: the marker reads "File closed"
   kill         a game killed: the marker stays "File open" and the next start is refused
   repair       the repair tool resets the marker and starts the game
@@ -351,6 +353,39 @@ class WindowsJourney:
         check(not os.path.exists(os.path.join(self.home, ".config", "TELMORANS")),
               "the settings went into a file instead of the registry")
 
+    def step_daily(self):
+        session = self.session
+        area = rw.main_area(session, self.main)
+        session.activate(self.main)
+        first = rw.local_today()
+        session.key("F6")
+        tray_wid = self.wait_window(rw.TRAY_TITLE, timeout=20)
+        dates = rw.dates_between(first, rw.local_today())
+        tray = client_area(session, tray_wid, rw.TRAY_CLIENT)
+        shot = session.wait_shot(
+            "the tray's digit pictures",
+            lambda shot: not rw.close_to(shot.mean(*tray.box(rw.tray_rect(5))), rw.WHITE, 3))
+        reader = rw.DigitReader(shot, tray)
+        session.wait_shot("row 1 to open", lambda shot: rw.row_digits(shot, area, reader, 0)
+                          == [1, 1, 1, 1], timeout=20)
+        # Midnight may have fallen while the game started: then either date's secret may be it.
+        row, day, shot = rw.play_day(session, area, reader, dates, timeout=20)
+        secret = rw.day_secret(day)
+        self.keep(shot, "todays-game", session.geometry(self.main))
+        check(row == 1 or len(dates) == 2, f"the day's secret won in row {row}")
+        shot = session.wait_shot(
+            "the secret tiles to show the day's secret",
+            lambda shot: [reader.read(shot, area.box(rw.secret_tile_rect(i)))
+                          for i in range(4)] == list(secret), timeout=20)
+        history = self.wine.user_folder("AppData", "Roaming", "TELMORANS", "Quorvane",
+                                        "history.sqlite")
+        game = wait_for("the day's game in the history", lambda: next(
+            (game for game in rw.recorded_games(history) or [] if game["day"]), None), timeout=20)
+        log(f"the day's game under Windows: {game}")
+        check(game["day"] == day.isoformat() and game["secret"] == "".join(map(str, secret))
+              and game["outcome"] == "won",
+              f"the history keeps {game}, not the day's game of {day} on {secret}")
+
     def step_exit(self):
         area = rw.main_area(self.session, self.main)
         self.session.click(*area.point(rw.EXIT))
@@ -411,7 +446,7 @@ class WindowsJourney:
                                                    "history.sqlite")),
               "the uninstall took the game history")
 
-    STEPS = ("install", "start", "layout", "play", "files", "exit", "kill", "repair",
+    STEPS = ("install", "start", "layout", "play", "files", "daily", "exit", "kill", "repair",
              "uninstall")
 
     # The Linux main window, for the layout step
