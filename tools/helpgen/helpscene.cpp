@@ -37,6 +37,12 @@ constexpr std::array<PlayedRow, 3> kPlayed{{
 }};
 // Some score earlier games left, with all three decimals showing.
 const QByteArray kScoreFile = "12.34";
+// The notes of the help's text on the tray after row 3, whose four digits are the secret's:
+// digit 1 first.
+constexpr std::array<TrayNote, 9> kNotes{
+    TrayNote::InSecret, TrayNote::RuledOut, TrayNote::InSecret,
+    TrayNote::RuledOut, TrayNote::InSecret, TrayNote::RuledOut,
+    TrayNote::InSecret, TrayNote::RuledOut, TrayNote::RuledOut};
 
 // Draws the secret: the value that the game turns into digit d is the middle of d's ninth.
 class ExampleSecret : public UniformSource
@@ -78,11 +84,15 @@ protected:
     QList<GameRecord> m_games;
 };
 
-// The history the statistics picture shows: a player's first twenty games, most of them won,
-// the score climbing.
+// The history the statistics picture shows: a player's first twenty games over a week, most of
+// them won, the score climbing. The second game of each day is the day's, the last four are
+// played in hard mode, and two wins took help.
 class ExampleHistory : public ShownHistory
 {
 public:
+    // The run of days ends on the last day played, whenever the help is built.
+    static QDate today() { return QDate(2026, 3, 8); }
+
     ExampleHistory()
     {
         const QDateTime first(QDate(2026, 3, 2), QTime(19, 30), Qt::UTC);
@@ -92,6 +102,13 @@ public:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             GameRecord game;
             game.started = first.addDays(qint64(i / 3)).addSecs(qint64(i % 3) * 900);
+            if (i % 3 == 1)
+                game.day = game.started.date();
+            game.hardMode = i >= 16;
+            if (i == 5)
+                game.help << HelpUse{2, HelpKind::Hint};
+            if (i == 11)
+                game.help << HelpUse{1, HelpKind::Count};
             game.seconds = 60 + qint64(i * 37 % 200);
             game.rowsUsed = rows[i] ? rows[i] : 3;
             game.outcome = rows[i] ? GameOutcome::Won : GameOutcome::GaveUp;
@@ -129,15 +146,26 @@ public:
     }
 };
 
-// A digit key pressed and released in a cell, as the keyboard delivers it.
-void type(QWidget *cell, int digit)
+// The review picture shows the Copy result button, which only a review that can copy has.
+class UnusedClipboard : public Clipboard
 {
-    const auto key = Qt::Key(Qt::Key_0 + digit);
-    const QString text = QString::number(digit);
+public:
+    void setText(const QString &) override {}
+};
+
+// A key pressed and released, as the keyboard delivers it.
+void press(QWidget *widget, Qt::Key key, const QString &text)
+{
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(cell, &press);
-    QCoreApplication::sendEvent(cell, &release);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// A digit key in a cell.
+void type(QWidget *cell, int digit)
+{
+    press(cell, Qt::Key(Qt::Key_0 + digit), QString::number(digit));
 }
 
 } // namespace
@@ -232,6 +260,19 @@ HelpScene &HelpScene::withShapes()
     return *this;
 }
 
+// N on a tray's digit moves its note on, as the player does it; the digits are noted last to
+// first, so that the frame ends on digit 1 as it stands in the plain tray's picture.
+HelpScene &HelpScene::withNotes()
+{
+    TrayWindow *tray = m_window->tray();
+    for (int digit = TrayWindow::kSquares; digit >= 1; --digit) {
+        const TrayNote wanted = kNotes.at(std::size_t(digit - 1));
+        for (int tries = 0; tries < 3 && tray->note(digit) != wanted; ++tries)
+            press(tray->square(digit - 1), Qt::Key_N, QStringLiteral("n"));
+    }
+    return *this;
+}
+
 QWidget *HelpScene::keep(std::unique_ptr<QWidget> window)
 {
     m_kept.push_back(std::move(window));
@@ -247,17 +288,21 @@ const std::vector<HelpPicture> &helpPictures()
         {"marker-red", [](HelpScene &scene) { return scene.marker('R'); }},
         {"marker-blank", [](HelpScene &scene) { return scene.marker('N'); }},
         {"statistics",
-         [](HelpScene &scene) {
+         [](HelpScene &scene) -> QWidget * {
              static ExampleHistory history;
-             return scene.keep(std::make_unique<StatisticsWindow>(history));
+             auto window = std::make_unique<StatisticsWindow>(history);
+             window->setToday(&ExampleHistory::today);
+             return scene.keep(std::move(window));
          }},
         {"review",
          [](HelpScene &scene) -> QWidget * {
              static ExampleReviewHistory history;
+             static UnusedClipboard clipboard;
              // Every figure in, the same however busy the machine building the help is: without
              // time to search, what the shipped strategy knows and the quick strategy's figures.
              auto window = std::make_unique<ReviewWindow>(history);
              window->setAnalysisBudget(0);
+             window->setClipboard(&clipboard);
              ReviewWindow *review = window.get();
              scene.keep(std::move(window));
              review->show();
@@ -267,6 +312,9 @@ const std::vector<HelpPicture> &helpPictures()
              }
              return review;
          }},
+        // The tray again with the player's notes: after the plain tray, as notes change it.
+        {"tray-notes",
+         [](HelpScene &scene) -> QWidget * { return scene.withNotes().mainWindow().tray(); }},
         // The markers again, as File > Markers with shapes shows them: the last pictures, as
         // the window changes for them.
         {"marker-green-shapes", [](HelpScene &scene) { return scene.withShapes().marker('G'); }},

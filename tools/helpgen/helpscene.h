@@ -39,6 +39,8 @@ public:
     QWidget *marker(char tip) const;
     // The main window with File > Markers with shapes checked.
     HelpScene &withShapes();
+    // The tray with the notes of the help's text on its digits.
+    HelpScene &withNotes();
     // A window of its own for a picture, kept for the life of the scene.
     QWidget *keep(std::unique_ptr<QWidget> window);
 
