@@ -300,13 +300,12 @@ void TestRound::helpIsRecordedNotScored_data()
     QTest::addColumn<QList<HelpUse>>("help");
 
     QTest::newRow("none") << QStringList{u"t"_s, u"5678"_s, u"1234"_s} << QList<HelpUse>{};
-    QTest::newRow("by the row open")
-        << QStringList{u"count"_s, u"t"_s, u"5678"_s, u"hint"_s, u"count"_s, u"list"_s,
-                       u"4321"_s, u"1234"_s}
-        << QList<HelpUse>{{0, HelpKind::Count},
-                          {1, HelpKind::Hint},
-                          {1, HelpKind::Count},
-                          {1, HelpKind::List}};
+    QTest::newRow("by the row open") << QStringList{u"count"_s, u"t"_s,    u"5678"_s, u"hint"_s,
+                                                    u"count"_s, u"list"_s, u"4321"_s, u"1234"_s}
+                                     << QList<HelpUse>{{0, HelpKind::Count},
+                                                       {1, HelpKind::Hint},
+                                                       {1, HelpKind::Count},
+                                                       {1, HelpKind::List}};
     // Help in the row left open when the game ends belongs to the game too.
     QTest::newRow("the row never submitted")
         << QStringList{u"5678"_s, u"hint"_s, u"give up"_s} << QList<HelpUse>{{1, HelpKind::Hint}};
