@@ -270,6 +270,8 @@ private slots:
     void chooseLanguage();
     void textsFit_data();
     void textsFit();
+    void dayCaptionFits_data();
+    void dayCaptionFits();
     void cataloguesComplete_data();
     void cataloguesComplete();
 };
@@ -376,6 +378,38 @@ void TestTranslations::textsFit()
     // not.
     QVERIFY2(untranslated.size() * 2 < qsizetype(after.rooms.size()) || after.rooms.size() < 3,
              qPrintable(u"mostly English: "_s + untranslated.join(u", "_s)));
+}
+
+void TestTranslations::dayCaptionFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The line that says the day's game is on the board, empty while the window is measured above,
+// fits its place in every language, on the date with the widest digits.
+void TestTranslations::dayCaptionFits()
+{
+    QFETCH(QString, language);
+    QVERIFY(use(language));
+    game.history.games.clear(); // no day played yet
+    game.services.now = [] { return QDateTime(QDate(2028, 8, 28), QTime(20, 0)); };
+    const auto window = open(u"main"_s);
+    auto *main = qobject_cast<MainWindow *>(window.get());
+    QVERIFY(main);
+    main->todaysGame();
+    auto *caption = main->findChild<QLabel *>(u"dylbl"_s);
+    QVERIFY(caption);
+    QVERIFY(caption->text().endsWith(u"2028-08-28"_s));
+    const int needs = caption->fontMetrics().horizontalAdvance(caption->text());
+    QVERIFY2(needs <= caption->contentsRect().width(),
+             qPrintable(u"\"%1\" needs %2 px, has %3"_s.arg(caption->text())
+                            .arg(needs)
+                            .arg(caption->contentsRect().width())));
+    main->giveUp();
+    game.services.now = nullptr;
 }
 
 void TestTranslations::cataloguesComplete_data()
