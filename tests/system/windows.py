@@ -132,8 +132,19 @@ class Wine:
         return os.path.realpath(self.user_folder("Documents"))
 
     def registry(self, key):
-        """The values under a registry key, as name: data; None when the key is missing."""
-        done = self.run(["reg", "query", key], check_rc=False)
+        """The values under a registry key, as name: data; None when the key is missing.
+
+        A query that fails for another reason (a wineserver that is ending as the query starts
+        one, on a busy machine) is asked again, and fails the test if it goes on failing: taken
+        for a missing key, it would make a registry that did not change look changed."""
+        for attempt in range(3):
+            done = self.run(["reg", "query", key], check_rc=False)
+            said = (done.stdout + done.stderr).decode(errors="replace")
+            if done.returncode == 0 or "Unable to find the specified registry key" in said:
+                break
+            log(f"reg query {key} ended with {done.returncode}: {said.strip()[-500:]}")
+        else:
+            raise sessions.Failed(f"the registry key {key} could not be read: {said[-500:]}")
         if done.returncode != 0:
             return None
         values = {}

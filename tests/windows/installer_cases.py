@@ -137,6 +137,20 @@ class Prefix(journey.Wine):
             files[name] = (st.st_size, st.st_mtime_ns)
         return {"files": files, "menu": self.menu(), "entry": self.registry(UNINSTALL_KEY)}
 
+    @staticmethod
+    def changes(before, after):
+        """What differs between two snapshots, in words; empty when nothing does."""
+        said = []
+        files_before, files_after = before["files"], after["files"]
+        for name in sorted(set(files_before) | set(files_after)):
+            was, now = files_before.get(name), files_after.get(name)
+            if was != now:
+                said.append(f"{name}: {was} -> {now}")
+        for part in ("menu", "entry"):
+            if before[part] != after[part]:
+                said.append(f"{part}: {before[part]} -> {after[part]}")
+        return "; ".join(said)
+
     def put_player_data(self):
         for parts, data in PLAYER_FILES.items():
             path = self.user_folder(*parts)
@@ -292,7 +306,8 @@ class Cases:
         wine.start_program(exe, self.program_log(exe))
         rc = wine.install(self.installer)
         check(rc == 2, f"the install while {exe} runs ended with {rc}, not 2")
-        check(wine.snapshot() == before, f"the refused install while {exe} runs changed things")
+        changed = wine.changes(before, wine.snapshot())
+        check(not changed, f"the refused install while {exe} runs changed things: {changed}")
         wine.stop_programs()
         check(wine.install(self.installer) == 0, f"the install after {exe} ended failed")
         wine.settle()
@@ -312,7 +327,8 @@ class Cases:
         wine.start_program(exe, self.program_log(exe))
         rc = wine.uninstall_in_place()
         check(rc == 2, f"the uninstall while {exe} runs ended with {rc}, not 2")
-        check(wine.snapshot() == before, f"the refused uninstall while {exe} runs changed things")
+        changed = wine.changes(before, wine.snapshot())
+        check(not changed, f"the refused uninstall while {exe} runs changed things: {changed}")
         wine.stop_programs()
         wine.uninstall()
         self.check_removed(wine, f"the uninstall after {exe} ended")
@@ -384,7 +400,8 @@ class Cases:
                            lambda: next((wid for wid in windows() if wid != wizard), None),
                            timeout=60)
         self.keep(session, "running")
-        check(wine.snapshot() == before, "the installer changed things while it asked")
+        changed = wine.changes(before, wine.snapshot())
+        check(not changed, f"the installer changed things while it asked: {changed}")
         sessions.stop_process(repair)
         wait_for("the repair tool to end", lambda: not wine.processes("QuorvaneRepair.exe"),
                  timeout=30)
