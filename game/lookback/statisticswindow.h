@@ -16,10 +16,9 @@ namespace quorvane {
 class GameHistory;
 
 // Shows the history as figures and charts, the day's games apart as well, "No games yet" for an
-// empty history, that the
-// history is in use when another process holds it, or, when the history cannot be read, says so
-// and offers to start a new one. The history is read each time the window is shown, and by
-// refresh(); never at construction.
+// empty history, that the history is in use when another process holds it, or, when the
+// history cannot be read, says so and offers to start a new one. The history is read each time
+// the window is shown, and by refresh(); never at construction.
 class StatisticsWindow : public QWidget
 {
     Q_OBJECT

@@ -366,6 +366,21 @@ class FakePointer:
             select.select([self.xlib.XConnectionNumber(dpy)], [], [], min(remaining, 1.0))
 
 
+def start_session_bus(owner, env, errors, what):
+    """A session bus of the owner's own (added to owner.procs, which owner.stop() ends), named
+    in env; fails, having stopped the owner, when it does not start."""
+    bus = subprocess.Popen(
+        ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+        env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors,
+        start_new_session=True, preexec_fn=die_with_driver)
+    owner.procs.append(bus)
+    address = bus.stdout.readline().decode().strip()
+    if not address:
+        owner.stop()
+        raise Failed(f"the session bus for {what} did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+
 class InputMethod:
     """An input method framework as a GNOME desktop runs it: ibus-daemon on a session bus of its
     own, which the programs reach with QT_IM_MODULE=ibus. start() adds what a program needs to
@@ -378,16 +393,7 @@ class InputMethod:
         self.env = env
         self.procs = []
         errors = open(log, "wb") if log else subprocess.DEVNULL
-        bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors,
-            start_new_session=True, preexec_fn=die_with_driver)
-        self.procs.append(bus)
-        address = bus.stdout.readline().decode().strip()
-        if not address:
-            self.stop()
-            raise Failed("the session bus for the input method did not start")
-        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        start_session_bus(self, env, errors, "the input method")
         self.procs.append(subprocess.Popen(
             ["ibus-daemon", "--panel=disable", "--xim", "--replace"], env=env,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors,
@@ -455,16 +461,7 @@ class AccessibilityBus:
             raise Failed(f"no at-spi-bus-launcher (at-spi2-core) in {', '.join(self.LAUNCHERS)}")
         errors = open(log, "wb") if log else subprocess.DEVNULL
         if "DBUS_SESSION_BUS_ADDRESS" not in env:
-            bus = subprocess.Popen(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors,
-                start_new_session=True, preexec_fn=die_with_driver)
-            self.procs.append(bus)
-            address = bus.stdout.readline().decode().strip()
-            if not address:
-                self.stop()
-                raise Failed("the session bus for the accessibility bus did not start")
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            start_session_bus(self, env, errors, "the accessibility bus")
         self.own_bus = bool(self.procs)
         self.procs.append(subprocess.Popen(
             [launcher, "--launch-immediately", "--a11y=1"], env=env, stdin=subprocess.DEVNULL,
