@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Rechtsklick auf das Quorvane-Desktopsymbol -&gt; Eigenschaften -&gt; Registerkarte Kompatibilität -&gt; Häkchen setzen, Windows 95 wählen -&gt; unter Berechtigungsstufe [Programm als Administrator ausführen] anklicken -&gt; [Übernehmen] -&gt; [Einstellungen für alle Benutzer anzeigen] klicken -&gt; Dialog für alle Benutzer öffnet sich -&gt; Dort alles wiederholen: Häkchen setzen, Windows 2000 wählen -&gt; [Programm als Administrator ausführen] anklicken -&gt; [Übernehmen] -&gt; [Einstellungen für alle Benutzer anzeigen] klicken -&gt; [Übernehmen] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Rechtsklick auf das Quorvane-Desktopsymbol -&gt; Eigenschaften -&gt; Registerkarte Kompatibilität -&gt; Häkchen setzen, Windows 95 wählen -&gt; unter Berechtigungsstufe [Programm als Administrator ausführen] anklicken -&gt; [Übernehmen] -&gt; [Einstellungen für alle Benutzer ändern] klicken -&gt; Dialog für alle Benutzer öffnet sich -&gt; Dort alles wiederholen: Häkchen setzen, Windows 2000 wählen -&gt; [Programm als Administrator ausführen] anklicken -&gt; [Übernehmen] -&gt; [Einstellungen für alle Benutzer ändern] klicken -&gt; [Übernehmen] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -368,8 +368,8 @@ möglich</translation>
     <message>
         <source>Possible
 after</source>
-        <translation>Danach
-übrig</translation>
+        <translation>Nachher
+möglich</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
@@ -388,8 +388,8 @@ möglich</translation>
     <message>
         <source>Your guess
 leaves</source>
-        <translation>Ihr
-Ø Rest</translation>
+        <translation>Ihr Versuch
+lässt übrig</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
@@ -429,13 +429,13 @@ rät</translation>
         <source>Rows to expect
 after yours</source>
         <translation>Erwartete Reihen
-nach Ihrem</translation>
+nach Ihrem Versuch</translation>
     </message>
     <message>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Erwartete Reihen
-nach Trainer</translation>
+nach Trainer-Versuch</translation>
     </message>
     <message>
         <source>Your guess
@@ -538,19 +538,19 @@ kostet</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation>Der Spielverlauf ist belegt. Bitte gleich erneut versuchen.</translation>
+        <translation>Die Spielchronik wird gerade verwendet. Bitte gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation>Der Spielverlauf ist nicht lesbar.</translation>
+        <translation>Die Spielchronik ist nicht lesbar.</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation>Verlauf neu starten</translation>
+        <translation>Neue Chronik anlegen</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation>Legt den unlesbaren Verlauf beiseite, ohne ihn zu löschen, und beginnt einen neuen, leeren Verlauf.</translation>
+        <translation>Legt die unlesbare Spielchronik beiseite, ohne sie zu löschen, und legt eine neue, leere an.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -562,7 +562,7 @@ kostet</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt ihn, wie er ist.</translation>
+        <translation>Die Spielchronik wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt sie, wie sie ist.</translation>
     </message>
     <message>
         <source>All games</source>
@@ -642,7 +642,7 @@ kostet</translation>
     </message>
     <message>
         <source>Days won by row</source>
-        <translation>Tage gewonnen nach Reihe</translation>
+        <translation>Gewonnene Tage nach Reihe</translation>
     </message>
 </context>
 <context>
@@ -718,15 +718,15 @@ kostet</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation>Der Spielverlauf ist belegt. Bitte gleich erneut versuchen.</translation>
+        <translation>Die Spielchronik wird gerade verwendet. Bitte gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>Today&apos;s game is kept in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
-        <translation>Das Spiel des Tages wird im Spielverlauf festgehalten, und der ist nicht lesbar. Datei &gt; Statistik... bietet an, einen neuen zu beginnen.</translation>
+        <translation>Das Spiel des Tages wird in der Spielchronik festgehalten, die jedoch nicht lesbar ist. Datei &gt; Statistik... bietet an, eine neue anzulegen.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
-        <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben, die diese Version nicht liest: Sie kann nicht feststellen, ob das Spiel des Tages gespielt wurde.</translation>
+        <translation>Die Spielchronik wurde von einer neueren Version von Quorvane geschrieben, und diese Version kann sie nicht lesen; daher lässt sich nicht feststellen, ob das Spiel des Tages gespielt wurde.</translation>
     </message>
     <message>
         <source>You have played today&apos;s game; the next one comes tomorrow.</source>
@@ -972,11 +972,11 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     <name>quorvane::ReviewWindow</name>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation>Der Spielverlauf ist belegt. Bitte gleich erneut versuchen.</translation>
+        <translation>Die Spielchronik wird gerade verwendet. Bitte gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
-        <translation>Der Spielverlauf ist nicht lesbar.</translation>
+        <translation>Die Spielchronik ist nicht lesbar.</translation>
     </message>
     <message>
         <source>No games yet</source>
@@ -992,11 +992,11 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     </message>
     <message>
         <source>The coach&apos;s figures are complete.</source>
-        <translation>Die Zahlen des Trainers sind vollständig.</translation>
+        <translation>Die Berechnungen des Trainers sind abgeschlossen.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>Der Spielverlauf wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt ihn, wie er ist.</translation>
+        <translation>Die Spielchronik wurde von einer neueren Version von Quorvane geschrieben. Diese Version lässt sie, wie sie ist.</translation>
     </message>
     <message>
         <source>Copied.</source>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation>Empieza con lógica</translation>
+        <translation>Piensa con lógica</translation>
     </message>
     <message>
         <source>Score</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation>Cifra ok, mal sitio</translation>
+        <translation>Mal colocada</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Cifra ok, sitio ok</translation>
+        <translation>Bien colocada</translation>
     </message>
     <message>
         <source>None ok</source>
@@ -368,8 +368,8 @@ antes</translation>
     <message>
         <source>Possible
 after</source>
-        <translation>Aún
-posibles</translation>
+        <translation>Posibles
+después</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
@@ -435,7 +435,7 @@ tras el tuyo</translation>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Filas esperadas
-tras el tutor</translation>
+tras el del tutor</translation>
     </message>
     <message>
         <source>Your guess
@@ -510,7 +510,7 @@ cuesta</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation>% de partidas ganadas</translation>
+        <translation>Porcentaje de victorias</translation>
     </message>
     <message>
         <source>Average winning row</source>
@@ -684,7 +684,7 @@ cuesta</translation>
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation>Quorvane: Bandeja</translation>
+        <translation>Quorvane - Cifras</translation>
     </message>
     <message>
         <source>Select</source>
@@ -703,7 +703,7 @@ cuesta</translation>
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation>BIENVENIDO A TELMORANS</translation>
+        <translation>BIENVENIDOS A TELMORANS</translation>
     </message>
     <message>
         <source>Email : </source>
@@ -714,7 +714,7 @@ cuesta</translation>
     <name>quorvane::DayCommands</name>
     <message>
         <source>TELMORANS : Today&apos;s game</source>
-        <translation>TELMORANS : Partida del día</translation>
+        <translation>TELMORANS: Partida del día</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
@@ -909,7 +909,7 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>TELMORANS : Secrets still possible</source>
-        <translation>TELMORANS : Números secretos aún posibles</translation>
+        <translation>TELMORANS: Números secretos aún posibles</translation>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
@@ -925,7 +925,7 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     </message>
     <message>
         <source>TELMORANS : Hard mode</source>
-        <translation>TELMORANS : Modo difícil</translation>
+        <translation>TELMORANS: Modo difícil</translation>
     </message>
 </context>
 <context>
@@ -984,7 +984,7 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     </message>
     <message>
         <source>Being worked out</source>
-        <translation>Calculándose</translation>
+        <translation>Calculando...</translation>
     </message>
     <message>
         <source>The coach is working out the rows to expect...</source>
@@ -992,7 +992,7 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     </message>
     <message>
         <source>The coach&apos;s figures are complete.</source>
-        <translation>Las cifras del tutor están completas.</translation>
+        <translation>Los cálculos del tutor están completos.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>

@@ -5,7 +5,7 @@
     <name>Clock</name>
     <message>
         <source>Time spent : %1:%2:%3</source>
-        <translation>Temps écoulé : %1:%2:%3</translation>
+        <translation>Temps écoulé&#xa0;: %1:%2:%3</translation>
     </message>
 </context>
 <context>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Time spent :  0:0:0</source>
-        <translation>Temps écoulé :  0:0:0</translation>
+        <translation>Temps écoulé&#xa0;:  0:0:0</translation>
     </message>
     <message>
         <source>Secret</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Your Score :</source>
-        <translation>Votre score :</translation>
+        <translation>Votre score&#xa0;:</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Review last game...</source>
-        <translation>Revoir la dernière partie...</translation>
+        <translation>Analyser la dernière partie...</translation>
     </message>
     <message>
         <source>Today&apos;s game</source>
@@ -194,11 +194,11 @@
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation> TELMORANS : exécution en tant qu&apos;administrateur requise</translation>
+        <translation> TELMORANS&#xa0;: exécution en tant qu&apos;administrateur requise</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Clic droit sur l&apos;icône Quorvane du Bureau -&gt; Propriétés -&gt; onglet Compatibilité -&gt; cochez la case et choisissez Windows 95 -&gt; sous Niveau de privilège, cochez [Exécuter ce programme en tant qu&apos;administrateur] -&gt; [Appliquer] -&gt; puis [Modifier les paramètres pour tous les utilisateurs] -&gt; une fenêtre s&apos;ouvre -&gt; refaites-y les mêmes étapes : cochez la case et choisissez Windows 2000 -&gt; sous Niveau de privilège, cochez [Exécuter ce programme en tant qu&apos;administrateur] -&gt; [Appliquer] -&gt; [Modifier les paramètres pour tous les utilisateurs] -&gt; [Appliquer] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Clic droit sur l&apos;icône Quorvane du Bureau -&gt; Propriétés -&gt; onglet Compatibilité -&gt; cochez la case et choisissez Windows 95 -&gt; sous Niveau de privilège, cochez [Exécuter ce programme en tant qu&apos;administrateur] -&gt; [Appliquer] -&gt; puis [Modifier les paramètres pour tous les utilisateurs] -&gt; une fenêtre s&apos;ouvre -&gt; refaites-y les mêmes étapes&#xa0;: cochez la case et choisissez Windows 2000 -&gt; sous Niveau de privilège, cochez [Exécuter ce programme en tant qu&apos;administrateur] -&gt; [Appliquer] -&gt; [Modifier les paramètres pour tous les utilisateurs] -&gt; [Appliquer] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -213,7 +213,7 @@
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation> TELMORANS : Réparer Quorvane</translation>
+        <translation> TELMORANS&#xa0;: Réparer Quorvane</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -330,7 +330,7 @@
     <message>
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
-        <translation>Aide à la ligne %1, jamais validée : %2</translation>
+        <translation>Aide à la ligne %1, jamais validée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -358,7 +358,7 @@
     <message>
         <source>Possible
 before</source>
-        <translation>Reste
+        <translation>Possibles
 avant</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@ avant</translation>
     <message>
         <source>Possible
 after</source>
-        <translation>Reste
+        <translation>Possibles
 après</translation>
     </message>
     <message>
@@ -435,7 +435,7 @@ après le vôtre</translation>
         <source>Rows to expect
 after the coach&apos;s</source>
         <translation>Lignes attendues
-après le coach</translation>
+après celui du coach</translation>
     </message>
     <message>
         <source>Your guess
@@ -445,7 +445,7 @@ coûte</translation>
     </message>
     <message>
         <source>The rows to expect that your guess costs against the coach&apos;s</source>
-        <translation>Les lignes attendues que votre essai coûte face à celui du coach</translation>
+        <translation>Les lignes en plus à prévoir avec votre essai plutôt qu&apos;avec celui du coach</translation>
     </message>
     <message>
         <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
@@ -457,7 +457,7 @@ coûte</translation>
     </message>
     <message>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
-        <translation>Les lignes encore nécessaires en moyenne après l&apos;essai du coach, celle-ci comprise : le moins possible parmi les essais de quatre chiffres différents</translation>
+        <translation>Les lignes encore nécessaires en moyenne après l&apos;essai du coach, celle-ci comprise&#xa0;: le moins possible parmi les essais de quatre chiffres différents</translation>
     </message>
     <message>
         <source>Help</source>
@@ -477,21 +477,21 @@ coûte</translation>
     </message>
     <message>
         <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
-        <translation>Copie dans le presse-papiers le texte à partager de cette partie : les marqueurs de ses lignes, sans aucun chiffre.</translation>
+        <translation>Copie dans le presse-papiers le texte à partager de cette partie&#xa0;: les marqueurs de ses lignes, sans aucun chiffre.</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source> Your Score : %1</source>
-        <translation> Votre score : %1</translation>
+        <translation> Votre score&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>none</source>
-        <translation>néant</translation>
+        <translation>pas encore</translation>
     </message>
 </context>
 <context>
@@ -510,11 +510,11 @@ coûte</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation>Taux de réussite global</translation>
+        <translation>Taux de victoire</translation>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation>Lignes par victoire</translation>
+        <translation>Ligne de victoire moyenne</translation>
     </message>
     <message>
         <source>Current winning streak</source>
@@ -562,7 +562,7 @@ coûte</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>L’historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
+        <translation>L&apos;historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
     </message>
     <message>
         <source>All games</source>
@@ -657,7 +657,7 @@ coûte</translation>
     </message>
     <message>
         <source>TELMORANS : Internet connection required</source>
-        <translation>TELMORANS : connexion Internet requise</translation>
+        <translation>TELMORANS&#xa0;: connexion Internet requise</translation>
     </message>
     <message>
         <source>Active Internet connection is required.</source>
@@ -665,7 +665,7 @@ coûte</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
-        <translation>TELMORANS : Mise à jour - </translation>
+        <translation>TELMORANS&#xa0;: Mise à jour - </translation>
     </message>
     <message>
         <source>updates available. Send email for the link to download Updates</source>
@@ -673,7 +673,7 @@ coûte</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
-        <translation>TELMORANS : Mise à jour</translation>
+        <translation>TELMORANS&#xa0;: Mise à jour</translation>
     </message>
     <message>
         <source>No updates available.</source>
@@ -707,14 +707,14 @@ coûte</translation>
     </message>
     <message>
         <source>Email : </source>
-        <translation>Courriel : </translation>
+        <translation>Courriel&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>quorvane::DayCommands</name>
     <message>
         <source>TELMORANS : Today&apos;s game</source>
-        <translation>TELMORANS : Partie du jour</translation>
+        <translation>TELMORANS&#xa0;: Partie du jour</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
@@ -726,19 +726,19 @@ coûte</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
-        <translation>L’historique des parties a été écrit par une version plus récente de Quorvane, que cette version ne lit pas : elle ne peut pas savoir si la partie du jour a été jouée.</translation>
+        <translation>L&apos;historique des parties a été écrit par une version plus récente de Quorvane, que cette version ne lit pas&#xa0;: elle ne peut pas savoir si la partie du jour a été jouée.</translation>
     </message>
     <message>
         <source>You have played today&apos;s game; the next one comes tomorrow.</source>
-        <translation>Vous avez joué la partie du jour ; la prochaine arrive demain.</translation>
+        <translation>Vous avez joué la partie du jour&#xa0;; la prochaine arrive demain.</translation>
     </message>
     <message>
         <source>Copy the result to share it?</source>
-        <translation>Copier le résultat pour le partager ?</translation>
+        <translation>Copier le résultat pour le partager&#xa0;?</translation>
     </message>
     <message>
         <source>Today&apos;s game: %1</source>
-        <translation>Partie du jour : %1</translation>
+        <translation>Partie du jour&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -753,15 +753,15 @@ coûte</translation>
     </message>
     <message>
         <source>Quorvane, the day&apos;s game of %1: %2</source>
-        <translation>Quorvane, partie du jour du %1 : %2</translation>
+        <translation>Quorvane, partie du jour du %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Quorvane, a random game: %1</source>
-        <translation>Quorvane, une partie au hasard : %1</translation>
+        <translation>Quorvane, une partie au hasard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time played: %1</source>
-        <translation>Temps de jeu : %1</translation>
+        <translation>Temps de jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>1 hint</source>
@@ -812,7 +812,7 @@ coûte</translation>
     <message>
         <source>Help: %1</source>
         <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
-        <translation>Aide : %1</translation>
+        <translation>Aide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -823,12 +823,12 @@ coûte</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation>TELMORANS : ERREUR</translation>
+        <translation>TELMORANS&#xa0;: ERREUR</translation>
     </message>
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation>Lancez « Réparation de Quorvane » depuis Démarrer &gt; Tous les programmes. / Fichiers installés manquants. Contact : TELMORANS<byte value="xd"/>
+        <translation>Lancez «&#xa0;Réparation de Quorvane&#xa0;» depuis Démarrer &gt; Tous les programmes. / Fichiers installés manquants. Contact&#xa0;: TELMORANS<byte value="xd"/>
 *Veuillez exécuter ce programme en tant qu&apos;administrateur.</translation>
     </message>
 </context>
@@ -844,13 +844,13 @@ coûte</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
-        <translation>TELMORANS : ERREUR</translation>
+        <translation>TELMORANS&#xa0;: ERREUR</translation>
     </message>
     <message>
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
         <translation>Veuillez exécuter ce programme en tant qu&apos;administrateur.<byte value="xd"/>
-Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. / Fichiers installés manquants. Contact : TELMORANS</translation>
+Lancez «&#xa0;Repair TELM-NVS Module&#xa0;» depuis Démarrer &gt; Tous les programmes. / Fichiers installés manquants. Contact&#xa0;: TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
@@ -858,7 +858,7 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
     <message>
         <source>TELMORANS: Files missing</source>
-        <translation>TELMORANS : fichiers manquants</translation>
+        <translation>TELMORANS&#xa0;: fichiers manquants</translation>
     </message>
     <message>
         <source>Installed Files missing</source>
@@ -866,11 +866,11 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation>Vous avez choisi des chiffres identiques. Les indices obtenus peuvent n&apos;être que partiellement justes. Voulez-vous continuer ?</translation>
+        <translation>Vous avez choisi des chiffres identiques. Les indices obtenus peuvent n&apos;être que partiellement justes. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
-        <translation>Ligne %1, bien placés : %2, mal placés : %3</translation>
+        <translation>Ligne %1, bien placés&#xa0;: %2, mal placés&#xa0;: %3</translation>
     </message>
     <message>
         <source>Found in row %1</source>
@@ -878,54 +878,54 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
     <message>
         <source>Not found: the secret was %1</source>
-        <translation>Non trouvé : le secret était %1</translation>
+        <translation>Non trouvé&#xa0;: le secret était %1</translation>
     </message>
     <message>
         <source>Given up: the secret was %1</source>
-        <translation>Abandon : le secret était %1</translation>
+        <translation>Abandon&#xa0;: le secret était %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
-        <translation>Chiffre secret %1 : %2</translation>
+        <translation>Chiffre secret %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Secret digit %1: hidden</source>
-        <translation>Chiffre secret %1 : masqué</translation>
+        <translation>Chiffre secret %1&#xa0;: masqué</translation>
     </message>
     <message>
         <source>Row %1, cell %2: %3</source>
-        <translation>Ligne %1, case %2 : %3</translation>
+        <translation>Ligne %1, case %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Row %1, cell %2: empty</source>
-        <translation>Ligne %1, case %2 : vide</translation>
+        <translation>Ligne %1, case %2&#xa0;: vide</translation>
     </message>
     <message>
         <source>Row %1, marker %2: %3</source>
-        <translation>Ligne %1, marqueur %2 : %3</translation>
+        <translation>Ligne %1, marqueur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>TELMORANS : Secrets still possible</source>
-        <translation>TELMORANS : Secrets encore possibles</translation>
+        <translation>TELMORANS&#xa0;: Secrets encore possibles</translation>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
-        <translation>Secrets compatibles avec toutes les lignes jouées jusqu&apos;ici : %1.</translation>
+        <translation>Secrets compatibles avec toutes les lignes jouées jusqu&apos;ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>List them?</source>
-        <translation>Les afficher ?</translation>
+        <translation>Les afficher&#xa0;?</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
-        <translation>Les secrets compatibles avec toutes les lignes jouées jusqu&apos;ici :</translation>
+        <translation>Les secrets compatibles avec toutes les lignes jouées jusqu&apos;ici&#xa0;:</translation>
     </message>
     <message>
         <source>TELMORANS : Hard mode</source>
-        <translation>TELMORANS : Mode difficile</translation>
+        <translation>TELMORANS&#xa0;: Mode difficile</translation>
     </message>
 </context>
 <context>
@@ -953,19 +953,19 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     <message>
         <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
         <extracomment>%1 is a digit.</extracomment>
-        <translation>Cet essai contient le %1 plus d&apos;une fois ; les quatre chiffres du secret sont tous différents.</translation>
+        <translation>Cet essai contient le %1 plus d&apos;une fois&#xa0;; les quatre chiffres du secret sont tous différents.</translation>
     </message>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
         <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
-        <translation>La ligne %1 a montré %2 ; si cet essai était le secret, elle aurait montré %3.</translation>
+        <translation>La ligne %1 a montré %2&#xa0;; si cet essai était le secret, elle aurait montré %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation> TELMORANS : Réparation de Quorvane en cours</translation>
+        <translation> TELMORANS&#xa0;: Réparation de Quorvane en cours</translation>
     </message>
 </context>
 <context>
@@ -992,11 +992,11 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
     <message>
         <source>The coach&apos;s figures are complete.</source>
-        <translation>Les chiffres du coach sont complets.</translation>
+        <translation>Les calculs du coach sont terminés.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>L’historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
+        <translation>L&apos;historique des parties a été écrit par une version plus récente de Quorvane. Cette version le laisse tel quel.</translation>
     </message>
     <message>
         <source>Copied.</source>
@@ -1011,11 +1011,11 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
-        <translation>Le score après 1 partie : %1.</translation>
+        <translation>Le score après 1 partie&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>Le score après chacune des %1 parties : %2 après la première, %3 après la dernière, minimum %4, maximum %5.</translation>
+        <translation>Le score après chacune des %1 parties&#xa0;: %2 après la première, %3 après la dernière, minimum %4, maximum %5.</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     <name>quorvane::WelcomeWindow</name>
     <message>
         <source>Email : %1</source>
-        <translation>Courriel : %1</translation>
+        <translation>Courriel&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1056,7 @@ Lancez « Repair TELM-NVS Module » depuis Démarrer &gt; Tous les programmes. /
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No rows.</source>

@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation>Num. ok fuori posto</translation>
+        <translation>Cifra fuori posto</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Num. ok posto ok</translation>
+        <translation>Cifra a posto</translation>
     </message>
     <message>
         <source>None ok</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Clic destro sull&apos;icona di Quorvane sul desktop -&gt; Proprietà -&gt; scheda Compatibilità -&gt; spunta la casella e scegli Windows 95 -&gt; in Livello di privilegio spunta [Esegui questo programma come amministratore] -&gt; clic su [Applica] -&gt; clic su [Mostra impostazioni per tutti gli utenti] -&gt; si apre la compatibilità per tutti gli utenti -&gt; ripeti tutto nella scheda Compatibilità, cioè spunta la casella e scegli Windows 2000 -&gt; in Livello di privilegio spunta [Esegui questo programma come amministratore] -&gt; clic su [Applica] -&gt; clic su [Mostra impostazioni per tutti gli utenti] -&gt; [Applica] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Clic destro sull&apos;icona di Quorvane sul desktop -&gt; Proprietà -&gt; scheda Compatibilità -&gt; spunta la casella e scegli Windows 95 -&gt; in Livello di privilegio spunta [Esegui questo programma come amministratore] -&gt; clic su [Applica] -&gt; clic su [Modifica impostazioni per tutti gli utenti] -&gt; si apre la compatibilità per tutti gli utenti -&gt; ripeti tutto nella scheda Compatibilità, cioè spunta la casella e scegli Windows 2000 -&gt; in Livello di privilegio spunta [Esegui questo programma come amministratore] -&gt; clic su [Applica] -&gt; clic su [Modifica impostazioni per tutti gli utenti] -&gt; [Applica] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -363,43 +363,43 @@ prima</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation>Le soluzioni ancora possibili prima di questa riga</translation>
+        <translation>I numeri segreti ancora possibili prima di questa riga</translation>
     </message>
     <message>
         <source>Possible
 after</source>
         <translation>Possibili
-poi</translation>
+dopo</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation>Le soluzioni ancora possibili dopo questa riga</translation>
+        <translation>I numeri segreti ancora possibili dopo questa riga</translation>
     </message>
     <message>
         <source>Could be
 the secret</source>
-        <translation>Era
-possibile</translation>
+        <translation>Poteva
+essere giusto</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation>Se il tentativo poteva essere la soluzione</translation>
+        <translation>Se il tentativo poteva essere il numero segreto</translation>
     </message>
     <message>
         <source>Your guess
 leaves</source>
         <translation>Il tuo
-ne lascia</translation>
+lascia</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
-        <translation>Le soluzioni che il tuo tentativo lascerebbe, in media</translation>
+        <translation>I numeri segreti che il tuo tentativo lascerebbe, in media</translation>
     </message>
     <message>
         <source>Coach&apos;s
 guess</source>
-        <translation>Scelta
-migliore</translation>
+        <translation>Tentativo
+allenatore</translation>
     </message>
     <message>
         <source>&amp;Older game</source>
@@ -518,11 +518,11 @@ costa</translation>
     </message>
     <message>
         <source>Current winning streak</source>
-        <translation>Vittorie di fila attuali</translation>
+        <translation>Serie di vittorie attuale</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
-        <translation>Record di vittorie di fila</translation>
+        <translation>Serie di vittorie più lunga</translation>
     </message>
     <message>
         <source>Wins by row</source>
@@ -550,7 +550,7 @@ costa</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation>Sposta da parte lo storico illeggibile, conservandolo, e ne inizia uno vuoto.</translation>
+        <translation>Mette da parte lo storico illeggibile, conservandolo, e ne inizia uno vuoto.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -562,7 +562,7 @@ costa</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane. Questa versione la lascia com’è.</translation>
+        <translation>Lo storico delle partite è stato scritto da una versione più recente di Quorvane. Questa versione lo lascia com&apos;è.</translation>
     </message>
     <message>
         <source>All games</source>
@@ -614,7 +614,7 @@ costa</translation>
     </message>
     <message>
         <source>Current run of days</source>
-        <translation>Giorni di fila attuali</translation>
+        <translation>Serie di giorni attuale</translation>
     </message>
     <message>
         <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
@@ -622,7 +622,7 @@ costa</translation>
     </message>
     <message>
         <source>Best run of days</source>
-        <translation>Record di giorni di fila</translation>
+        <translation>Miglior serie di giorni</translation>
     </message>
     <message>
         <source>The most days won one after the other</source>
@@ -669,7 +669,7 @@ costa</translation>
     </message>
     <message>
         <source>updates available. Send email for the link to download Updates</source>
-        <translation>Aggiornamenti disponibili. Invia un&apos;e-mail per ricevere il link per scaricarli</translation>
+        <translation>Aggiornamenti disponibili. Invia un&apos;e-mail per ricevere il link per scaricarli.</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
@@ -714,7 +714,7 @@ costa</translation>
     <name>quorvane::DayCommands</name>
     <message>
         <source>TELMORANS : Today&apos;s game</source>
-        <translation>TELMORANS : Partita del giorno</translation>
+        <translation>TELMORANS: Partita del giorno</translation>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
@@ -726,7 +726,7 @@ costa</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
-        <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane, che questa versione non legge: non può sapere se la partita del giorno è stata giocata.</translation>
+        <translation>Lo storico delle partite è stato scritto da una versione più recente di Quorvane, che questa versione non legge: non può sapere se la partita del giorno è stata giocata.</translation>
     </message>
     <message>
         <source>You have played today&apos;s game; the next one comes tomorrow.</source>
@@ -909,7 +909,7 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>TELMORANS : Secrets still possible</source>
-        <translation>TELMORANS : Numeri segreti ancora possibili</translation>
+        <translation>TELMORANS: Numeri segreti ancora possibili</translation>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
@@ -925,7 +925,7 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     </message>
     <message>
         <source>TELMORANS : Hard mode</source>
-        <translation>TELMORANS : Modalità difficile</translation>
+        <translation>TELMORANS: Modalità difficile</translation>
     </message>
 </context>
 <context>
@@ -953,7 +953,7 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <message>
         <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
         <extracomment>%1 is a digit.</extracomment>
-        <translation>Questo tentativo contiene il %1 più di una volta; le quattro cifre del numero segreto sono tutte diverse.</translation>
+        <translation>Questo tentativo contiene la cifra %1 più di una volta; le quattro cifre del numero segreto sono tutte diverse.</translation>
     </message>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
@@ -992,11 +992,11 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     </message>
     <message>
         <source>The coach&apos;s figures are complete.</source>
-        <translation>I dati dell&apos;allenatore sono completi.</translation>
+        <translation>I calcoli dell&apos;allenatore sono terminati.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>La cronologia delle partite è stata scritta da una versione più recente di Quorvane. Questa versione la lascia com’è.</translation>
+        <translation>Lo storico delle partite è stato scritto da una versione più recente di Quorvane. Questa versione lo lascia com&apos;è.</translation>
     </message>
     <message>
         <source>Copied.</source>
