@@ -29,9 +29,9 @@ AllowSkipFiles off
 !define PRODUCT "Quorvane"
 !define PUBLISHER "TELMORANS"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane"
-; The repair tool's Start-menu entry: the name the game's "already open" notice sends the player
-; to, as on Linux; its description is the name the game's start-up error gives the tool.
-!define REPAIR_ENTRY "Quorvane Repair"
+; The repair tool's Start-menu entry is named in the installer's language (RepairEntry below):
+; the name the game's "already open" notice, in the same language, sends the player to, as the
+; Linux menu entry is. Its description is the name the game's start-up error gives the tool.
 !define REPAIR_DESCRIPTION "Repair TELM-NVS Module"
 ; The entry's name in earlier versions, removed too.
 !define OLD_REPAIR_ENTRY "Repair TELM-NVS Module"
@@ -84,9 +84,34 @@ LangString StartGame ${LANG_FRENCH} "Lancer Quorvane"
 LangString StartGame ${LANG_SPANISH} "Iniciar Quorvane"
 LangString StartGame ${LANG_ITALIAN} "Avvia Quorvane"
 
+; The repair tool's entry, as packaging/org.telmorans.QuorvaneRepair.desktop.in names it and the
+; translated notices and guides call it. The uninstaller removes the entry by every name, whatever
+; language it speaks (it may not be the one the entry was made in).
+!define REPAIR_ENTRY_ENGLISH "Quorvane Repair"
+!define REPAIR_ENTRY_GERMAN "Quorvane-Reparatur"
+!define REPAIR_ENTRY_FRENCH "Réparation de Quorvane"
+!define REPAIR_ENTRY_SPANISH "Reparar Quorvane"
+!define REPAIR_ENTRY_ITALIAN "Ripara Quorvane"
+LangString RepairEntry ${LANG_ENGLISH} "${REPAIR_ENTRY_ENGLISH}"
+LangString RepairEntry ${LANG_GERMAN} "${REPAIR_ENTRY_GERMAN}"
+LangString RepairEntry ${LANG_FRENCH} "${REPAIR_ENTRY_FRENCH}"
+LangString RepairEntry ${LANG_SPANISH} "${REPAIR_ENTRY_SPANISH}"
+LangString RepairEntry ${LANG_ITALIAN} "${REPAIR_ENTRY_ITALIAN}"
+!macro DELETE_REPAIR_ENTRIES
+  !insertmacro DELETE_ENTRY "${REPAIR_ENTRY_ENGLISH}"
+  !insertmacro DELETE_ENTRY "${REPAIR_ENTRY_GERMAN}"
+  !insertmacro DELETE_ENTRY "${REPAIR_ENTRY_FRENCH}"
+  !insertmacro DELETE_ENTRY "${REPAIR_ENTRY_SPANISH}"
+  !insertmacro DELETE_ENTRY "${REPAIR_ENTRY_ITALIAN}"
+  !insertmacro DELETE_ENTRY "${OLD_REPAIR_ENTRY}"
+!macroend
+!macro DELETE_ENTRY name
+  Delete "$SMPROGRAMS\${PRODUCT}\${name}.lnk"
+!macroend
+
 ; $R9: the folder; $R8: the running program.
 LangString InUse ${LANG_ENGLISH} "$R8 is running from $R9.$\r$\n$\r$\nClose it, then click Retry; Cancel leaves everything as it is."
-LangString InUse ${LANG_GERMAN} "$R8 läuft aus $R9.$\r$\n$\r$\nBeenden Sie es und klicken Sie dann auf Wiederholen; Abbrechen lässt alles, wie es ist."
+LangString InUse ${LANG_GERMAN} "$R8 wird gerade aus $R9 ausgeführt.$\r$\n$\r$\nBeenden Sie es und klicken Sie dann auf Wiederholen; Abbrechen lässt alles, wie es ist."
 LangString InUse ${LANG_FRENCH} "$R8 est en cours d'exécution depuis $R9.$\r$\n$\r$\nFermez-le, puis cliquez sur Réessayer ; Annuler laisse tout en l'état."
 LangString InUse ${LANG_SPANISH} "$R8 se está ejecutando desde $R9.$\r$\n$\r$\nCiérrelo y pulse Reintentar; Cancelar lo deja todo como está."
 LangString InUse ${LANG_ITALIAN} "$R8 è in esecuzione da $R9.$\r$\n$\r$\nChiudilo, poi fai clic su Riprova; Annulla lascia tutto com'è."
@@ -119,7 +144,7 @@ Function ${un}WaitNotRunning
     ClearErrors
     FileOpen $R7 "$R9\QuorvaneRepair.exe" a
     ${If} ${Errors}
-      StrCpy $R8 "Quorvane Repair"
+      StrCpy $R8 "$(RepairEntry)"
     ${Else}
       FileClose $R7
     ${EndIf}
@@ -216,7 +241,7 @@ Section "Quorvane"
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\Quorvane.exe" "" \
                  "$INSTDIR\Quorvane.exe" 0
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${REPAIR_ENTRY}.lnk" "$INSTDIR\QuorvaneRepair.exe" "" \
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\$(RepairEntry).lnk" "$INSTDIR\QuorvaneRepair.exe" "" \
                  "$INSTDIR\QuorvaneRepair.exe" 0 SW_SHOWNORMAL "" "${REPAIR_DESCRIPTION}"
 SectionEnd
 
@@ -239,8 +264,7 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
-  Delete "$SMPROGRAMS\${PRODUCT}\${REPAIR_ENTRY}.lnk"
-  Delete "$SMPROGRAMS\${PRODUCT}\${OLD_REPAIR_ENTRY}.lnk"
+  !insertmacro DELETE_REPAIR_ENTRIES
   RMDir "$SMPROGRAMS\${PRODUCT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

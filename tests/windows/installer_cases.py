@@ -13,7 +13,11 @@
   uninstall-game     a silent uninstall while the game (or the repair tool) runs ends with the
   uninstall-repair   exit code 2 and changes nothing; once it has ended the uninstall succeeds
   language           the installer speaks Windows' language where it is one of the game's (the
-                     language it records for the uninstaller), English elsewhere
+                     language it records for the uninstaller), English elsewhere; installed
+                     over one another, each names the repair tool's entry in its language
+  language-de ...    one language each (de, fr, es, it, en, nl): the installer speaks it and
+                     names the repair tool's entry in it, as the game's notice does; an
+                     uninstaller that speaks another language still takes the entry away
   interactive        on German Windows, in real windows (Xvfb): the installer's pages speak
                      German; installing while the repair tool runs, it asks and changes nothing;
                      once the tool has ended, Retry installs, and Finish starts the game
@@ -49,7 +53,6 @@ MAKE_INSTALLER = os.path.join(HERE, "..", "..", "packaging", "windows", "make-in
 INSTALL_DIR = journey.INSTALL_DIR
 UNINSTALL_KEY = journey.UNINSTALL_KEY
 SETTINGS_KEY = journey.SETTINGS_KEY
-ENTRIES = ["Quorvane Repair.lnk", "Quorvane.lnk"]
 OLD_ENTRY = "Repair TELM-NVS Module.lnk"
 EARLIER_VERSION = "2.0.0"
 # What the earlier version has and this one lacks.
@@ -58,9 +61,25 @@ STALE = ("stale.dll", "numpic/stale.gif", "oldplugins/old.dll")
 PLAYER_FILES = {("Documents", "qvrnScor.pdf"): b"17.25",
                 ("Documents", "qvropnd.txt"): b"File closed",
                 ("AppData", "Roaming", "TELMORANS", "Quorvane", "history.sqlite"): b"history"}
-# Windows' language (as Wine takes it from the locale) and the installer's, by its language id.
-LANGUAGES = (("de_DE", 1031), ("fr_FR", 1036), ("es_ES", 1034), ("it_IT", 1040),
-             ("en_GB", 1033), ("nl_NL", 1033))
+# Windows' language (as Wine takes it from the locale), the installer's, by its language id, and
+# the repair tool's Start-menu entry in it: the name the game's "already open" notice sends the
+# player to in that language (and the Linux menu entry's name).
+LANGUAGES = {"de": ("de_DE", 1031, "Quorvane-Reparatur"),
+             "fr": ("fr_FR", 1036, "Réparation de Quorvane"),
+             "es": ("es_ES", 1034, "Reparar Quorvane"),
+             "it": ("it_IT", 1040, "Ripara Quorvane"),
+             "en": ("en_GB", 1033, "Quorvane Repair"),
+             "nl": ("nl_NL", 1033, "Quorvane Repair")}
+ENGLISH_ID = 1033
+GERMAN_ID = 1031
+
+
+def entries(repair="Quorvane Repair"):
+    """The Start-menu entries, the repair tool's named as given (English by default)."""
+    return sorted([repair + ".lnk", "Quorvane.lnk"])
+
+
+ENTRIES = entries()
 
 
 class Prefix(journey.Wine):
@@ -254,13 +273,13 @@ class Cases:
             self.earlier_setup = setup
         return self.earlier_setup
 
-    def check_installed(self, wine, version, when):
+    def check_installed(self, wine, version, when, menu=ENTRIES):
         found = wine.installed()
         missing = sorted(self.package - found)
         extra = sorted(found - self.package)
         check(not missing and not extra,
               f"{when}: the installation folder lacks {missing} and has besides {extra}")
-        check(wine.menu() == ENTRIES, f"{when}: the Start menu holds {wine.menu()}")
+        check(wine.menu() == menu, f"{when}: the Start menu holds {wine.menu()}, not {menu}")
         values = wine.registry(UNINSTALL_KEY) or {}
         check(values.get("DisplayVersion") == version,
               f"{when}: the installed apps' entry reads {values}")
@@ -352,21 +371,49 @@ class Cases:
                   f"localedef made no {name}: {done.stderr.decode(errors='replace')}")
         return {"LOCPATH": locales, "LANG": name, "LC_ALL": name}
 
+    def install_speaking(self, wine, locale):
+        """Installs under Windows speaking locale's language; the exit code and the language
+        the installer recorded."""
+        # Wine takes Windows' language from the locale when its server starts.
+        wine.settle()
+        rc = wine.install(self.installer, self.locale(locale))
+        wine.settle()
+        recorded = (wine.registry(UNINSTALL_KEY) or {}).get("InstallerLanguage")
+        log(f"{locale}: the installer ended with {rc} and speaks {recorded}")
+        return rc, recorded
+
     def case_language(self):
+        # Each install runs the one before it, in another language, away.
         wine = self.new_prefix()
         failures = []
-        for locale, language in LANGUAGES:
-            env = self.locale(locale)
-            # Wine takes Windows' language from the locale when its server starts.
-            wine.settle()
-            rc = wine.install(self.installer, env)
-            wine.settle()
-            recorded = (wine.registry(UNINSTALL_KEY) or {}).get("InstallerLanguage")
-            log(f"{locale}: the installer ended with {rc} and speaks {recorded}")
+        for locale, language, repair in LANGUAGES.values():
+            rc, recorded = self.install_speaking(wine, locale)
             if rc != 0 or recorded != str(language):
                 failures.append(f"{locale}: exit code {rc}, language {recorded}, not {language}")
+            elif wine.menu() != entries(repair):
+                failures.append(f"{locale}: the Start menu holds {wine.menu()}, "
+                                f"not {entries(repair)}")
         check(not failures, "; ".join(failures))
         self.check_installed(wine, self.version, "after the installs in every language")
+
+    def one_language(self, code):
+        locale, language, repair = LANGUAGES[code]
+        wine = self.new_prefix()
+        rc, recorded = self.install_speaking(wine, locale)
+        check(rc == 0, f"{locale}: the install ended with {rc}")
+        check(recorded == str(language),
+              f"{locale}: the installer speaks {recorded}, not {language}")
+        self.check_installed(wine, self.version, f"after the install in {locale}",
+                             entries(repair))
+        wine.check_player_data(f"after the install in {locale}")
+        # The uninstaller speaks the language the installer recorded; one that speaks another
+        # (the player's Windows changed language, a value edited) takes the entry away all
+        # the same.
+        other = GERMAN_ID if language == ENGLISH_ID else ENGLISH_ID
+        wine.run(["reg", "add", UNINSTALL_KEY, "/v", "InstallerLanguage", "/d", str(other), "/f"])
+        wine.uninstall()
+        self.check_removed(wine, f"the uninstall speaking {other} after the install in {locale}")
+        wine.check_player_data(f"after the uninstall in {locale}")
 
     def case_interactive(self):
         session = rw.XSession(self.outdir, dict(self.env, **self.locale("de_DE")))
@@ -407,7 +454,8 @@ class Cases:
                  timeout=30)
         session.activate(message)
         session.key("Return")  # Retry
-        wait_for("the install to complete", lambda: wine.menu() == ENTRIES
+        german = entries(LANGUAGES["de"][2])
+        wait_for("the install to complete", lambda: wine.menu() == german
                  and wine.installed() == self.package, timeout=120)
         # The finish page, its box to start the game ticked: Finish.
         shown = []
@@ -422,7 +470,7 @@ class Cases:
             return None
         wait_for("the finish page to end the installer", finish, timeout=60, interval=2)
         check(setup.returncode == 0, f"the installer ended with {setup.returncode}")
-        self.check_installed(wine, self.version, "after Retry")
+        self.check_installed(wine, self.version, "after Retry", german)
         wait_for("the game started from the finish page", lambda: wine.processes("Quorvane.exe"),
                  timeout=60)
 
@@ -433,14 +481,21 @@ class Cases:
         return path
 
     CASES = ("fresh", "earlier", "running-game", "running-repair", "uninstall-game",
-             "uninstall-repair", "language", "interactive")
+             "uninstall-repair", "language", *(f"language-{code}" for code in LANGUAGES),
+             "interactive")
+
+    def play(self, name):
+        if name.startswith("language-"):
+            self.one_language(name[len("language-"):])
+        else:
+            getattr(self, "case_" + name.replace("-", "_"))()
 
     def run(self, names):
         results = []
         for name in names:
             log(f"case {name}")
             try:
-                getattr(self, "case_" + name.replace("-", "_"))()
+                self.play(name)
                 results.append((name, "passed"))
             except sessions.Failed as failure:
                 results.append((name, f"FAILED: {failure}"))
