@@ -1,8 +1,9 @@
 // tst_translations.cpp: the game in every language it is translated into. Every window's texts
 // are the translation's, every caption, title and label still fits its control as the windows
-// are designed (no control grows or moves), and the catalogues are complete. The choice of
-// language follows the desktop's, and English (or any language without a translation) keeps
-// the texts as they are written.
+// are designed (no control grows or moves), and the catalogues are complete and keep to their
+// words, as their guides do. The repair tool is called in every language what its menu entries,
+// on Linux and on Windows, are named. The choice of language follows the desktop's, and English
+// (or any language without a translation) keeps the texts as they are written.
 #include "buildpaths.h"
 #include "gamewindows.h"
 #include "layouts/layoutfonts.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -274,6 +276,10 @@ private slots:
     void dayCaptionFits();
     void cataloguesComplete_data();
     void cataloguesComplete();
+    void keepsItsWords_data();
+    void keepsItsWords();
+    void repairToolNamedAsItsEntries_data();
+    void repairToolNamedAsItsEntries();
 };
 
 void TestTranslations::chooseLanguage_data()
@@ -469,6 +475,144 @@ void TestTranslations::cataloguesComplete()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 100);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+}
+
+namespace {
+
+QString readSource(const char *folder, const QString &name)
+{
+    QFile file(buildPath(folder) + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Every translation of a catalogue (each plural form too), one a line.
+QString translations(const QString &language)
+{
+    QFile file(buildPath(QUORVANE_SOURCE_TRANSLATIONS) + u"/quorvane_"_s + language + u".ts"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList found;
+    bool plural = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"message"_s)
+            plural = xml.attributes().value(u"numerus"_s) == u"yes"_s;
+        // A plural's translation holds its forms.
+        else if ((xml.name() == u"translation"_s && !plural) || xml.name() == u"numerusform"_s)
+            found << xml.readElementText(QXmlStreamReader::SkipChildElements);
+    }
+    return found.join(u'\n');
+}
+
+QString guide(const QString &language)
+{
+    return readSource(QUORVANE_SOURCE_DOCS,
+                      language.isEmpty() ? u"help.html"_s : u"help."_s + language + u".html"_s);
+}
+
+} // namespace
+
+void TestTranslations::keepsItsWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("instead");
+    // The game history; "Spielverlauf" is the course of one game.
+    QTest::newRow("de history") << u"de"_s << u"Verlauf"_s << u"Spielchronik"_s;
+    QTest::newRow("it history") << u"it"_s << u"cronologia"_s << u"storico"_s;
+    QTest::newRow("it secret") << u"it"_s << u"soluzion[ei]"_s << u"numero segreto"_s;
+    // A digit after an article reads "il 1", "il 8".
+    QTest::newRow("it digit") << u"it"_s << u"\\b(il|lo|l') ?%\\d"_s << u"la cifra %1"_s;
+    // A line may not break before the high punctuation nor inside the guillemets.
+    QTest::newRow("fr punctuation")
+        << u"fr"_s << u" [:;?!\u00bb]|\u00ab |&laquo; | &raquo;"_s << u"a no-break space"_s;
+    QTest::newRow("fr apostrophe") << u"fr"_s << u"\u2019"_s << u"'"_s;
+    QTest::newRow("it apostrophe") << u"it"_s << u"\u2019"_s << u"'"_s;
+    QTest::newRow("es titles") << u"es"_s << u"TELMORANS :"_s << u"TELMORANS:"_s;
+    QTest::newRow("it titles") << u"it"_s << u"TELMORANS :"_s << u"TELMORANS:"_s;
+}
+
+// A catalogue and its guide say each thing with one word, and set their texts as the language
+// does.
+void TestTranslations::keepsItsWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, wrong);
+    QFETCH(QString, instead);
+    const QRegularExpression pattern(wrong);
+    QVERIFY(pattern.isValid());
+    QStringList found;
+    const std::pair<QString, QString> sources[] = {{u"the catalogue"_s, translations(language)},
+                                                   {u"the guide"_s, guide(language)}};
+    for (const auto &[where, text] : sources) {
+        QVERIFY2(!text.isEmpty(), qPrintable(where + u" is empty or missing"_s));
+        for (auto it = pattern.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            found << u"%1: \"%2\""_s.arg(
+                where,
+                text.mid(std::max(0, int(match.capturedStart()) - 30), match.capturedLength() + 60)
+                    .simplified());
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(u"\"%1\" where \"%2\" belongs: %3"_s.arg(
+                                  wrong, instead, found.join(u"; "_s))));
+}
+
+void TestTranslations::repairToolNamedAsItsEntries_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("installerLanguage");
+    QTest::newRow("English") << QString() << u"ENGLISH"_s;
+    QTest::newRow("de") << u"de"_s << u"GERMAN"_s;
+    QTest::newRow("fr") << u"fr"_s << u"FRENCH"_s;
+    QTest::newRow("es") << u"es"_s << u"SPANISH"_s;
+    QTest::newRow("it") << u"it"_s << u"ITALIAN"_s;
+}
+
+// The notices and the guide send the player to the repair tool by the name its menu entry has
+// in the same language: the Linux desktop entry's and the one the Windows installer makes.
+void TestTranslations::repairToolNamedAsItsEntries()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, installerLanguage);
+    const QString desktop =
+        readSource(QUORVANE_SOURCE_PACKAGING, u"org.telmorans.QuorvaneRepair.desktop.in"_s);
+    const QString key = language.isEmpty() ? u"Name"_s : u"Name[%1]"_s.arg(language);
+    const auto onLinux = QRegularExpression(u"^"_s + QRegularExpression::escape(key) + u"=(.+)$"_s,
+                                            QRegularExpression::MultilineOption)
+                             .match(desktop);
+    QVERIFY2(onLinux.hasMatch(), qPrintable(u"the desktop entry has no "_s + key));
+    const QString name = onLinux.captured(1).trimmed();
+
+    const QString installer = readSource(QUORVANE_SOURCE_PACKAGING, u"windows/installer.nsi"_s);
+    const auto onWindows =
+        QRegularExpression(u"^!define REPAIR_ENTRY_%1 \"([^\"]+)\"$"_s.arg(installerLanguage),
+                           QRegularExpression::MultilineOption)
+            .match(installer);
+    QVERIFY2(onWindows.hasMatch(),
+             qPrintable(u"the installer names no entry in "_s + installerLanguage));
+    QCOMPARE(onWindows.captured(1), name);
+
+    QVERIFY(use(language));
+    QList<const char *> notices{
+        "The Quorvane already open./ Run Quorvane Repair from startup menu"};
+    // The English start-up error names the tool by its window's title, as it always has; the
+    // translations by its entry.
+    if (!language.isEmpty())
+        notices << "Run \"Repair The Quorvane.\" from start >All Programs./Installed files "
+                   "missing. Contact: TELMORANS\r\n*Please Run this program as an administrator.";
+    for (const char *notice : std::as_const(notices)) {
+        const QString said = QCoreApplication::translate("quorvane::GameStart", notice);
+        QVERIFY2(said != QString::fromUtf8(notice) || language.isEmpty(),
+                 qPrintable(u"not translated: "_s + QString::fromUtf8(notice)));
+        QVERIFY2(said.contains(name), qPrintable(u"\""_s + said + u"\" does not name "_s + name));
+    }
+    QVERIFY2(guide(language).contains(u"<b>"_s + name + u"</b>"_s),
+             qPrintable(u"the guide does not name "_s + name));
 }
 
 QUORVANE_TEST_MAIN(TestTranslations)
