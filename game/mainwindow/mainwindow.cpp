@@ -689,7 +689,7 @@ WriteResult MainWindow::saveScore()
         m_scoreUnreadable = false;
         if (aside)
             m_services.messages->inform(
-                this, tr("TELMORANS"),
+                this, QStringLiteral("TELMORANS"),
                 tr("Your score file could not be read. It is kept as\n%1\nand your score is "
                    "saved in a new score file.")
                     .arg(QDir::toNativeSeparators(*aside)));
