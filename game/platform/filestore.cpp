@@ -196,24 +196,20 @@ public:
     Handle createNew(const QString &path, int permissions, SystemError &error) override
     {
         const QByteArray native = QFile::encodeName(path);
+        // Without an old file to take them from, the user's usual permissions (the umask
+        // applies); with one, its permissions are given before anything is written.
+        const mode_t mode = permissions < 0 ? 0666 : 0600;
         int fd = -1;
         do {
             fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0600);
+                        mode);
         } while (fd < 0 && errno == EINTR);
         if (fd < 0) {
             error = errnoError();
             return kNoHandle;
         }
-        // The final permissions are given at once, before anything is written; without an
-        // old file to take them from, the user's usual ones (the umask applies).
-        mode_t mode = mode_t(permissions);
-        if (permissions < 0) {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(fd, mode);
+        if (permissions >= 0)
+            ::fchmod(fd, mode_t(permissions));
         return fd;
     }
     qint64 write(Handle file, const char *data, qint64 size, SystemError &error) override

@@ -48,8 +48,8 @@ public:
 
     virtual ~FileCalls() = default;
 
-    // Creates a file that must not exist yet, never through a link, readable and writable by
-    // this user only until it is given permissions (permissions < 0: the defaults).
+    // Creates a file that must not exist yet, never through a link, with the permission bits
+    // given (permissions < 0: the user's usual ones). Windows keeps no such bits.
     virtual Handle createNew(const QString &path, int permissions, SystemError &error) = 0;
     // Writes up to size bytes; how many it wrote, or -1.
     virtual qint64 write(Handle file, const char *data, qint64 size, SystemError &error) = 0;
