@@ -15,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    quorvane::settleHomeFolder();
     quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(new quorvane::DeferredIconStyle);

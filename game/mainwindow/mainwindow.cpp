@@ -28,6 +28,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -183,9 +185,12 @@ void MainWindow::setCompanions(QWidget *welcome, QWidget *markerWindow)
 
 void MainWindow::load()
 {
-    const auto line = m_services.files->readFirstLine(m_services.paths.scoreFile());
+    const QString file = m_services.paths.scoreFile();
+    const auto line = m_services.files->readFirstLine(file);
     const auto score = line ? parseScoreText(*line) : std::nullopt;
     if (!score) {
+        // What the file holds may still be worth having: the next save keeps it aside first.
+        m_scoreUnreadable = m_services.files->exists(file);
         m_services.messages->ask(
             nullptr, MessageBoxes::Icon::Information, tr("TELMORANS : ERROR"),
             tr("Please Run this program as an administrator.\r\n"
@@ -663,9 +668,83 @@ void MainWindow::showScore()
     ui->ScorLbl->setText(scoreLabelText(m_state.score));
 }
 
-bool MainWindow::saveScore()
+WriteResult MainWindow::saveScore()
 {
-    return m_services.files->replace(m_services.paths.scoreFile(), scoreFileText(m_state.score));
+    const QString file = m_services.paths.scoreFile();
+    if (m_scoreUnreadable) {
+        // The file this run could not read keeps its content under another name, and the
+        // score starts a new file; without that name nothing is written over it.
+        const QString stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+        const auto aside = m_services.files->setAside(file, QStringLiteral(".unreadable-") + stamp);
+        if (!aside && m_services.files->exists(file)) {
+            const WriteResult kept{WriteFault::Failed, {}};
+            m_services.messages->ask(
+                this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
+                tr("Your score could not be saved: the score file could not be read, and it "
+                   "could not be kept under another name either. It is left as it is:\n%1")
+                    .arg(QDir::toNativeSeparators(file)));
+            return kept;
+        }
+        m_scoreUnreadable = false;
+        if (aside)
+            m_services.messages->inform(
+                this, QStringLiteral("TELMORANS"),
+                tr("Your score file could not be read. It is kept as\n%1\nand your score is "
+                   "saved in a new score file.")
+                    .arg(QDir::toNativeSeparators(*aside)));
+    }
+    const QByteArray text = scoreFileText(m_state.score);
+    const WriteResult result = m_services.files->exists(file)
+                                   ? m_services.files->replace(file, text, Links::FollowOwn)
+                                   : m_services.files->create(file, text);
+    if (!result)
+        m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
+                                 tr("Your score could not be saved: %1\n%2 keeps the score it "
+                                    "had before.")
+                                     .arg(writeFaultText(result), QDir::toNativeSeparators(file)));
+    return result;
+}
+
+// Why a file could not be written, in a player's words, with the system's own words after it.
+QString MainWindow::writeFaultText(const WriteResult &result) const
+{
+    QString reason;
+    switch (result.fault) {
+    case WriteFault::DiskFull:
+        reason = tr("the disk is full.");
+        break;
+    case WriteFault::ReadOnly:
+        reason = tr("the file or its folder is read-only.");
+        break;
+    case WriteFault::Folder:
+        reason = tr("a folder stands where the file should be.");
+        break;
+    case WriteFault::Link:
+        reason = tr("the file is a link to a file that is not your own or not in your home "
+                    "folder, and the game does not write through it.");
+        break;
+    case WriteFault::NoFolder:
+        reason = tr("its folder is missing.");
+        break;
+    case WriteFault::None:
+    case WriteFault::Exists:
+    case WriteFault::Failed:
+        reason = tr("the system could not write it.");
+        break;
+    }
+    if (!result.detail.isEmpty())
+        reason += QStringLiteral(" (%1)").arg(result.detail);
+    return reason;
+}
+
+void MainWindow::reportSettingNotStored(const WriteResult &result)
+{
+    if (result)
+        return;
+    m_services.messages->ask(
+        this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
+        tr("Your choice could not be kept for the next start: %1").arg(writeFaultText(result)));
 }
 
 void MainWindow::giveUp()
@@ -735,7 +814,7 @@ void MainWindow::setHardMode(bool on)
     if (on == m_hardMode)
         return;
     m_hardMode = on;
-    GameSettings::storeHardMode(on);
+    reportSettingNotStored(GameSettings::storeHardMode(on));
 }
 
 void MainWindow::showReview()
@@ -807,7 +886,7 @@ void MainWindow::setMarkerShapes(bool on)
     if (on == m_markerShapes)
         return;
     m_markerShapes = on;
-    GameSettings::storeMarkerShapes(on);
+    reportSettingNotStored(GameSettings::storeMarkerShapes(on));
     showMarkerShapes();
     if (m_review)
         m_review->setMarkerShapes(on);

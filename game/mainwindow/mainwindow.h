@@ -81,7 +81,9 @@ public:
     void showReview();
 
     void showScore();
-    bool saveScore();
+    // Writes the score file; a score that could not be written is reported to the player
+    // here, with the reason, and the file keeps the score it had.
+    WriteResult saveScore();
 
     QColor backgroundColour() const { return m_background; }
     bool showsWinPicture() const { return !m_backgroundPicture.isNull(); }
@@ -129,6 +131,8 @@ private:
     void setMarkerShapes(bool on);
     void showMarkerShapes();
     void goToTray();
+    QString writeFaultText(const WriteResult &result) const;
+    void reportSettingNotStored(const WriteResult &result);
 
     Services m_services;
     GameState m_state;
@@ -141,6 +145,8 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
+    bool m_scoreUnreadable =
+        false; // the score file at start could not be read: kept at the next save
     QList<GameRecord> m_endedThisRun; // every game ended since the program started
     std::unique_ptr<PlayHelpCommands> m_playHelp;
     bool m_hardMode = false;                // for the games started from now on

@@ -1,14 +1,26 @@
 // paths.h: where the game's files are, and the two settings of the installation.
 #pragma once
 
+#include "platform/filestore.h"
+
 #include <QString>
 #include <QUrl>
 
 namespace quorvane {
 
-// The user's documents folder, created when a fresh account has none yet; empty when it can
-// be neither found nor created.
+// Makes HOME the user's home folder from the password database when it is unset or not an
+// absolute path, so that every folder of the game (and Qt's standard paths) is found in the
+// home and never at the root of the file system. Called first thing in main(); a no-op on
+// Windows.
+void settleHomeFolder();
+
+// The user's documents folder, created when a fresh account has none yet (only inside the
+// home folder); empty when it can be neither found nor created.
 QString documentsFolder();
+
+// The settings file QSettings keeps for the game; empty where the settings are not a file
+// (the Windows registry).
+QString settingsFile();
 
 // The folders of an installation: the two programs, the game's data (numpic/, the help
 // documents and the translations) and the network module. Absolute paths.
@@ -86,9 +98,11 @@ struct GameSettings
     bool hardMode = false;     // "hardMode": Ok refuses a guess that cannot be the secret
 
     static GameSettings load();
-    // Remembers the player's choice for the next run. False when it could not be stored.
-    static bool storeMarkerShapes(bool on);
-    static bool storeHardMode(bool on);
+    // Remembers the player's choice for the next run; the file keeps its old content unless
+    // the whole new one is written. A link in place of the settings file is refused
+    // (WriteFault::Link) and left as it is.
+    static WriteResult storeMarkerShapes(bool on);
+    static WriteResult storeHardMode(bool on);
 };
 
 } // namespace quorvane

@@ -48,7 +48,14 @@ StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths)
         return StartCheck::Failed;
     if (markerRefusesStart(*line))
         return StartCheck::Refused;
-    return files.replace(path, marker::kOpen) ? StartCheck::Proceed : StartCheck::Failed;
+    if (!files.replace(path, marker::kOpen))
+        return StartCheck::Failed;
+    // This run is the only one now: what an earlier run's cut-short writes left is stale.
+    QStringList written{score, path};
+    if (const QString settings = settingsFile(); !settings.isEmpty())
+        written << settings;
+    files.removeStaleTemporaries(written);
+    return StartCheck::Proceed;
 }
 
 StartCheck checkAndOpenMarkerExclusively(FileStore &files, const GamePaths &paths)
@@ -65,7 +72,7 @@ bool closeMarker(FileStore &files, const GamePaths &paths)
 {
     if (paths.documents.isEmpty() || !files.exists(paths.markerFile()))
         return false;
-    return files.replace(paths.markerFile(), marker::kClosed);
+    return bool(files.replace(paths.markerFile(), marker::kClosed));
 }
 
 } // namespace quorvane

@@ -506,8 +506,115 @@ private slots:
             QVERIFY(!window->rowButton(r)->isEnabled());
         QVERIFY(button("strtGm")->isEnabled());
         QVERIFY(!clock().isActive());
-        QVERIFY(game->messages.shown.isEmpty());
+        // The score on screen and the one kept differ: the player is told so.
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : ERROR"));
+        QVERIFY(game->messages.shown[0].text.startsWith(
+            QStringLiteral("Your score could not be saved: ")));
         QCOMPARE(scoreFile(), QByteArray("0"));
+    }
+
+    // What stands in the way of the score file, and what the player is told of it.
+    void scoreThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << "read-only"
+                                        << "the file or its folder is read-only.";
+        QTest::newRow("folder in its place") << "folder"
+                                             << "a folder stands where the file should be.";
+        QTest::newRow("link out of the home folder")
+            << "link"
+            << "the file is a link to a file that is not your own";
+    }
+
+    void scoreThatCannotBeWritten()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        open("8.748");
+        const QString file = game->services.paths.scoreFile();
+        QTemporaryDir elsewhere; // outside the home folder
+        const QString target = elsewhere.filePath(QStringLiteral("passwd"));
+        if (obstacle == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (obstacle == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkdir(file));
+        } else {
+            GameFixture::writeFile(target, "root:x:0:0");
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(target, file));
+        }
+        window->newGame();
+        window->giveUp();
+        QCOMPARE(label("ScorLbl"), QStringLiteral(" Your Score : 4.748"));
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : ERROR"));
+        QVERIFY2(game->messages.shown[0].text.contains(reason),
+                 qPrintable(game->messages.shown[0].text));
+        if (obstacle == QLatin1String("read-only"))
+            QCOMPARE(scoreFile(), QByteArray("8.748"));
+        else if (obstacle == QLatin1String("folder"))
+            QVERIFY(QFileInfo(file).isDir());
+        else {
+            QVERIFY(QFileInfo(file).isSymLink());
+            QCOMPARE(GameFixture::readFile(target), QByteArray("root:x:0:0"));
+        }
+        QCOMPARE(QDir(game->documents())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 1); // no temporary left beside it
+    }
+
+    // "12.5" and a stray byte: the start says the score cannot be read and shows 0; the next
+    // save keeps the old file beside the new one, says where, and only the first save does.
+    void unreadableScoreIsKeptAside()
+    {
+        open(QByteArray("12.5\x01"));
+        QCOMPARE(game->messages.shown.size(), 1); // the start-up error, as before
+        QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : ERROR"));
+        window->newGame();
+        window->giveUp();
+        QCOMPARE(scoreFile(), QByteArray("-4"));
+        const QStringList aside = QDir(game->documents())
+                                      .entryList({QStringLiteral("qvrnScor.pdf.unreadable-*")},
+                                                 QDir::Files | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^qvrnScor\\.pdf\\.unreadable-\\d{4}-\\d\\d-\\d\\d-\\d{6}$"))
+                     .match(aside[0])
+                     .hasMatch(),
+                 qPrintable(aside[0]));
+        QCOMPARE(GameFixture::readFile(game->documents() + QLatin1Char('/') + aside[0]),
+                 QByteArray("12.5\x01"));
+        QCOMPARE(game->messages.shown.size(), 2);
+        QCOMPARE(game->messages.shown[1].title, QStringLiteral("TELMORANS"));
+        QVERIFY2(game->messages.shown[1].text.contains(
+                     QDir::toNativeSeparators(game->documents() + QLatin1Char('/') + aside[0])),
+                 qPrintable(game->messages.shown[1].text));
+
+        window->newGame();
+        window->giveUp();
+        QCOMPARE(scoreFile(), QByteArray("-8"));
+        QCOMPARE(game->messages.shown.size(), 2);
+        QCOMPARE(QDir(game->documents())
+                     .entryList({QStringLiteral("qvrnScor.pdf.unreadable-*")},
+                                QDir::Files | QDir::Hidden)
+                     .size(),
+                 1);
+    }
+
+    // When the unreadable file cannot be moved aside, nothing is written over it.
+    void unreadableScoreThatCannotBeKeptIsLeftAlone()
+    {
+        open(QByteArray("12.5\x01"));
+        game->files.failSetAside << game->services.paths.scoreFile();
+        window->newGame();
+        window->giveUp();
+        QCOMPARE(scoreFile(), QByteArray("12.5\x01"));
+        QCOMPARE(game->messages.shown.size(), 2);
+        QCOMPARE(game->messages.shown[1].title, QStringLiteral("TELMORANS : ERROR"));
     }
 
     void missInRowTen()
@@ -755,7 +862,13 @@ private slots:
         QVERIFY(window->state().gameInProgress);
         QVERIFY(window->close());
         QVERIFY(!QFileInfo::exists(game->documents()));
-        QVERIFY(game->messages.shown.isEmpty());
+        // Both saves, the give-up's and the close's, say why the score was not kept.
+        QCOMPARE(game->messages.shown.size(), 2);
+        for (const auto &shown : std::as_const(game->messages.shown)) {
+            QCOMPARE(shown.title, QStringLiteral("TELMORANS : ERROR"));
+            QVERIFY2(shown.text.contains(QStringLiteral("its folder is missing.")),
+                     qPrintable(shown.text));
+        }
     }
 
     void closeWithoutAGameWritesNothing()

@@ -65,6 +65,7 @@ private slots:
     void kindsStandApart();
     void withoutShapesTheDesignedLook();
     void choiceIsKeptForTheNextRun();
+    void choiceThatCannotBeKeptIsSaid();
 };
 
 void TestMarkerShapes::kindsStandApart_data()
@@ -147,6 +148,33 @@ void TestMarkerShapes::choiceIsKeptForTheNextRun()
     // Switching back is kept too.
     shapesItem()->trigger();
     QCOMPARE(GameSettings::load().markerShapes, false);
+}
+
+// A link planted in place of the settings file: the markers change for this run, the player is
+// told that the choice is not kept, and what the link names is untouched.
+void TestMarkerShapes::choiceThatCannotBeKeptIsSaid()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the settings are in the registry");
+#else
+    QTemporaryDir outside;
+    const QString named = outside.filePath(QStringLiteral("bashrc"));
+    GameFixture::writeFile(named, "echo hello\n");
+    const QString file = settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile::remove(file);
+    QVERIFY(QFile::link(named, file));
+    open(false);
+    shapesItem()->trigger();
+    QVERIFY(shapesItem()->isChecked()); // for this run all the same
+    QCOMPARE(game->messages.shown.size(), 1);
+    QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : ERROR"));
+    QVERIFY2(game->messages.shown[0].text.contains(QStringLiteral("link")),
+             qPrintable(game->messages.shown[0].text));
+    QCOMPARE(GameFixture::readFile(named), QByteArray("echo hello\n"));
+    QVERIFY(QFileInfo(file).isSymLink());
+    QVERIFY(QFile::remove(file));
+#endif
 }
 
 QUORVANE_TEST_MAIN(TestMarkerShapes)

@@ -1,9 +1,16 @@
 // tst_filestore.cpp: the disk store of the game's one-value files.
+#include "buildpaths.h"
 #include "platform/filestore.h"
 #include "testhome.h"
 
 #include <QDir>
+#include <QProcess>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
@@ -80,7 +87,78 @@ private:
 };
 #endif
 
+// The system's calls, one of which fails as told; the others do what they always do.
+class FaultyCalls : public FileCalls
+{
+public:
+    enum Step { None, Create, Write, ShortWrite, StalledWrite, Sync, Close, Rename };
+
+    Step failing = None;
+    int code = 0;
+    int calls = 0; // of the failing step
+
+    Handle createNew(const QString &path, int permissions, SystemError &error) override
+    {
+        if (failing == Create)
+            return fail(error), kNoHandle;
+        return real().createNew(path, permissions, error);
+    }
+    qint64 write(Handle file, const char *data, qint64 size, SystemError &error) override
+    {
+        if (failing == Write)
+            return fail(error), -1;
+        if (failing == ShortWrite) // part of it, then no more: a disk filling up
+            return ++calls == 1 ? real().write(file, data, std::max<qint64>(1, size / 2), error)
+                                : (fail(error), -1);
+        if (failing == StalledWrite)
+            return 0;
+        return real().write(file, data, size, error);
+    }
+    bool sync(Handle file, SystemError &error) override
+    {
+        if (failing == Sync)
+            return fail(error), false;
+        return real().sync(file, error);
+    }
+    bool close(Handle file, SystemError &error) override
+    {
+        SystemError ignored;
+        const bool closed = real().close(file, ignored); // closed all the same
+        if (failing == Close)
+            return fail(error), false;
+        return closed;
+    }
+    bool rename(const QString &from, const QString &to, bool replace, SystemError &error) override
+    {
+        if (failing == Rename)
+            return fail(error), false;
+        return real().rename(from, to, replace, error);
+    }
+    bool remove(const QString &path) override { return real().remove(path); }
+    WriteFault faultOf(const SystemError &error) const override { return real().faultOf(error); }
+
+private:
+    static FileCalls &real() { return systemFileCalls(); }
+    void fail(SystemError &error) const { error = {code, QStringLiteral("injected")}; }
+};
+
+#ifdef Q_OS_WIN
+constexpr int kDiskFull = ERROR_DISK_FULL;
+constexpr int kHandleDiskFull = ERROR_HANDLE_DISK_FULL;
+constexpr int kDeviceError = ERROR_GEN_FAILURE;
+constexpr int kDenied = ERROR_ACCESS_DENIED;
+#else
+constexpr int kDiskFull = ENOSPC;
+constexpr int kHandleDiskFull = EDQUOT;
+constexpr int kDeviceError = EIO;
+constexpr int kDenied = EACCES;
+#endif
+
 } // namespace
+
+Q_DECLARE_METATYPE(FaultyCalls::Step)
+Q_DECLARE_METATYPE(quorvane::WriteFault)
+Q_DECLARE_METATYPE(quorvane::Links)
 
 class TestFileStore : public QObject
 {
@@ -102,6 +180,15 @@ private slots:
     void replaceKeepsOldContentOnFailure();
     void replaceKeepsPermissions();
     void replaceThroughSymbolicLink();
+    void linksPlantedInPlace_data();
+    void linksPlantedInPlace();
+    void createRefusesWhatIsThere();
+    void failedStepKeepsOldFile_data();
+    void failedStepKeepsOldFile();
+    void fullFileSystemKeepsEveryFile();
+    void readOnlyFileIsNotReplaced();
+    void setAside();
+    void staleTemporariesRemoved();
     void removeDeletesReadOnlyFile();
     void removeSymbolicLinkLeavesTarget();
     void removeNothing();
@@ -301,26 +388,264 @@ void TestFileStore::replaceKeepsPermissions()
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 }
 
-// A documents folder whose files are links elsewhere (a synchronised folder, say) keeps its
-// links: the value goes into the file the link names.
+// A documents folder whose score is a link to the player's own file elsewhere in the home
+// folder (a synchronised folder, say) keeps its link: the value goes into the file it names.
 void TestFileStore::replaceThroughSymbolicLink()
 {
 #ifdef Q_OS_WIN
     QSKIP("On Windows QFile::link makes a shortcut file, not a symbolic link");
 #endif
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
-    const QString target = path(QStringLiteral("elsewhere/qvrnScor.pdf"));
+    const QDir home(QDir::homePath());
+    QVERIFY(home.mkpath(QStringLiteral("Synced")));
+    const QString target = home.filePath(QStringLiteral("Synced/qvrnScor.pdf"));
     const QString link = path(QStringLiteral("qvrnScor.pdf"));
     QVERIFY(putFile(target, "12.5"));
-    QVERIFY(QFile::link(QStringLiteral("elsewhere/qvrnScor.pdf"), link)); // relative link
+    QVERIFY(QFile::link(target, link));
 
-    QVERIFY(m_files.replace(link, "13.5"));
+    QVERIFY(m_files.replace(link, "13.5", Links::FollowOwn));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(target), QByteArray("13.5"));
     QCOMPARE(m_files.readFirstLine(link).value_or(kMissing), QByteArray("13.5"));
-    QCOMPARE(entries(), QStringList({QStringLiteral("elsewhere"), QStringLiteral("qvrnScor.pdf")}));
-    QCOMPARE(QDir(path(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(entries(), QStringList(QStringLiteral("qvrnScor.pdf")));
+    QCOMPARE(QDir(home.filePath(QStringLiteral("Synced"))).entryList(QDir::Files | QDir::Hidden),
              QStringList(QStringLiteral("qvrnScor.pdf")));
+    QVERIFY(QDir(home.filePath(QStringLiteral("Synced"))).removeRecursively());
+}
+
+// Links planted where the game's files are: nothing outside the folder is ever written. The
+// marker's link (Links::Replace) is replaced by the file itself; the score's (FollowOwn) is
+// refused unless it names the player's own file in the home folder.
+void TestFileStore::linksPlantedInPlace_data()
+{
+    QTest::addColumn<Links>("links");
+    QTest::addColumn<QString>("target"); // "outside", "dangling", "folder"
+    QTest::addColumn<bool>("written");
+    QTest::newRow("marker to a file outside") << Links::Replace << "outside" << true;
+    QTest::newRow("marker, dangling") << Links::Replace << "dangling" << true;
+    QTest::newRow("marker to a folder") << Links::Replace << "folder" << true;
+    QTest::newRow("score to a file outside") << Links::FollowOwn << "outside" << false;
+    QTest::newRow("score, dangling") << Links::FollowOwn << "dangling" << false;
+    QTest::newRow("score to a folder") << Links::FollowOwn << "folder" << false;
+}
+
+void TestFileStore::linksPlantedInPlace()
+{
+#ifdef Q_OS_WIN
+    QSKIP("On Windows QFile::link makes a shortcut file, not a symbolic link");
+#endif
+    QFETCH(Links, links);
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    QTemporaryDir outside; // neither the documents folder nor in the home folder
+    QVERIFY(outside.isValid());
+    const QString named = outside.filePath(QStringLiteral("passwd"));
+    if (target == QLatin1String("outside"))
+        QVERIFY(putFile(named, "root:x:0:0:root:/root:/bin/sh\n"));
+    else if (target == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(named));
+    const QString link = path(QStringLiteral("qvropnd.txt"));
+    QVERIFY(QFile::link(named, link));
+
+    const WriteResult result = m_files.replace(link, "File open", links);
+    QCOMPARE(bool(result), written);
+    if (written) {
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(fileBytes(link), QByteArray("File open"));
+    } else {
+        QCOMPARE(result.fault, WriteFault::Link);
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+    // What the link named is as it was, and nothing was made beside it.
+    if (target == QLatin1String("outside"))
+        QCOMPARE(fileBytes(named), QByteArray("root:x:0:0:root:/root:/bin/sh\n"));
+    else if (target == QLatin1String("folder"))
+        QVERIFY(QDir(named).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    else
+        QVERIFY(!QFileInfo::exists(named));
+    QCOMPARE(QDir(outside.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+             target == QLatin1String("dangling") ? 0 : 1);
+    QCOMPARE(entries(), QStringList(QStringLiteral("qvropnd.txt")));
+}
+
+// A file that is made new is never made through whatever stands at its name.
+void TestFileStore::createRefusesWhatIsThere()
+{
+#ifndef Q_OS_WIN
+    QTemporaryDir outside;
+    const QString named = outside.filePath(QStringLiteral("target"));
+    const QString link = path(QStringLiteral("qvrnScor.pdf"));
+    QVERIFY(QFile::link(named, link)); // dangling
+    QCOMPARE(m_files.create(link, "0").fault, WriteFault::Exists);
+    QVERIFY(!QFileInfo::exists(named));
+    QVERIFY(QFileInfo(link).isSymLink());
+#endif
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("qvropnd.txt")));
+    QCOMPARE(m_files.create(path(QStringLiteral("qvropnd.txt")), "a").fault, WriteFault::Folder);
+}
+
+// Each step of a write that fails, as a full disk, a device or a network share makes it fail:
+// the old file keeps its content, no temporary is left, and the fault says why.
+void TestFileStore::failedStepKeepsOldFile_data()
+{
+    QTest::addColumn<FaultyCalls::Step>("step");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<WriteFault>("fault");
+    QTest::newRow("no room for the temporary")
+        << FaultyCalls::Create << kDiskFull << WriteFault::DiskFull;
+    QTest::newRow("write fails, disk full")
+        << FaultyCalls::Write << kDiskFull << WriteFault::DiskFull;
+    QTest::newRow("write fails, quota")
+        << FaultyCalls::Write << kHandleDiskFull << WriteFault::DiskFull;
+    QTest::newRow("short write") << FaultyCalls::ShortWrite << kDiskFull << WriteFault::DiskFull;
+    QTest::newRow("write takes nothing") << FaultyCalls::StalledWrite << 0 << WriteFault::DiskFull;
+    QTest::newRow("sync fails, disk full")
+        << FaultyCalls::Sync << kDiskFull << WriteFault::DiskFull;
+    QTest::newRow("sync fails, device") << FaultyCalls::Sync << kDeviceError << WriteFault::Failed;
+    QTest::newRow("close fails") << FaultyCalls::Close << kDiskFull << WriteFault::DiskFull;
+    QTest::newRow("close fails, device")
+        << FaultyCalls::Close << kDeviceError << WriteFault::Failed;
+    QTest::newRow("rename fails") << FaultyCalls::Rename << kDenied << WriteFault::ReadOnly;
+}
+
+void TestFileStore::failedStepKeepsOldFile()
+{
+    QFETCH(FaultyCalls::Step, step);
+    QFETCH(int, code);
+    QFETCH(WriteFault, fault);
+    FaultyCalls calls;
+    calls.failing = step;
+    calls.code = code;
+    DiskFileStore files(calls);
+
+    const QString score = path(QStringLiteral("qvrnScor.pdf"));
+    QVERIFY(putFile(score, "8.748"));
+    WriteResult result = files.replace(score, "-3.752");
+    QCOMPARE(result.fault, fault);
+    QVERIFY(!result);
+    QCOMPARE(fileBytes(score), QByteArray("8.748"));
+
+    calls.calls = 0;
+    result = files.replace(path(QStringLiteral("qvropnd.txt")), "File open");
+    QCOMPARE(result.fault, fault);
+    calls.calls = 0;
+    result = files.create(path(QStringLiteral("new.txt")), "0.000");
+    QCOMPARE(result.fault, fault);
+    QCOMPARE(entries(), QStringList(QStringLiteral("qvrnScor.pdf")));
+}
+
+// A real full disk: a small file system in a mount namespace of the test's own, filled up,
+// on which the helper tries every write of the game and reports what each file holds after.
+void TestFileStore::fullFileSystemKeepsEveryFile()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a mount namespace of its own (Linux)");
+#else
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("unshare is not installed");
+    const QString mountPoint = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkdir(mountPoint));
+    QProcess helper;
+    helper.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("mount -t tmpfs -o size=64k quorvane \"$1\" || exit 77; "
+                                          "exec \"$2\" \"$1\""),
+                           QStringLiteral("sh"), mountPoint,
+                           quorvane::test::buildPath(QUORVANE_FULL_STORE)});
+    QVERIFY(helper.waitForFinished(60000));
+    const QByteArray out = helper.readAllStandardOutput();
+    if (helper.exitCode() == 77 ||
+        (helper.exitCode() != 0 && helper.readAllStandardError().contains("unshare")))
+        QSKIP("no mount namespace may be made here");
+    QCOMPARE(helper.exitCode(), 0);
+    const QList<QByteArray> expected = {
+        "filled",
+        "score DiskFull 8.748",
+        "marker DiskFull File open",
+        "new DiskFull <missing>",
+        "settings DiskFull unchanged",
+        "entries .config filler qvrnScor.pdf qvropnd.txt",
+        "config Quorvane.conf",
+    };
+    QCOMPARE(out.trimmed().split('\n'), expected);
+    QVERIFY(QDir(mountPoint).isEmpty()); // the file system went with the namespace
+#endif
+}
+
+// A read-only score file says "keep this": it is not replaced, even by a user (root) whom the
+// system would let write it.
+void TestFileStore::readOnlyFileIsNotReplaced()
+{
+    const QString file = path(QStringLiteral("qvrnScor.pdf"));
+    QVERIFY(putFile(file, "8.748"));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    QCOMPARE(m_files.replace(file, "-3.752").fault, WriteFault::ReadOnly);
+    QCOMPARE(fileBytes(file), QByteArray("8.748"));
+    QCOMPARE(entries(), QStringList(QStringLiteral("qvrnScor.pdf")));
+}
+
+void TestFileStore::setAside()
+{
+    const QString file = path(QStringLiteral("qvrnScor.pdf"));
+    QVERIFY(putFile(file, "12.5\x01"));
+    const QString ending = QStringLiteral(".unreadable-2027-01-05-004711");
+    QCOMPARE(m_files.setAside(file, ending).value_or(QString()), file + ending);
+    QCOMPARE(fileBytes(file + ending), QByteArray("12.5\x01"));
+    QVERIFY(!QFileInfo::exists(file));
+    // A second one in the same second takes the next free name; nothing is replaced.
+    QVERIFY(putFile(file, "7x"));
+    QCOMPARE(m_files.setAside(file, ending).value_or(QString()),
+             file + ending + QStringLiteral("-2"));
+    QCOMPARE(fileBytes(file + ending), QByteArray("12.5\x01"));
+    QCOMPARE(fileBytes(file + ending + QStringLiteral("-2")), QByteArray("7x"));
+    QVERIFY(!m_files.setAside(file, ending)); // nothing there any more
+}
+
+// What cut-short writes left is removed at start: old enough, named as a temporary of one of
+// the game's files, and a plain file. Anything else stays.
+void TestFileStore::staleTemporariesRemoved()
+{
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const auto make = [&](const QString &name, bool aged) {
+        QVERIFY(putFile(path(name), "x"));
+        if (aged) {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    };
+    make(QStringLiteral("qvrnScor.pdf"), true);
+    make(QStringLiteral("qvrnScor.pdf.QMVytN"), true);
+    make(QStringLiteral("qvropnd.txt.lnEDcf"), true);
+    make(QStringLiteral("qvropnd.txt.a1B2c3"), false);          // a write going on now
+    make(QStringLiteral("qvrnScor.pdf.unreadable-2027"), true); // a kept file
+    make(QStringLiteral("qvrnScor.pdf.QMVytNx"), true);         // not a temporary's name
+    make(QStringLiteral("notes.txt.QMVytN"), true);             // not the game's
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("qvropnd.txt.Folder")));
+#ifndef Q_OS_WIN
+    QTemporaryDir outside;
+    const QString named = outside.filePath(QStringLiteral("kept"));
+    QVERIFY(putFile(named, "x"));
+    QVERIFY(QFile::link(named, path(QStringLiteral("qvrnScor.pdf.LinkIt"))));
+#endif
+
+    const QStringList removed = m_files.removeStaleTemporaries(
+        {path(QStringLiteral("qvrnScor.pdf")), path(QStringLiteral("qvropnd.txt"))});
+    QCOMPARE(removed.size(), 2);
+    QStringList left = entries();
+    QVERIFY(!left.contains(QStringLiteral("qvrnScor.pdf.QMVytN")));
+    QVERIFY(!left.contains(QStringLiteral("qvropnd.txt.lnEDcf")));
+    QStringList kept = {
+        QStringLiteral("notes.txt.QMVytN"),     QStringLiteral("qvrnScor.pdf"),
+        QStringLiteral("qvrnScor.pdf.QMVytNx"), QStringLiteral("qvrnScor.pdf.unreadable-2027"),
+        QStringLiteral("qvropnd.txt.Folder"),   QStringLiteral("qvropnd.txt.a1B2c3")};
+#ifndef Q_OS_WIN
+    kept << QStringLiteral("qvrnScor.pdf.LinkIt");
+    QCOMPARE(fileBytes(named), QByteArray("x"));
+#endif
+    kept.sort();
+    QCOMPARE(left, kept);
 }
 
 void TestFileStore::removeDeletesReadOnlyFile()

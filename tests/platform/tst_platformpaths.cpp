@@ -13,6 +13,9 @@
 #ifdef Q_OS_WIN
 #include <shlobj.h>
 #include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
 using namespace quorvane;
@@ -61,6 +64,11 @@ private slots:
     void choicesAreStoredThere_data();
     void choicesAreStoredThere();
     void historyIsInTheApplicationDataFolder();
+    void storingAChoiceKeepsTheOtherSettings();
+    void linkedSettingsFileIsRefused();
+    void homeFromThePasswordDatabase_data();
+    void homeFromThePasswordDatabase();
+    void noDocumentsFolderIsMadeOutsideTheHome();
 };
 
 void PlatformPathsTest::initTestCase()
@@ -174,6 +182,127 @@ void PlatformPathsTest::historyIsInTheApplicationDataFolder()
     QVERIFY(!appData.isEmpty());
     QCOMPARE(SqliteGameHistory::defaultFile(),
              appData + QStringLiteral("/TELMORANS/Quorvane/history.sqlite"));
+}
+
+void PlatformPathsTest::storingAChoiceKeepsTheOtherSettings()
+{
+    {
+        QSettings settings = storedSettings();
+        settings.setValue(QStringLiteral("server"), QStringLiteral("https://quorvane.example/up"));
+        settings.setValue(QStringLiteral("contactEmail"), QStringLiteral("games@quorvane.example"));
+        settings.setValue(QStringLiteral("Other/key with spaces"), QStringLiteral("a=b; c"));
+    }
+    QVERIFY(GameSettings::storeHardMode(true));
+    QVERIFY(GameSettings::storeMarkerShapes(true));
+    const GameSettings loaded = GameSettings::load();
+    QCOMPARE(loaded.server, QUrl(QStringLiteral("https://quorvane.example/up")));
+    QCOMPARE(loaded.contactEmail, QStringLiteral("games@quorvane.example"));
+    QVERIFY(loaded.hardMode && loaded.markerShapes);
+    QCOMPARE(storedSettings().value(QStringLiteral("Other/key with spaces")).toString(),
+             QStringLiteral("a=b; c"));
+#ifndef Q_OS_WIN
+    // Nothing of the staged copies is left beside the file.
+    QCOMPARE(QFileInfo(settingsFile()).dir().entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("Quorvane.conf")));
+#endif
+}
+
+// A link planted in place of the settings file is not written through, nor replaced: the
+// player is told (by the window) and both stay as they are.
+void PlatformPathsTest::linkedSettingsFileIsRefused()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the settings are in the registry");
+#else
+    QTemporaryDir outside;
+    const QString named = outside.filePath(QStringLiteral("passwd"));
+    {
+        QFile file(named);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("root:x:0:0:root:/root:/bin/sh\n");
+    }
+    const QString file = settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile::remove(file);
+    QVERIFY(QFile::link(named, file));
+    const WriteResult result = GameSettings::storeHardMode(true);
+    QCOMPARE(result.fault, WriteFault::Link);
+    QVERIFY(QFileInfo(file).isSymLink());
+    QFile read(named);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), QByteArray("root:x:0:0:root:/root:/bin/sh\n"));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(QFile::remove(file));
+#endif
+}
+
+void PlatformPathsTest::homeFromThePasswordDatabase_data()
+{
+    QTest::addColumn<QByteArray>("home"); // "<unset>": no HOME at all
+    QTest::newRow("unset") << QByteArray("<unset>");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("relative") << QByteArray("Documents/..");
+}
+
+// Without a usable HOME the game takes the home of the account it runs as; it never goes on
+// with the root of the file system as its home. Only the variable is looked at here: the real
+// home is never touched by a test.
+void PlatformPathsTest::homeFromThePasswordDatabase()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows knows the user's folders without HOME");
+#else
+    QFETCH(QByteArray, home);
+    const QByteArray testHome = qgetenv("HOME");
+    if (home == "<unset>")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    settleHomeFolder();
+    const QByteArray settled = qgetenv("HOME");
+    qputenv("HOME", testHome);
+    const passwd *entry = getpwuid(geteuid());
+    QVERIFY(entry && entry->pw_dir);
+    QCOMPARE(settled, QByteArray(entry->pw_dir));
+    QVERIFY(settled.startsWith('/'));
+
+    // A usable HOME is left as it is.
+    settleHomeFolder();
+    QCOMPARE(qgetenv("HOME"), testHome);
+#endif
+}
+
+// The documents folder that the desktop names outside the home folder is not made.
+void PlatformPathsTest::noDocumentsFolderIsMadeOutsideTheHome()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows makes the Documents known folder itself");
+#else
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath(QStringLiteral("Documents"));
+    const QString userDirs =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/user-dirs.dirs");
+    {
+        QFile file(userDirs);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(elsewhere) + "\"\n");
+    }
+    const QString found = documentsFolder();
+    QVERIFY(QFile::remove(userDirs));
+    QCOMPARE(found, QString());
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    // Once it is there (the player made it), it is used.
+    QVERIFY(QDir().mkdir(elsewhere));
+    {
+        QFile file(userDirs);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(elsewhere) + "\"\n");
+    }
+    const QString existing = documentsFolder();
+    QVERIFY(QFile::remove(userDirs));
+    QCOMPARE(existing, elsewhere);
+#endif
 }
 
 QUORVANE_GUILESS_TEST_MAIN(PlatformPathsTest)

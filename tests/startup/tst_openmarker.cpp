@@ -58,6 +58,10 @@ private slots:
     void runsOneAfterAnother();
     void closeAndReset_data();
     void closeAndReset();
+    void linkedMarkerIsReplacedItself_data();
+    void linkedMarkerIsReplacedItself();
+    void staleTemporariesGoAtStart_data();
+    void staleTemporariesGoAtStart();
 
 private:
     QStringList documentsEntries() const
@@ -264,6 +268,70 @@ void TestOpenMarker::closeAndReset()
     QCOMPARE(closeMarker(files, m_paths), written);
     QCOMPARE(fileBytes(m_paths.markerFile()), after);
     QCOMPARE(fileBytes(m_paths.scoreFile()), kMissing);
+}
+
+// A marker that is a link to someone else's file: the start and the close write the marker
+// itself, and what the link named is never touched.
+void TestOpenMarker::linkedMarkerIsReplacedItself_data()
+{
+    QTest::addColumn<bool>("atClose");
+    QTest::newRow("start") << false;
+    QTest::newRow("close") << true;
+}
+
+void TestOpenMarker::linkedMarkerIsReplacedItself()
+{
+#ifdef Q_OS_WIN
+    QSKIP("On Windows QFile::link makes a shortcut file, not a symbolic link");
+#else
+    QFETCH(bool, atClose);
+    QTemporaryDir outside;
+    const QString named = outside.filePath(QStringLiteral("shadow"));
+    putFile(named, "root:*:19000::::::\n");
+    putFile(m_paths.scoreFile(), "0");
+    QVERIFY(QFile::link(named, m_paths.markerFile()));
+    FlakyFileStore files;
+    if (atClose)
+        QVERIFY(closeMarker(files, m_paths));
+    else
+        QCOMPARE(checkAndOpenMarker(files, m_paths), StartCheck::Proceed);
+    QVERIFY(!QFileInfo(m_paths.markerFile()).isSymLink());
+    QCOMPARE(fileBytes(m_paths.markerFile()),
+             atClose ? QByteArray("File closed") : QByteArray("File open"));
+    QCOMPARE(fileBytes(named), QByteArray("root:*:19000::::::\n"));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+#endif
+}
+
+void TestOpenMarker::staleTemporariesGoAtStart_data()
+{
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("start proceeds") << QByteArray("File closed") << true;
+    // Another run may be writing them: a refused start leaves everything as it is.
+    QTest::newRow("start refused") << QByteArray("File open") << false;
+}
+
+void TestOpenMarker::staleTemporariesGoAtStart()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, removed);
+    putFile(m_paths.scoreFile(), "8.748");
+    putFile(m_paths.markerFile(), marker);
+    const QStringList stale = {m_paths.scoreFile() + QStringLiteral(".QMVytN"),
+                               m_paths.markerFile() + QStringLiteral(".lnEDcf")};
+    for (const QString &file : stale) {
+        putFile(file, "");
+        QFile aged(file);
+        QVERIFY(aged.open(QIODevice::ReadWrite));
+        QVERIFY(aged.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+    }
+    FlakyFileStore files;
+    checkAndOpenMarker(files, m_paths);
+    for (const QString &file : stale)
+        QCOMPARE(QFileInfo::exists(file), !removed);
+    QCOMPARE(fileBytes(m_paths.scoreFile()), QByteArray("8.748"));
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestOpenMarker)

@@ -35,22 +35,34 @@ std::optional<QByteArray> FlakyFileStore::readFirstLine(const QString &path) con
     return DiskFileStore::readFirstLine(path);
 }
 
-bool FlakyFileStore::create(const QString &path, const QByteArray &content)
+WriteResult FlakyFileStore::create(const QString &path, const QByteArray &content)
 {
     calls << QStringLiteral("create ") + path;
-    return !matches(failCreate, path) && DiskFileStore::create(path, content);
+    if (matches(failCreate, path))
+        return {WriteFault::Failed, {}};
+    return DiskFileStore::create(path, content);
 }
 
-bool FlakyFileStore::replace(const QString &path, const QByteArray &content)
+WriteResult FlakyFileStore::replace(const QString &path, const QByteArray &content, Links links)
 {
     calls << QStringLiteral("replace ") + path;
-    return !matches(failReplace, path) && DiskFileStore::replace(path, content);
+    if (matches(failReplace, path))
+        return {WriteFault::Failed, {}};
+    return DiskFileStore::replace(path, content, links);
 }
 
 bool FlakyFileStore::remove(const QString &path)
 {
     calls << QStringLiteral("remove ") + path;
     return !matches(failRemove, path) && DiskFileStore::remove(path);
+}
+
+std::optional<QString> FlakyFileStore::setAside(const QString &path, const QString &ending)
+{
+    calls << QStringLiteral("set aside ") + path;
+    if (matches(failSetAside, path))
+        return std::nullopt;
+    return DiskFileStore::setAside(path, ending);
 }
 
 bool FakeFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits &)

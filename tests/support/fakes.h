@@ -47,11 +47,13 @@ class FlakyFileStore : public DiskFileStore
 {
 public:
     std::optional<QByteArray> readFirstLine(const QString &path) const override;
-    bool create(const QString &path, const QByteArray &content) override;
-    bool replace(const QString &path, const QByteArray &content) override;
+    WriteResult create(const QString &path, const QByteArray &content) override;
+    WriteResult replace(const QString &path, const QByteArray &content,
+                        Links links = Links::Replace) override;
     bool remove(const QString &path) override;
+    std::optional<QString> setAside(const QString &path, const QString &ending) override;
 
-    QSet<QString> failRead, failCreate, failReplace, failRemove;
+    QSet<QString> failRead, failCreate, failReplace, failRemove, failSetAside;
     mutable QStringList calls; // "read path", "create path", ...
 
 private:
