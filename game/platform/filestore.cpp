@@ -393,14 +393,39 @@ bool isOwnFile(const QFileInfo &info)
 #endif
 }
 
+// A temporary's name: the file's, a full stop and six letters or digits with a capital and a
+// small letter among them, as the game's writes have always made them. The mix tells them from
+// a player's own copy beside the file ("qvrnScor.pdf.backup"), which the start never removes.
+bool isTemporaryEnding(QStringView ending)
+{
+    if (ending.size() != 6)
+        return false;
+    bool capital = false, small = false;
+    for (const QChar c : ending) {
+        if (c.isDigit() && c.unicode() < 128)
+            continue;
+        if (c >= u'A' && c <= u'Z')
+            capital = true;
+        else if (c >= u'a' && c <= u'z')
+            small = true;
+        else
+            return false;
+    }
+    return capital && small;
+}
+
 QString temporaryNameFor(const QString &path)
 {
     static constexpr char kChars[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + QLatin1Char('.');
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
-    return name;
+    QString ending;
+    while (!isTemporaryEnding(ending)) {
+        ending.clear();
+        for (int i = 0; i < 6; ++i)
+            ending +=
+                QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
+    }
+    return path + QLatin1Char('.') + ending;
 }
 
 // Something is at the path, a dangling link included.
@@ -563,14 +588,13 @@ QStringList DiskFileStore::removeStaleTemporaries(const QStringList &files,
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
     for (const QString &file : files) {
         const QFileInfo info(file);
-        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        const QString prefix = info.fileName() + QLatin1Char('.');
         const QFileInfoList entries = info.dir().entryInfoList(QDir::Files | QDir::Hidden |
                                                                QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries) {
             // Only what a write of the game makes: a plain file, never a link or a folder.
-            if (entry.isSymLink() || !entry.isFile() ||
-                !temporary.match(entry.fileName()).hasMatch() ||
+            if (entry.isSymLink() || !entry.isFile() || !entry.fileName().startsWith(prefix) ||
+                !isTemporaryEnding(QStringView(entry.fileName()).mid(prefix.size())) ||
                 entry.lastModified().toUTC() > before)
                 continue;
             if (m_calls.remove(entry.absoluteFilePath()))

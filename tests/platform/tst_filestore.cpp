@@ -622,6 +622,8 @@ void TestFileStore::staleTemporariesRemoved()
     make(QStringLiteral("qvrnScor.pdf.unreadable-2027"), true); // a kept file
     make(QStringLiteral("qvrnScor.pdf.QMVytNx"), true);         // not a temporary's name
     make(QStringLiteral("notes.txt.QMVytN"), true);             // not the game's
+    make(QStringLiteral("qvrnScor.pdf.backup"), true);          // the player's own copy
+    make(QStringLiteral("qvrnScor.pdf.201901"), true);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("qvropnd.txt.Folder")));
 #ifndef Q_OS_WIN
     QTemporaryDir outside;
@@ -639,6 +641,7 @@ void TestFileStore::staleTemporariesRemoved()
     QStringList kept = {
         QStringLiteral("notes.txt.QMVytN"),     QStringLiteral("qvrnScor.pdf"),
         QStringLiteral("qvrnScor.pdf.QMVytNx"), QStringLiteral("qvrnScor.pdf.unreadable-2027"),
+        QStringLiteral("qvrnScor.pdf.backup"),  QStringLiteral("qvrnScor.pdf.201901"),
         QStringLiteral("qvropnd.txt.Folder"),   QStringLiteral("qvropnd.txt.a1B2c3")};
 #ifndef Q_OS_WIN
     kept << QStringLiteral("qvrnScor.pdf.LinkIt");
