@@ -2,6 +2,7 @@
 // the test sets: the day's secret, once a day across midnight and with the clock set back, which
 // game the board shows, and the text that goes on the clipboard.
 #include "daily/daily.h"
+#include "entry/traywindow.h"
 #include "testhome.h"
 #include "windowfixture.h"
 
@@ -13,6 +14,7 @@ using namespace quorvane::test;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(quorvane::HistoryRead::Status)
+Q_DECLARE_METATYPE(quorvane::HistoryWrite)
 
 namespace {
 
@@ -199,17 +201,105 @@ private slots:
         QCOMPARE(dayCaption(), QString());
     }
 
-    // A day's game that the history could not keep is still known to this run.
+    // A day's game whose end the history could not keep is known all the same: to this run,
+    // and to the next one by the start the history kept.
     void gameTheHistoryLostIsKnown()
     {
-        game->history.fail = true;
         window->todaysGame();
+        QVERIFY(window->state().gameInProgress);
+        game->history.fail = true;
         window->giveUp();
-        QVERIFY(game->history.games.isEmpty());
+        QCOMPARE(game->messages.shown.size(), 1); // the game could not be recorded
+        QCOMPARE(game->history.games.size(), 1);
+        QCOMPARE(game->history.games[0].outcome, GameOutcome::Unfinished);
         game->messages.answerNext(MessageBoxes::Answer::No);
         window->todaysGame();
         QVERIFY(!window->state().gameInProgress);
         QVERIFY(game->messages.shown.last().text.startsWith(u"You have played today's game"_s));
+
+        window.reset();
+        window = openMainWindow(*game, "10"); // the next run
+        game->messages.answerNext(MessageBoxes::Answer::No);
+        window->todaysGame();
+        QVERIFY(!window->state().gameInProgress);
+        QVERIFY(game->messages.shown.last().text.startsWith(u"You have played today's game"_s));
+    }
+
+    // Where the history cannot take the day's game's start, the game does not start, the board
+    // stays as it was, and the player is told why.
+    void historyRefusesTheStart_data()
+    {
+        QTest::addColumn<HistoryWrite>("failure");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("locked") << HistoryWrite::InUse << u"in use by another program"_s;
+        QTest::newRow("read-only") << HistoryWrite::Unwritable << u"cannot be written"_s;
+        QTest::newRow("unreadable") << HistoryWrite::Unusable << u"cannot be read"_s;
+    }
+    void historyRefusesTheStart()
+    {
+        QFETCH(HistoryWrite, failure);
+        QFETCH(QString, says);
+        window->newGame();
+        playRow(*window, u"1234"); // the fixture's secret
+        const GameState before = window->state();
+        game->history.fail = true;
+        game->history.failure = failure;
+        game->messages.shown.clear();
+        window->todaysGame();
+        QCOMPARE(game->history.startAttempts, 1);
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(window->state().secretDigits, before.secretDigits);
+        QCOMPARE(window->state().currentRow, before.currentRow);
+        QCOMPARE(dayCaption(), QString());
+        QVERIFY(!window->tray() || !window->tray()->isVisible());
+        QVERIFY(item("tdygm")->isEnabled());
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown[0].title, u"TELMORANS : Today's game"_s);
+        QVERIFY2(game->messages.shown[0].text.contains(says),
+                 qPrintable(game->messages.shown[0].text));
+        QCOMPARE(game->history.games.size(), 1); // the random game only
+
+        // Once the history takes it, the day's game starts.
+        game->history.fail = false;
+        window->todaysGame();
+        QVERIFY(window->state().gameInProgress);
+        QCOMPARE(window->state().secretDigits, daySecret(QDate(2027, 1, 4)));
+    }
+
+    // The program stopped during the day's game (a crash, a kill): the history kept its start
+    // and the rows played, so the next run finds the date played and shows the game as not
+    // finished, and the score stays as it was before it.
+    void stoppedDuringTheDaysGame()
+    {
+        window->todaysGame();
+        const Digits secret = window->state().secretDigits;
+        game->tickers[1000]->fire();
+        const QString miss = secret[0] == 5 ? u"6789"_s : u"5678"_s;
+        playRow(*window, miss);
+        window->giveHint();
+        QCOMPARE(game->history.games.size(), 1);
+        const GameRecord kept = game->history.games[0];
+        QCOMPARE(kept.outcome, GameOutcome::Unfinished);
+        QCOMPARE(kept.rows.size(), 1);
+        QCOMPARE(kept.help, (QList<HelpUse>{{1, HelpKind::Hint}}));
+        QCOMPARE(kept.scoreAfter, 10.0);
+
+        game->history.stopProgram();
+        window.reset();
+        window = openMainWindow(*game, "10"); // the next run
+        QCOMPARE(window->state().score, 10.0);
+        QVERIFY(item("cpyrslt")->isEnabled());
+        window->copyResult();
+        QVERIFY2(game->clipboard.text.startsWith(u"Quorvane, the day's game of 2027-01-04: not "
+                                                 "finished"_s),
+                 qPrintable(game->clipboard.text));
+        game->messages.answerNext(MessageBoxes::Answer::No);
+        window->todaysGame();
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(game->messages.shown.size(), 1);
+        QVERIFY(game->messages.shown[0].text.startsWith(u"You have played today's game"_s));
+        QVERIFY(game->messages.shown[0].text.contains(u"not finished"_s));
+        QCOMPARE(game->history.games.size(), 1);
     }
 
     // Copy result takes the game that ended last, random or the day's, and only between games.

@@ -846,7 +846,12 @@ private slots:
         QCOMPARE(scoreFile(), QByteArray("16"));
         QVERIFY(!window->state().gameInProgress);
         QVERIFY(button("strtGm")->isEnabled());
-        QVERIFY(game->messages.shown.isEmpty());
+        // The player is told, once, at the end of the game.
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : Game history"));
+        QVERIFY2(game->messages.shown[0].text.startsWith(
+                     QStringLiteral("This game could not be recorded in the game history")),
+                 qPrintable(game->messages.shown[0].text));
         window->newGame(); // the game goes on
         QVERIFY(window->state().gameInProgress);
     }
