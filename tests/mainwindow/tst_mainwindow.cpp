@@ -829,7 +829,8 @@ private slots:
         const GameRecord &record = game->history.games.last();
         QCOMPARE(record.outcome, outcome);
         QCOMPARE(record.rowsUsed, rowsUsed);
-        // The history holds what the score file holds: the score file is written first.
+        // The history holds what the score file holds: the history takes the game, with the
+        // score it leads to, and the score file then.
         QCOMPARE(record.scoreAfter, parseScoreText(file).value());
         QCOMPARE(record.scoreChange, record.scoreAfter - 10.0);
         QVERIFY(record.started.isValid());
