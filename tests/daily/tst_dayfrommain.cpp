@@ -324,6 +324,44 @@ private slots:
         window->copyResult();
         QVERIFY(game->clipboard.text.startsWith(u"Quorvane, the day's game of 2027-01-04"_s));
     }
+
+    // After a restart, Copy result offers the last game the history holds, as the review's
+    // Copy result does; with none there, or one kept without its rows, there is nothing to copy.
+    void copyResultAfterARestart_data()
+    {
+        QTest::addColumn<bool>("rowsKept");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a game with its rows") << true << true;
+        QTest::newRow("a game from before rows were kept") << false << false;
+    }
+    void copyResultAfterARestart()
+    {
+        QFETCH(bool, rowsKept);
+        QFETCH(bool, offered);
+        window->newGame();
+        playRow(*window, u"5678");
+        playRow(*window, u"1234");
+        window->todaysGame();
+        window->giveUp();
+        window.reset();
+        const GameRecord last = game->history.games.last();
+        if (!rowsKept) {
+            GameRecord &kept = game->history.games.last();
+            kept.rowsKept = false;
+            kept.rows.clear();
+            kept.secret = {};
+        }
+        window = openMainWindow(*game, "10"); // the next run
+        QCOMPARE(item("cpyrslt")->isEnabled(), offered);
+        game->clipboard.text.clear();
+        window->copyResult();
+        QCOMPARE(game->clipboard.text,
+                 offered ? shareText(last, ShareSymbols::Colours) : QString());
+
+        game->history.games.clear();
+        window = openMainWindow(*game, "10");
+        QVERIFY(!item("cpyrslt")->isEnabled());
+    }
 };
 
 QUORVANE_TEST_MAIN(TestDayFromMain)
