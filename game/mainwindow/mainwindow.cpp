@@ -655,8 +655,8 @@ void MainWindow::tellNotRecorded()
     }
     m_services.messages->inform(
         this, tr("TELMORANS : Game history"),
-        tr("This game could not be recorded in the game history, so the statistics and the "
-           "review will not show it. %1")
+        tr("This game could not be recorded in the game history: the statistics and the review "
+           "will not show how it ended. %1")
             .arg(why));
 }
 
