@@ -3,11 +3,14 @@
 // game the board shows, and the text that goes on the clipboard.
 #include "daily/daily.h"
 #include "entry/traywindow.h"
+#include "platform/history.h"
 #include "testhome.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
+
+#include <sqlite3.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -264,6 +267,36 @@ private slots:
         window->todaysGame();
         QVERIFY(window->state().gameInProgress);
         QCOMPARE(window->state().secretDigits, daySecret(QDate(2027, 1, 4)));
+    }
+
+    // The same with the game's own history, held by another program that has begun to write
+    // to it: it reads, but takes no start; F6 says so, and works once the other lets go.
+    void historyLockedByAnotherProgram()
+    {
+        const QString file = game->home.path() + u"/data/history.sqlite"_s;
+        SqliteGameHistory history(file, 50);
+        game->services.history = &history;
+        window = openMainWindow(*game, "10");
+        window->newGame();
+        playRow(*window, u"1234");
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE,
+                                 nullptr),
+                 SQLITE_OK);
+        const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        game->messages.shown.clear();
+        window->todaysGame();
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(game->messages.shown.size(), 1);
+        QVERIFY2(game->messages.shown[0].text.contains(u"in use by another program"_s),
+                 qPrintable(game->messages.shown[0].text));
+        QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        window->todaysGame();
+        QVERIFY(window->state().gameInProgress);
+        QCOMPARE(SqliteGameHistory(file).readAll().games.last().outcome, GameOutcome::Unfinished);
+        window.reset();
+        game->services.history = &game->history;
     }
 
     // The program stopped during the day's game (a crash, a kill): the history kept its start
