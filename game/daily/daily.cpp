@@ -66,6 +66,8 @@ DayFigures computeDayFigures(const QList<GameRecord> &games, const QDate &today)
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
         const GameRecord &game = *it.value();
         ++figures.played;
+        if (game.outcome == GameOutcome::Unfinished)
+            ++figures.unfinished;
         if (game.outcome != GameOutcome::Won) {
             run = 0;
         } else {
@@ -87,7 +89,7 @@ DayFigures computeDayFigures(const QList<GameRecord> &games, const QDate &today)
 
 DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale)
 {
-    return {locale.toString(figures.played), locale.toString(figures.won),
+    return {playedText(figures.played, figures.unfinished, locale), locale.toString(figures.won),
             locale.toString(figures.currentRun), locale.toString(figures.bestRun)};
 }
 
@@ -140,9 +142,12 @@ QString helpText(const QList<HelpUse> &help)
 
 QString shareText(const GameRecord &game, ShareSymbols symbols)
 {
-    const QString result = game.outcome == GameOutcome::Won
-                               ? DayTexts::tr("%1/%2").arg(game.rowsUsed).arg(kBoardRows)
-                               : DayTexts::tr("not found");
+    const QString result =
+        game.outcome == GameOutcome::Won ? DayTexts::tr("%1/%2").arg(game.rowsUsed).arg(kBoardRows)
+        : game.outcome == GameOutcome::Unfinished
+            //: The result of a game the program stopped during (a crash), in the text to share.
+            ? DayTexts::tr("not finished")
+            : DayTexts::tr("not found");
     QStringList lines;
     lines << (game.day.isValid() ? DayTexts::tr("Quorvane, the day's game of %1: %2")
                                        .arg(game.day.toString(Qt::ISODate), result)

@@ -44,6 +44,7 @@ struct DayFigures
     int bestRun = 0;
     // Element k counts the days won in board row k + 1.
     std::array<int, kBoardRows> winsByRow{};
+    int unfinished = 0; // dates whose game the program stopped during (a crash), among those played
 };
 
 // The figures of the day's games in a history, on the date `today`.

@@ -73,6 +73,33 @@ std::optional<QDate> dayGameToStart(QWidget *parent, const Services &services,
     return std::nullopt;
 }
 
+bool keepDayStart(QWidget *parent, const Services &services, const GameRecord &start)
+{
+    if (!services.history)
+        return false;
+    QString why;
+    switch (services.history->recordStart(start)) {
+    case HistoryWrite::Written:
+        return true;
+    case HistoryWrite::InUse:
+        why = DayCommands::tr("Today's game cannot start now: the game history, where it is kept "
+                              "as played, is in use by another program. Try again in a moment.");
+        break;
+    case HistoryWrite::Unwritable:
+        why = DayCommands::tr("Today's game cannot start: it is kept as played in the game "
+                              "history, which cannot be written (it is read-only, or the disk "
+                              "is full).");
+        break;
+    case HistoryWrite::Unusable:
+        why = DayCommands::tr("Today's game cannot start: it is kept as played in the game "
+                              "history, which cannot be read. File > Statistics... offers to "
+                              "start a new one.");
+        break;
+    }
+    services.messages->inform(parent, title(), why);
+    return false;
+}
+
 bool copyResult(const Services &services, const GameRecord &game, bool shapes)
 {
     if (!services.clipboard || !game.rowsKept)

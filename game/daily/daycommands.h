@@ -24,6 +24,11 @@ QDate localToday(const Services &services);
 std::optional<QDate> dayGameToStart(QWidget *parent, const Services &services,
                                     const QList<GameRecord> &endedThisRun, bool shapes);
 
+// Keeps the start of the day's game in the history, so that it counts as played whatever
+// becomes of the program. False when the history could not take it: the player was told why,
+// and the day's game is not to start.
+bool keepDayStart(QWidget *parent, const Services &services, const GameRecord &start);
+
 // Puts the text to share of an ended game on the clipboard. False when there is none.
 bool copyResult(const Services &services, const GameRecord &game, bool shapes);
 

@@ -31,6 +31,9 @@ QString outcomeText(const GameRecord &game)
         return Texts::tr("Given up");
     case GameOutcome::Quit:
         return Texts::tr("Closed during play");
+    case GameOutcome::Unfinished:
+        //: A game cut off when the program stopped during it (a crash): neither lost nor given up.
+        return Texts::tr("Not finished: the game stopped during play");
     }
     return {};
 }
@@ -178,6 +181,11 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocal
         reviewed.summary = Texts::tr("Found in row %1. The coach's own play finds this secret in "
                                      "row %2.")
                                .arg(game.rowsUsed)
+                               .arg(coachRows);
+    else if (game.outcome == GameOutcome::Unfinished)
+        reviewed.summary = Texts::tr("The game was not finished; the secret was %1. The coach's "
+                                     "own play finds it in row %2.")
+                               .arg(digitsText(game.secret))
                                .arg(coachRows);
     else
         reviewed.summary =

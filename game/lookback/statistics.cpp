@@ -16,6 +16,8 @@ Statistics computeStatistics(const QList<GameRecord> &games)
         figures.scoreAfterEachGame.append(game.scoreAfter);
         if (game.hardMode)
             ++figures.hardModePlayed;
+        if (game.outcome == GameOutcome::Unfinished)
+            ++figures.unfinished;
         // A win outside the board's rows cannot come from the game; it counts as a game
         // played, not as a win, so that every figure of the wins stays within the board.
         if (game.outcome != GameOutcome::Won || game.rowsUsed < 1 || game.rowsUsed > kBoardRows) {
@@ -54,11 +56,21 @@ QString durationText(qint64 seconds, const QLocale &locale)
         .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString playedText(int played, int unfinished, const QLocale &locale)
+{
+    if (unfinished == 0)
+        return locale.toString(played);
+    //: Games played, and among them those the program stopped during (a crash): "12, 1 not
+    //: finished".
+    return QCoreApplication::translate("Statistics", "%1, %2 not finished")
+        .arg(locale.toString(played), locale.toString(unfinished));
+}
+
 StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale)
 {
     const QString none = QCoreApplication::translate("Statistics", "none");
     StatisticsTexts texts;
-    texts.played = locale.toString(figures.played);
+    texts.played = playedText(figures.played, figures.unfinished, locale);
     texts.won = locale.toString(figures.won);
     texts.wonWithoutHelp = locale.toString(figures.wonWithoutHelp);
     texts.hardModePlayed = locale.toString(figures.hardModePlayed);

@@ -16,6 +16,9 @@ struct Statistics
 {
     int played = 0;
     int won = 0;
+    // Games the program stopped during (a crash), among those played: not won, and not lost
+    // or given up either.
+    int unfinished = 0;
     // The wins of games in which no help was asked for.
     int wonWithoutHelp = 0;
     // The games played in hard mode, and the wins among them.
@@ -39,14 +42,15 @@ struct Statistics
 };
 
 // The figures of a history given oldest game first. Anything that is not a win (a used-up
-// board, giving up, quitting) ends a winning streak.
+// board, giving up, quitting, a game not finished) ends a winning streak: a game stopped on
+// purpose keeps no streak alive.
 Statistics computeStatistics(const QList<GameRecord> &games);
 
 // The figures as the window shows them, in the user's number settings. A figure of the wins
 // alone reads "none" while there is no win (the best and the fastest: no win without help).
 struct StatisticsTexts
 {
-    QString played;
+    QString played; // "12", or "12, 1 not finished"
     QString won;
     QString wonWithoutHelp;
     QString hardModePlayed;
@@ -60,6 +64,10 @@ struct StatisticsTexts
 };
 
 StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale = QLocale());
+
+// Games played as the statistics show them: "12", or "12, 1 not finished" when some of them
+// were not finished.
+QString playedText(int played, int unfinished, const QLocale &locale = QLocale());
 
 // Seconds as "H:MM:SS", the hours as many digits as they need.
 QString durationText(qint64 seconds, const QLocale &locale = QLocale());

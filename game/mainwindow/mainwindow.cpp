@@ -199,11 +199,33 @@ void MainWindow::load()
         return;
     }
     m_state.score = *score;
+    levelScoreWithHistory();
     showScore();
     ui->verlbl->setText(tr(" Ver. %1.%2.%3")
                             .arg(QUORVANE_VERSION_MAJOR)
                             .arg(QUORVANE_VERSION_MINOR)
                             .arg(QUORVANE_VERSION_PATCH));
+}
+
+// A game goes into the history with the score it leads to before the score file takes that
+// score: a program stopped between the two leaves the score file behind the history's last
+// game, and the next start brings it level. The history's last game is what Copy result
+// offers before a game of this run has ended.
+void MainWindow::levelScoreWithHistory()
+{
+    if (!m_services.history || !m_services.history->mayHoldGames())
+        return;
+    const HistoryRead last = m_services.history->readLast();
+    if (last.status != HistoryRead::Status::Read || last.games.isEmpty())
+        return;
+    m_lastRecorded = last.games.last();
+    if (const std::optional<double> level = scoreBehindHistory(m_state.score, *m_lastRecorded)) {
+        qInfo("the score file was behind the game history's last game: %s brought level",
+              scoreFileText(*level).constData());
+        m_state.score = *level;
+        saveScore();
+    }
+    updateGameItems();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -328,10 +350,21 @@ void MainWindow::todaysGame()
         startGame(*day);
 }
 
+// The last game: the last one ended in this run, else the last one the history holds, as the
+// review's Copy result offers it.
 void MainWindow::copyResult()
 {
-    if (!m_state.gameInProgress && !m_endedThisRun.isEmpty())
+    if (m_state.gameInProgress)
+        return;
+    if (!m_endedThisRun.isEmpty()) {
         quorvane::copyResult(m_services, m_endedThisRun.last(), m_markerShapes);
+        return;
+    }
+    if (!m_services.history)
+        return;
+    const HistoryRead last = m_services.history->readLast();
+    if (last.status == HistoryRead::Status::Read && !last.games.isEmpty())
+        quorvane::copyResult(m_services, last.games.last(), m_markerShapes);
 }
 
 // New Game, on a secret drawn at random or, for Today's game, the day's.
@@ -341,7 +374,15 @@ void MainWindow::startGame(const std::optional<QDate> &day)
         const QDateTime startedUtc =
             (m_services.now ? m_services.now() : QDateTime::currentDateTime()).toUTC();
         if (day) {
-            m_round.start(daySecret(*day), startedUtc, Round::Kind{*day, m_hardMode});
+            // The day's game is played once: it starts only once the history keeps it, and
+            // nothing of the board changes before.
+            GameState trialState = m_state;
+            Round trial(trialState);
+            const Round::Kind kind{*day, m_hardMode};
+            trial.start(daySecret(*day), startedUtc, kind);
+            if (!keepDayStart(this, m_services, *trial.inPlay()))
+                return;
+            m_round.start(daySecret(*day), startedUtc, kind);
         } else {
             std::unique_ptr<UniformSource> random =
                 m_services.newRandom
@@ -520,6 +561,8 @@ void MainWindow::submitRow()
 // end of the game. A quit shows nothing: the window is going away; its score is stored.
 void MainWindow::showRound(const RoundUpdate &update)
 {
+    // The history first, with the score the game leads to, then the score file.
+    const bool recorded = recordGame();
     if (update.ended == GameOutcome::Quit) {
         // Whether or not the score could be written, the window goes.
         saveScore();
@@ -533,8 +576,11 @@ void MainWindow::showRound(const RoundUpdate &update)
             endGame(*update.ended, update, spoken);
         else if (update.scoreChanged)
             showScore();
+        if (!recorded)
+            tellNotRecorded();
+        else if (update.row)
+            keepGameInPlay();
     }
-    recordGame();
 }
 
 QString MainWindow::spokenResult(const RoundUpdate &update) const
@@ -560,23 +606,63 @@ QString MainWindow::spokenResult(const RoundUpdate &update) const
     return parts.join(QStringLiteral(". "));
 }
 
-// The game that just ended goes into the history, after the score file: the score file is the
-// score's one source, and a history that cannot be written neither touches it nor stops the game.
-void MainWindow::recordGame()
+// The game that just ended goes into the history, before the score file takes its score (a
+// start brings a score file left behind level). A history that cannot be written touches
+// neither the score nor the end of the game. False when a game ended and was not recorded.
+bool MainWindow::recordGame()
 {
     const std::optional<GameRecord> &game = m_round.endedGame();
     if (!game)
-        return;
+        return true;
     m_endedThisRun.append(*game);
     updateGameItems();
     if (!m_services.history)
-        return;
-    m_services.history->record(*game);
+        return true;
+    const bool recorded = m_services.history->record(*game);
+    if (recorded)
+        m_lastRecorded = *game;
+    else
+        qWarning("the game that ended could not be recorded in the game history");
     updateReviewItem();
     if (m_statistics && m_statistics->isVisible())
         m_statistics->refresh();
     if (m_review && m_review->isVisible())
         m_review->refresh();
+    return recorded;
+}
+
+// The day's game is kept in the history as it goes, row by row and help by help, so that a
+// program stopped during it leaves what was played. A failure here loses nothing that counts:
+// its start is kept, and the day with it.
+void MainWindow::keepGameInPlay()
+{
+    if (!m_services.history || !m_round.kind().day.isValid())
+        return;
+    if (const std::optional<GameRecord> game = m_round.inPlay())
+        m_services.history->recordProgress(*game);
+}
+
+void MainWindow::tellNotRecorded()
+{
+    QString why;
+    switch (m_services.history->lastFailure()) {
+    case HistoryWrite::InUse:
+        why = tr("The game history is in use by another program.");
+        break;
+    case HistoryWrite::Written: // not a failure: said as the most likely one
+    case HistoryWrite::Unwritable:
+        why = tr("The game history cannot be written: it is read-only, or the disk is full.");
+        break;
+    case HistoryWrite::Unusable:
+        why = tr("The game history cannot be read. File > Statistics... offers to start a new "
+                 "one.");
+        break;
+    }
+    m_services.messages->inform(
+        this, tr("TELMORANS : Game history"),
+        tr("This game could not be recorded in the game history: the statistics and the review "
+           "will not show how it ended. %1")
+            .arg(why));
 }
 
 void MainWindow::showRow(const RowOutcome &row, const QString &spoken)
@@ -778,7 +864,8 @@ void MainWindow::updateGameItems()
 {
     const bool running = m_state.gameInProgress;
     ui->tdygm->setEnabled(!running && m_services.history);
-    ui->cpyrslt->setEnabled(!running && m_services.clipboard && !m_endedThisRun.isEmpty());
+    const bool lastGame = !m_endedThisRun.isEmpty() || (m_lastRecorded && m_lastRecorded->rowsKept);
+    ui->cpyrslt->setEnabled(!running && m_services.clipboard && lastGame);
     ui->pssbl->setEnabled(running);
     ui->hnt->setEnabled(running);
 }
@@ -789,8 +876,11 @@ void MainWindow::showPossibleSecrets()
 {
     if (!m_state.gameInProgress)
         return;
+    bool noted = false;
     for (HelpKind kind : m_playHelp->showPossibleSecrets(this, m_round.rows()))
-        m_round.noteHelp(kind);
+        noted |= m_round.noteHelp(kind);
+    if (noted)
+        keepGameInPlay();
 }
 
 // The coach's guess goes into the open row as if typed; the player still presses Ok.
@@ -805,7 +895,8 @@ void MainWindow::giveHint()
     for (int i = 0; i < kCells; ++i)
         if (enterDigit(row, i, (*guess)[i]))
             m_state.currentGuess[i] = (*guess)[i];
-    m_round.noteHelp(HelpKind::Hint);
+    if (m_round.noteHelp(HelpKind::Hint))
+        keepGameInPlay();
 }
 
 // Takes effect at the next game: the game that runs keeps the mode it started in.

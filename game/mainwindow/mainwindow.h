@@ -106,7 +106,10 @@ private:
     QString spokenResult(const RoundUpdate &update) const;
     void showRow(const RowOutcome &row, const QString &spoken);
     void endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken);
-    void recordGame();
+    bool recordGame();
+    void keepGameInPlay();
+    void tellNotRecorded();
+    void levelScoreWithHistory();
     void updateReviewItem();
     void updateGameItems();
     void shwSecret();
@@ -145,9 +148,10 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
-    bool m_scoreUnreadable =
-        false; // the score file at start could not be read: kept at the next save
-    QList<GameRecord> m_endedThisRun; // every game ended since the program started
+    // The score file at start could not be read: it is set aside at the next save.
+    bool m_scoreUnreadable = false;
+    QList<GameRecord> m_endedThisRun;         // every game ended since the program started
+    std::optional<GameRecord> m_lastRecorded; // the history's last game, as far as known
     std::unique_ptr<PlayHelpCommands> m_playHelp;
     bool m_hardMode = false;                // for the games started from now on
     bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised

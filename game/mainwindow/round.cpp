@@ -30,10 +30,42 @@ void Round::start(const Digits &secret, const QDateTime &startedUtc, const Kind 
     m_ended.reset();
 }
 
-void Round::noteHelp(HelpKind kind)
+bool Round::noteHelp(HelpKind kind)
 {
-    if (m_state.gameInProgress)
-        m_help.append({m_state.currentRow, kind});
+    const HelpUse use{m_state.currentRow, kind};
+    if (!m_state.gameInProgress || m_help.contains(use))
+        return false;
+    m_help.append(use);
+    return true;
+}
+
+std::optional<GameRecord> Round::inPlay() const
+{
+    if (!m_state.gameInProgress)
+        return std::nullopt;
+    GameRecord record = recordOf(GameOutcome::Unfinished);
+    record.scoreChange = 0.0;
+    record.scoreAfter = m_scoreAtStart;
+    return record;
+}
+
+GameRecord Round::recordOf(GameOutcome outcome) const
+{
+    GameRecord record;
+    record.started = m_started;
+    record.seconds =
+        qint64(m_state.clockHours) * 3600 + m_state.clockMinutes * 60 + m_state.clockSeconds;
+    record.rowsUsed = m_rowsUsed;
+    record.outcome = outcome;
+    record.scoreChange = m_state.score - m_scoreAtStart;
+    record.scoreAfter = m_state.score;
+    record.rowsKept = true;
+    record.secret = m_state.secretDigits;
+    record.rows = m_rows;
+    record.day = m_kind.day;
+    record.hardMode = m_kind.hardMode;
+    record.help = m_help;
+    return record;
 }
 
 RoundUpdate Round::submit()
@@ -112,21 +144,7 @@ RoundUpdate Round::tick()
 RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
 {
     m_state.gameInProgress = false;
-    GameRecord record;
-    record.started = m_started;
-    record.seconds =
-        qint64(m_state.clockHours) * 3600 + m_state.clockMinutes * 60 + m_state.clockSeconds;
-    record.rowsUsed = m_rowsUsed;
-    record.outcome = outcome;
-    record.scoreChange = m_state.score - m_scoreAtStart;
-    record.scoreAfter = m_state.score;
-    record.rowsKept = true;
-    record.secret = m_state.secretDigits;
-    record.rows = m_rows;
-    record.day = m_kind.day;
-    record.hardMode = m_kind.hardMode;
-    record.help = m_help;
-    m_ended = record;
+    m_ended = recordOf(outcome);
     update.ended = outcome;
     return update;
 }

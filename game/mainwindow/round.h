@@ -75,8 +75,14 @@ public:
     const QList<PlayedGuess> &rows() const { return m_rows; }
 
     // Help asked for in the row that is open. Help never changes the score; the game's record
-    // keeps it. Nothing is noted outside a game.
-    void noteHelp(HelpKind kind);
+    // keeps it, once per kind and row: asked again in the same row, it is the same help.
+    // Nothing is noted outside a game. True when it was noted, false when it was already.
+    bool noteHelp(HelpKind kind);
+
+    // The game in progress as the history keeps it while it runs: unfinished, with the rows and
+    // help so far, its time so far, and the score as it was before it (a game cut off by a
+    // crash changes no score). nullopt when no game runs.
+    std::optional<GameRecord> inPlay() const;
 
     // Evaluates the current guess as the current row (repeated digits have been asked about),
     // and opens the next row. A win changes and stores the score and ends the game; the tenth
@@ -99,6 +105,7 @@ public:
 
 private:
     RoundUpdate end(GameOutcome outcome, RoundUpdate update);
+    GameRecord recordOf(GameOutcome outcome) const;
 
     GameState &m_state;
     QDateTime m_started;

@@ -44,7 +44,8 @@ constexpr struct
 } kOutcomeWords[] = {{GameOutcome::Won, "won"},
                      {GameOutcome::UsedUp, "usedup"},
                      {GameOutcome::GaveUp, "gaveup"},
-                     {GameOutcome::Quit, "quit"}};
+                     {GameOutcome::Quit, "quit"},
+                     {GameOutcome::Unfinished, "unfinished"}};
 
 // The schema of version 1: the games alone.
 constexpr char kCreateVersion1[] = "CREATE TABLE games ("
@@ -91,7 +92,41 @@ constexpr char kVersion3To4[] =
     "  AND help NOT GLOB '*1[^0CLH]*' AND help NOT GLOB '*[02-9][^CLH]*'"
     "  AND help NOT GLOB '*[CLH][^,]*' AND help NOT GLOB '*,[^1-9]*'));"
     "PRAGMA user_version = 4;";
-static_assert(SqliteGameHistory::kSchemaVersion == 4, "kVersion3To4 writes the latest version");
+
+// From version 4 to version 5: a game may be kept while it is played, as "unfinished", so
+// that a program stopped in the middle of it (a crash, a kill) leaves the game's start and
+// the rows played. SQLite cannot widen a column's check in place: the table is made anew with
+// every check of the versions before and the new outcome, and every game copied into it, ids
+// and all.
+constexpr char kVersion4To5[] =
+    "CREATE TABLE games_5 ("
+    " id INTEGER PRIMARY KEY,"
+    " started_utc_ms INTEGER NOT NULL,"
+    " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+    " rows_used INTEGER NOT NULL CHECK (rows_used BETWEEN 0 AND 10),"
+    " outcome TEXT NOT NULL"
+    "  CHECK (outcome IN ('won', 'usedup', 'gaveup', 'quit', 'unfinished')),"
+    " score_change REAL NOT NULL,"
+    " score_after REAL NOT NULL,"
+    " secret TEXT CHECK (secret GLOB '[1-9][1-9][1-9][1-9]'),"
+    " played_rows TEXT CHECK (played_rows IS NULL OR"
+    "  (length(played_rows) = max(10 * rows_used - 1, 0)"
+    "   AND played_rows NOT GLOB '*[^1-9PO:,-]*')),"
+    " day TEXT CHECK (day IS NULL OR"
+    "  day GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'),"
+    " hard_mode INTEGER NOT NULL DEFAULT 0 CHECK (hard_mode IN (0, 1)),"
+    " help TEXT CHECK (help IS NULL OR help = '' OR"
+    "  (help GLOB '[1-9]*[CLH]' AND help NOT GLOB '*[^0-9CLH,]*'"
+    "   AND help NOT GLOB '*1[^0CLH]*' AND help NOT GLOB '*[02-9][^CLH]*'"
+    "   AND help NOT GLOB '*[CLH][^,]*' AND help NOT GLOB '*,[^1-9]*')));"
+    "INSERT INTO games_5 (id, started_utc_ms, seconds, rows_used, outcome, score_change,"
+    " score_after, secret, played_rows, day, hard_mode, help)"
+    " SELECT id, started_utc_ms, seconds, rows_used, outcome, score_change, score_after,"
+    " secret, played_rows, day, hard_mode, help FROM games;"
+    "DROP TABLE games;"
+    "ALTER TABLE games_5 RENAME TO games;"
+    "PRAGMA user_version = 5;";
+static_assert(SqliteGameHistory::kSchemaVersion == 5, "kVersion4To5 writes the latest version");
 
 struct CloseDatabase
 {
@@ -130,7 +165,7 @@ void warn(sqlite3 *db, const char *what, const QString &path)
 // connection cannot); or write, creating the file if missing.
 enum class Access { Read, Recover, Write };
 
-Database open(const QString &path, Access access, int busyTimeoutMs)
+Database open(const QString &path, Access access, int busyTimeoutMs, int *failure = nullptr)
 {
     sqlite3 *raw = nullptr;
     const int flags = access == Access::Write     ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
@@ -140,6 +175,8 @@ Database open(const QString &path, Access access, int busyTimeoutMs)
     Database db(raw);
     if (result != SQLITE_OK) {
         warn(raw, "cannot open the game history", path);
+        if (failure)
+            *failure = result;
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
@@ -483,15 +520,9 @@ std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
     return game;
 }
 
-bool insert(sqlite3 *db, const GameRecord &game)
+// Binds the game's fields to the parameters 1 to 11, in the order of the table's columns.
+void bindGame(sqlite3_stmt *st, const GameRecord &game)
 {
-    const Statement statement =
-        prepare(db, "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
-                    " score_change, score_after, secret, played_rows, day, hard_mode, help)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    if (!statement)
-        return false;
-    sqlite3_stmt *st = statement.get();
     sqlite3_bind_int64(st, 1, game.started.toMSecsSinceEpoch());
     sqlite3_bind_int64(st, 2, game.seconds);
     sqlite3_bind_int(st, 3, game.rowsUsed);
@@ -513,7 +544,58 @@ bool insert(sqlite3 *db, const GameRecord &game)
     sqlite3_bind_int(st, 10, game.hardMode ? 1 : 0);
     // "" rather than NULL for none, which would say the game was recorded before help was.
     sqlite3_bind_text(st, 11, helpText(game.help).constData(), -1, SQLITE_TRANSIENT);
-    return sqlite3_step(st) == SQLITE_DONE;
+}
+
+bool insert(sqlite3 *db, const GameRecord &game)
+{
+    const Statement statement =
+        prepare(db, "INSERT INTO games (started_utc_ms, seconds, rows_used, outcome,"
+                    " score_change, score_after, secret, played_rows, day, hard_mode, help)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!statement)
+        return false;
+    bindGame(statement.get(), game);
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+// Writes the game over the entry `id`, if that entry is still an unfinished game of the same
+// start: whatever else stands there (a history set aside and begun anew since) is left alone.
+// True when the statement ran; *replaced says whether it found the entry.
+bool update(sqlite3 *db, const GameRecord &game, qint64 id, bool *replaced)
+{
+    const Statement statement =
+        prepare(db, "UPDATE games SET started_utc_ms = ?, seconds = ?, rows_used = ?,"
+                    " outcome = ?, score_change = ?, score_after = ?, secret = ?,"
+                    " played_rows = ?, day = ?, hard_mode = ?, help = ?"
+                    " WHERE id = ? AND started_utc_ms = ? AND outcome = 'unfinished'");
+    if (!statement)
+        return false;
+    sqlite3_stmt *st = statement.get();
+    bindGame(st, game);
+    sqlite3_bind_int64(st, 12, id);
+    sqlite3_bind_int64(st, 13, game.started.toMSecsSinceEpoch());
+    if (sqlite3_step(st) != SQLITE_DONE)
+        return false;
+    *replaced = sqlite3_changes(db) == 1;
+    return true;
+}
+
+// Why a write failed, by SQLite's code for it.
+HistoryWrite writeFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return HistoryWrite::InUse;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        return HistoryWrite::Unwritable;
+    default:
+        return HistoryWrite::Unusable;
+    }
 }
 
 // Brings the schema of a history inside a write transaction to the latest version: creates
@@ -528,6 +610,8 @@ bool bringUpToDate(sqlite3 *db, qint64 version)
     if (version <= 2 && !exec(db, kVersion2To3))
         return false;
     if (version <= 3 && !exec(db, kVersion3To4))
+        return false;
+    if (version <= 4 && !exec(db, kVersion4To5))
         return false;
     return version <= SqliteGameHistory::kSchemaVersion;
 }
@@ -567,34 +651,89 @@ QString SqliteGameHistory::file() const
     return m_file;
 }
 
-bool SqliteGameHistory::record(const GameRecord &game)
+HistoryWrite SqliteGameHistory::write(const GameRecord &game, qint64 id, qint64 *written)
 {
     const QString path = file();
     // An empty name would make SQLite open a private temporary database and "succeed".
     if (path.isEmpty() || !isWellFormed(game))
-        return false;
+        return HistoryWrite::Unusable;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         qCWarning(lcHistory, "cannot create the folder of %ls", qUtf16Printable(path));
-        return false;
+        return HistoryWrite::Unwritable;
     }
-    const Database db = open(path, Access::Write, m_busyTimeoutMs);
+    int openFailure = SQLITE_OK;
+    const Database db = open(path, Access::Write, m_busyTimeoutMs, &openFailure);
     if (!db)
-        return false;
+        return writeFailure(openFailure);
     // IMMEDIATE takes the write lock first, so that a locked file fails here, after the busy
     // timeout, rather than half-way through.
     if (!exec(db.get(), "PRAGMA synchronous = FULL") || !exec(db.get(), "BEGIN IMMEDIATE")) {
         warn(db.get(), "cannot write the game history", path);
-        return false;
+        return writeFailure(sqlite3_errcode(db.get()));
     }
     // A history of an earlier version is migrated in the same transaction as the game.
     const std::optional<qint64> version = schemaVersion(db.get());
-    const bool written = version && bringUpToDate(db.get(), *version) && insert(db.get(), game) &&
-                         exec(db.get(), "COMMIT");
-    if (!written) {
+    bool replaced = false;
+    bool stored = version && bringUpToDate(db.get(), *version) &&
+                  (!id || update(db.get(), game, id, &replaced));
+    if (stored && !replaced)
+        stored = insert(db.get(), game);
+    const qint64 entry = replaced ? id : sqlite3_last_insert_rowid(db.get());
+    if (!stored || !exec(db.get(), "COMMIT")) {
         warn(db.get(), "cannot write the game history", path);
+        // A file SQLite reads without fault but which is no history of this version says so
+        // by no error code.
+        const bool known = version && *version <= kSchemaVersion;
+        const HistoryWrite why =
+            known ? writeFailure(sqlite3_errcode(db.get())) : HistoryWrite::Unusable;
         endTransaction(db.get());
+        return why;
     }
-    return written;
+    *written = entry;
+    return HistoryWrite::Written;
+}
+
+bool SqliteGameHistory::record(const GameRecord &game)
+{
+    if (game.outcome == GameOutcome::Unfinished) {
+        m_lastFailure = HistoryWrite::Unusable;
+        return false;
+    }
+    // The game in play ends here, stored or not: once over, it is no longer in play.
+    const bool ending = m_inPlayId != 0 && game.started == m_inPlayStarted;
+    qint64 written = 0;
+    m_lastFailure = write(game, ending ? m_inPlayId : 0, &written);
+    if (ending) {
+        m_inPlayId = 0;
+        m_inPlayStarted = {};
+    }
+    return m_lastFailure == HistoryWrite::Written;
+}
+
+HistoryWrite SqliteGameHistory::recordStart(const GameRecord &game)
+{
+    if (game.outcome != GameOutcome::Unfinished)
+        return HistoryWrite::Unusable;
+    qint64 written = 0;
+    const HistoryWrite result = write(game, 0, &written);
+    if (result == HistoryWrite::Written) {
+        m_inPlayId = written;
+        m_inPlayStarted = game.started;
+    }
+    return result;
+}
+
+bool SqliteGameHistory::recordProgress(const GameRecord &game)
+{
+    if (m_inPlayId == 0 || game.started != m_inPlayStarted ||
+        game.outcome != GameOutcome::Unfinished)
+        return false;
+    // Should the entry be gone (the history set aside since), the game is kept anew.
+    qint64 written = 0;
+    if (write(game, m_inPlayId, &written) != HistoryWrite::Written)
+        return false;
+    m_inPlayId = written;
+    return true;
 }
 
 namespace {
@@ -621,7 +760,16 @@ HistoryRead failedRead(sqlite3 *db, const QString &path)
 
 // Every game of a history at version 1 or later, oldest first, within the read transaction
 // that is open. nullopt when the file holds what no history could.
-std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
+// Which games a read takes: all but the game in play (id 0 for none), or the last `last` of
+// them (0 for all).
+struct Selection
+{
+    qint64 inPlayId = 0;
+    qint64 inPlayStartedMs = 0;
+    int last = 0;
+};
+
+std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version, const Selection &which)
 {
     // What an earlier version did not keep reads as the games of its time were: version 1 has
     // neither secrets nor rows, so its games read as played before they were kept; before
@@ -631,9 +779,15 @@ std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
                        : version == 2 ? "secret, played_rows, NULL, 0, NULL"
                        : version == 3 ? "secret, played_rows, day, 0, NULL"
                                       : "secret, played_rows, day, hard_mode, help";
-    const QByteArray sql = QByteArray("SELECT started_utc_ms, seconds, rows_used, outcome,"
-                                      " score_change, score_after, ") +
-                           kept + " FROM games ORDER BY id";
+    QByteArray sql = QByteArray("SELECT started_utc_ms, seconds, rows_used, outcome,"
+                                " score_change, score_after, ") +
+                     kept + " FROM games";
+    // The game in play is this program's own, not one a stopped program left unfinished.
+    if (which.inPlayId != 0)
+        sql += " WHERE NOT (id = " + QByteArray::number(which.inPlayId) +
+               " AND started_utc_ms = " + QByteArray::number(which.inPlayStartedMs) + ")";
+    sql += which.last > 0 ? " ORDER BY id DESC LIMIT " + QByteArray::number(which.last)
+                          : QByteArray(" ORDER BY id");
     const Statement statement = prepare(db, sql.constData());
     if (!statement)
         return std::nullopt;
@@ -647,6 +801,8 @@ std::optional<QList<GameRecord>> gamesOf(sqlite3 *db, qint64 version)
     }
     if (step != SQLITE_DONE)
         return std::nullopt;
+    if (which.last > 0)
+        std::reverse(games.begin(), games.end());
     return games;
 }
 
@@ -674,7 +830,7 @@ void migrate(sqlite3 *db, const QString &path)
 }
 
 // Every game in the file, read this way.
-HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
+HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs, const Selection &which)
 {
     const Database db = open(path, access, busyTimeoutMs);
     if (!db)
@@ -689,7 +845,7 @@ HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
     if (version && *version == 0) {
         read.status = Status::Read;
     } else if (version && *version <= SqliteGameHistory::kSchemaVersion) {
-        std::optional<QList<GameRecord>> games = gamesOf(db.get(), *version);
+        std::optional<QList<GameRecord>> games = gamesOf(db.get(), *version, which);
         if (games) {
             read.status = Status::Read;
             read.games = std::move(*games);
@@ -709,6 +865,18 @@ HistoryRead readGames(const QString &path, Access access, int busyTimeoutMs)
 
 HistoryRead SqliteGameHistory::readAll()
 {
+    return read(0);
+}
+
+HistoryRead SqliteGameHistory::readLast()
+{
+    return read(1);
+}
+
+HistoryRead SqliteGameHistory::read(int last)
+{
+    const Selection which{m_inPlayId, m_inPlayId ? m_inPlayStarted.toMSecsSinceEpoch() : qint64(0),
+                          last};
     const QString path = file();
     if (path.isEmpty())
         return {Status::Unreadable};
@@ -716,10 +884,10 @@ HistoryRead SqliteGameHistory::readAll()
         return {Status::Read};
     // A writer killed in the middle of a game leaves a journal that only a connection allowed
     // to write can roll back; a history that cannot be written is still read as it is.
-    const HistoryRead recovered = readGames(path, Access::Recover, m_busyTimeoutMs);
+    const HistoryRead recovered = readGames(path, Access::Recover, m_busyTimeoutMs, which);
     if (recovered.status == Status::Read || recovered.status == Status::Newer)
         return recovered;
-    const HistoryRead asItIs = readGames(path, Access::Read, m_busyTimeoutMs);
+    const HistoryRead asItIs = readGames(path, Access::Read, m_busyTimeoutMs, which);
     if (asItIs.status == Status::Read || asItIs.status == Status::Newer)
         return asItIs;
     // A history held by someone else is never called unreadable: that would offer to set it

@@ -8,14 +8,20 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace quorvane {
 
 // Rows on the board: a game submits 0 to 10 of them.
 inline constexpr int kBoardRows = 10;
 
 // How a game ended. Quit is a game closed while it ran, by the player or by the end of the
-// desktop session.
-enum class GameOutcome { Won, UsedUp, GaveUp, Quit };
+// desktop session. Unfinished is a game the history kept while it was played (the day's game)
+// whose end never came: the program was stopped in the middle of it, by a crash or a kill. It
+// is neither lost nor given up, and the score kept is the one from before it.
+enum class GameOutcome { Won, UsedUp, GaveUp, Quit, Unfinished };
 
 // One submitted row: the digits of the guess and the markers its evaluation gave.
 struct PlayedGuess
@@ -42,7 +48,9 @@ struct HelpUse
     friend bool operator==(const HelpUse &, const HelpUse &) = default;
 };
 
-// Plain data, written once when a game ends and never changed afterwards.
+// Plain data, written when a game ends and never changed afterwards; the day's game is written
+// at its start and at each row as well, as unfinished, and its end then takes that entry's
+// place.
 struct GameRecord
 {
     QDateTime started;  // when New Game was pressed, in UTC
@@ -73,5 +81,20 @@ struct GameRecord
 
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };
+
+// The score a score file should hold after the history's last game, when the file was left
+// behind it: it holds the score from before that game (the program was stopped after the
+// game went into the history and before the score file took its score). nullopt when the
+// file is level with the history, or holds a score the history cannot account for (a history
+// begun anew, or one kept beside another score file): such a score is the player's and stays.
+inline std::optional<double> scoreBehindHistory(double fileScore, const GameRecord &last)
+{
+    const double before = last.scoreAfter - last.scoreChange;
+    // The score file keeps 15 significant digits: a score read back differs by less than this.
+    const double slack = 1e-9 * std::max({1.0, std::abs(last.scoreAfter), std::abs(before)});
+    if (std::abs(fileScore - last.scoreAfter) <= slack || std::abs(fileScore - before) > slack)
+        return std::nullopt;
+    return last.scoreAfter;
+}
 
 } // namespace quorvane

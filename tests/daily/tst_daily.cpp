@@ -40,8 +40,13 @@ QList<GameRecord> days(const QString &words)
         game.started =
             QDateTime(game.day.isValid() ? game.day : QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
         const QString result = parts.value(1);
-        game.outcome = result.startsWith(QLatin1Char('W')) ? GameOutcome::Won : GameOutcome::UsedUp;
-        game.rowsUsed = game.outcome == GameOutcome::Won ? result.mid(1).toInt() : kBoardRows;
+        // W won in that row, X cut off by a crash after a row, anything else lost.
+        game.outcome = result.startsWith(QLatin1Char('W'))   ? GameOutcome::Won
+                       : result.startsWith(QLatin1Char('X')) ? GameOutcome::Unfinished
+                                                             : GameOutcome::UsedUp;
+        game.rowsUsed = game.outcome == GameOutcome::Won          ? result.mid(1).toInt()
+                        : game.outcome == GameOutcome::Unfinished ? 1
+                                                                  : kBoardRows;
         games.append(game);
     }
     return games;
@@ -151,6 +156,8 @@ void TestDaily::onceADay_data()
     QTest::newRow("nothing played") << QString() << date("2026-12-18") << false;
     QTest::newRow("today's game won") << u"2026-12-18:W4"_s << date("2026-12-18") << true;
     QTest::newRow("today's game lost") << u"2026-12-18:L"_s << date("2026-12-18") << true;
+    // Cut off by a crash, it was played all the same.
+    QTest::newRow("today's game not finished") << u"2026-12-18:X"_s << date("2026-12-18") << true;
     QTest::newRow("yesterday's, after midnight")
         << u"2026-12-17:W2"_s << date("2026-12-18") << false;
     QTest::newRow("random games only") << u"- - -"_s << date("2026-12-18") << false;
@@ -192,6 +199,9 @@ void TestDaily::runsOfDays_data()
         << date("2026-12-17") << QList<int>{5, 4, 1, 3};
     QTest::newRow("today lost") << u"2026-12-17:W4 2026-12-18:L"_s << date("2026-12-18")
                                 << QList<int>{2, 1, 0, 1};
+    QTest::newRow("a day not finished ends the run")
+        << u"2026-12-15:W1 2026-12-16:X 2026-12-17:W4"_s << date("2026-12-17")
+        << QList<int>{3, 2, 1, 1};
     QTest::newRow("across the turn of the year") << u"2026-12-30:W5 2026-12-31:W6 2027-01-01:W3"_s
                                                  << date("2027-01-01") << QList<int>{3, 3, 3, 3};
     QTest::newRow("across a leap day") << u"2028-02-28:W5 2028-02-29:W6 2028-03-01:W3"_s
@@ -215,6 +225,7 @@ void TestDaily::runsOfDays()
     const QList<GameRecord> games = days(history);
     const DayFigures got = computeDayFigures(games, today);
     QCOMPARE((QList<int>{got.played, got.won, got.currentRun, got.bestRun}), figures);
+    QCOMPARE(got.unfinished, int(history.count(u":X"_s)));
     // The rows the days won took.
     std::array<int, kBoardRows> rows{};
     QSet<QDate> seen;

@@ -2,17 +2,22 @@
 // the test sets: the day's secret, once a day across midnight and with the clock set back, which
 // game the board shows, and the text that goes on the clipboard.
 #include "daily/daily.h"
+#include "entry/traywindow.h"
+#include "platform/history.h"
 #include "testhome.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
 
+#include <sqlite3.h>
+
 using namespace quorvane;
 using namespace quorvane::test;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(quorvane::HistoryRead::Status)
+Q_DECLARE_METATYPE(quorvane::HistoryWrite)
 
 namespace {
 
@@ -199,17 +204,135 @@ private slots:
         QCOMPARE(dayCaption(), QString());
     }
 
-    // A day's game that the history could not keep is still known to this run.
+    // A day's game whose end the history could not keep is known all the same: to this run,
+    // and to the next one by the start the history kept.
     void gameTheHistoryLostIsKnown()
     {
-        game->history.fail = true;
         window->todaysGame();
+        QVERIFY(window->state().gameInProgress);
+        game->history.fail = true;
         window->giveUp();
-        QVERIFY(game->history.games.isEmpty());
+        QCOMPARE(game->messages.shown.size(), 1); // the game could not be recorded
+        QCOMPARE(game->history.games.size(), 1);
+        QCOMPARE(game->history.games[0].outcome, GameOutcome::Unfinished);
         game->messages.answerNext(MessageBoxes::Answer::No);
         window->todaysGame();
         QVERIFY(!window->state().gameInProgress);
         QVERIFY(game->messages.shown.last().text.startsWith(u"You have played today's game"_s));
+
+        window.reset();
+        window = openMainWindow(*game, "10"); // the next run
+        game->messages.answerNext(MessageBoxes::Answer::No);
+        window->todaysGame();
+        QVERIFY(!window->state().gameInProgress);
+        QVERIFY(game->messages.shown.last().text.startsWith(u"You have played today's game"_s));
+    }
+
+    // Where the history cannot take the day's game's start, the game does not start, the board
+    // stays as it was, and the player is told why.
+    void historyRefusesTheStart_data()
+    {
+        QTest::addColumn<HistoryWrite>("failure");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("locked") << HistoryWrite::InUse << u"in use by another program"_s;
+        QTest::newRow("read-only") << HistoryWrite::Unwritable << u"cannot be written"_s;
+        QTest::newRow("unreadable") << HistoryWrite::Unusable << u"cannot be read"_s;
+    }
+    void historyRefusesTheStart()
+    {
+        QFETCH(HistoryWrite, failure);
+        QFETCH(QString, says);
+        window->newGame();
+        playRow(*window, u"1234"); // the fixture's secret
+        const GameState before = window->state();
+        game->history.fail = true;
+        game->history.failure = failure;
+        game->messages.shown.clear();
+        window->todaysGame();
+        QCOMPARE(game->history.startAttempts, 1);
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(window->state().secretDigits, before.secretDigits);
+        QCOMPARE(window->state().currentRow, before.currentRow);
+        QCOMPARE(dayCaption(), QString());
+        QVERIFY(!window->tray() || !window->tray()->isVisible());
+        QVERIFY(item("tdygm")->isEnabled());
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown[0].title, u"TELMORANS : Today's game"_s);
+        QVERIFY2(game->messages.shown[0].text.contains(says),
+                 qPrintable(game->messages.shown[0].text));
+        QCOMPARE(game->history.games.size(), 1); // the random game only
+
+        // Once the history takes it, the day's game starts.
+        game->history.fail = false;
+        window->todaysGame();
+        QVERIFY(window->state().gameInProgress);
+        QCOMPARE(window->state().secretDigits, daySecret(QDate(2027, 1, 4)));
+    }
+
+    // The same with the game's own history, held by another program that has begun to write
+    // to it: it reads, but takes no start; F6 says so, and works once the other lets go.
+    void historyLockedByAnotherProgram()
+    {
+        const QString file = game->home.path() + u"/data/history.sqlite"_s;
+        SqliteGameHistory history(file, 50);
+        game->services.history = &history;
+        window = openMainWindow(*game, "10");
+        window->newGame();
+        playRow(*window, u"1234");
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE,
+                                 nullptr),
+                 SQLITE_OK);
+        const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        game->messages.shown.clear();
+        window->todaysGame();
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(game->messages.shown.size(), 1);
+        QVERIFY2(game->messages.shown[0].text.contains(u"in use by another program"_s),
+                 qPrintable(game->messages.shown[0].text));
+        QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        window->todaysGame();
+        QVERIFY(window->state().gameInProgress);
+        QCOMPARE(SqliteGameHistory(file).readAll().games.last().outcome, GameOutcome::Unfinished);
+        window.reset();
+        game->services.history = &game->history;
+    }
+
+    // The program stopped during the day's game (a crash, a kill): the history kept its start
+    // and the rows played, so the next run finds the date played and shows the game as not
+    // finished, and the score stays as it was before it.
+    void stoppedDuringTheDaysGame()
+    {
+        window->todaysGame();
+        const Digits secret = window->state().secretDigits;
+        game->tickers[1000]->fire();
+        const QString miss = secret[0] == 5 ? u"6789"_s : u"5678"_s;
+        playRow(*window, miss);
+        window->giveHint();
+        QCOMPARE(game->history.games.size(), 1);
+        const GameRecord kept = game->history.games[0];
+        QCOMPARE(kept.outcome, GameOutcome::Unfinished);
+        QCOMPARE(kept.rows.size(), 1);
+        QCOMPARE(kept.help, (QList<HelpUse>{{1, HelpKind::Hint}}));
+        QCOMPARE(kept.scoreAfter, 10.0);
+
+        game->history.stopProgram();
+        window.reset();
+        window = openMainWindow(*game, "10"); // the next run
+        QCOMPARE(window->state().score, 10.0);
+        QVERIFY(item("cpyrslt")->isEnabled());
+        window->copyResult();
+        QVERIFY2(game->clipboard.text.startsWith(u"Quorvane, the day's game of 2027-01-04: not "
+                                                 "finished"_s),
+                 qPrintable(game->clipboard.text));
+        game->messages.answerNext(MessageBoxes::Answer::No);
+        window->todaysGame();
+        QVERIFY(!window->state().gameInProgress);
+        QCOMPARE(game->messages.shown.size(), 1);
+        QVERIFY(game->messages.shown[0].text.startsWith(u"You have played today's game"_s));
+        QVERIFY(game->messages.shown[0].text.contains(u"not finished"_s));
+        QCOMPARE(game->history.games.size(), 1);
     }
 
     // Copy result takes the game that ended last, random or the day's, and only between games.
@@ -233,6 +356,44 @@ private slots:
         window->giveUp();
         window->copyResult();
         QVERIFY(game->clipboard.text.startsWith(u"Quorvane, the day's game of 2027-01-04"_s));
+    }
+
+    // After a restart, Copy result offers the last game the history holds, as the review's
+    // Copy result does; with none there, or one kept without its rows, there is nothing to copy.
+    void copyResultAfterARestart_data()
+    {
+        QTest::addColumn<bool>("rowsKept");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a game with its rows") << true << true;
+        QTest::newRow("a game from before rows were kept") << false << false;
+    }
+    void copyResultAfterARestart()
+    {
+        QFETCH(bool, rowsKept);
+        QFETCH(bool, offered);
+        window->newGame();
+        playRow(*window, u"5678");
+        playRow(*window, u"1234");
+        window->todaysGame();
+        window->giveUp();
+        window.reset();
+        const GameRecord last = game->history.games.last();
+        if (!rowsKept) {
+            GameRecord &kept = game->history.games.last();
+            kept.rowsKept = false;
+            kept.rows.clear();
+            kept.secret = {};
+        }
+        window = openMainWindow(*game, "10"); // the next run
+        QCOMPARE(item("cpyrslt")->isEnabled(), offered);
+        game->clipboard.text.clear();
+        window->copyResult();
+        QCOMPARE(game->clipboard.text,
+                 offered ? shareText(last, ShareSymbols::Colours) : QString());
+
+        game->history.games.clear();
+        window = openMainWindow(*game, "10");
+        QVERIFY(!item("cpyrslt")->isEnabled());
     }
 };
 

@@ -237,6 +237,10 @@ private slots:
         QTest::newRow("closed before row 1")
             << recordedGame(GameOutcome::Quit, {}) << u"Closed during play"_s
             << u"No rows were played."_s;
+        // Cut off by a crash: neither lost nor given up.
+        QTest::newRow("cut off before row 1")
+            << recordedGame(GameOutcome::Unfinished, {})
+            << u"Not finished: the game stopped during play"_s << u"No rows were played."_s;
     }
     void gamesWithoutRows()
     {

@@ -44,6 +44,10 @@ QList<GameRecord> history(const QString &words)
             game.outcome = GameOutcome::GaveUp;
             game.rowsUsed = 2;
             break;
+        case 'X': // cut off: the program stopped during it
+            game.outcome = GameOutcome::Unfinished;
+            game.rowsUsed = 1;
+            break;
         default:
             game.outcome = GameOutcome::Quit;
             game.rowsUsed = 1;
@@ -71,6 +75,8 @@ class TestStatistics : public QObject
 private slots:
     void figures_data();
     void figures();
+    void unfinishedShown_data();
+    void unfinishedShown();
     void textsFollowNumberSettings();
     void helpAndHardMode_data();
     void helpAndHardMode();
@@ -115,6 +121,12 @@ void TestStatistics::figures_data()
         << QStringLiteral("W1/10 U W1/10 G W1/10 Q W1/10") << 7 << 4 << QStringLiteral("57.1%")
         << QStringLiteral("1.0") << QStringLiteral("1") << QStringLiteral("0:00:10") << 1 << 1
         << rows({4});
+    // A game the program stopped during is played and not won; stopping the program keeps no
+    // streak alive.
+    QTest::newRow("a game not finished ends a streak")
+        << QStringLiteral("W1/10 W3/30 X/2 W2/20") << 4 << 3 << QStringLiteral("75.0%")
+        << QStringLiteral("2.0") << QStringLiteral("1") << QStringLiteral("0:00:10") << 1 << 2
+        << rows({1, 1, 1});
     QTest::newRow("quick losses are no fastest win")
         << QStringLiteral("G/3 W10/4000 Q/1 W2/5000") << 4 << 2 << QStringLiteral("50.0%")
         << QStringLiteral("6.0") << QStringLiteral("2") << QStringLiteral("1:06:40") << 1 << 1
@@ -145,7 +157,7 @@ void TestStatistics::figures()
     QTEST(figures.currentStreak, "currentStreak");
     QTEST(figures.longestStreak, "longestStreak");
     QTEST(QList<int>(figures.winsByRow.cbegin(), figures.winsByRow.cend()), "winsByRow");
-    QCOMPARE(texts.played, QString::number(figures.played));
+    QCOMPARE(texts.played, playedText(figures.played, figures.unfinished, QLocale::c()));
     QCOMPARE(texts.currentStreak, QString::number(figures.currentStreak));
     QCOMPARE(texts.longestStreak, QString::number(figures.longestStreak));
 
@@ -153,6 +165,31 @@ void TestStatistics::figures()
     for (const GameRecord &game : records)
         scores.append(game.scoreAfter);
     QCOMPARE(figures.scoreAfterEachGame, scores);
+}
+
+void TestStatistics::unfinishedShown_data()
+{
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("unfinished");
+    QTest::addColumn<QString>("played");
+
+    QTest::newRow("all finished") << u"W1/10 G Q U"_s << QLocale::c() << 0 << u"4"_s;
+    QTest::newRow("one cut off") << u"W1/10 X G"_s << QLocale::c() << 1 << u"3, 1 not finished"_s;
+    QTest::newRow("every one cut off") << u"X X"_s << QLocale::c() << 2 << u"2, 2 not finished"_s;
+    QTest::newRow("in German") << u"X W2/5 X"_s << QLocale(QLocale::German, QLocale::Germany) << 2
+                               << u"3, 2 not finished"_s;
+}
+
+// A game cut off by a crash is told apart from the games that ended: among those played, as
+// not finished.
+void TestStatistics::unfinishedShown()
+{
+    QFETCH(QString, games);
+    QFETCH(QLocale, locale);
+    const Statistics figures = computeStatistics(history(games));
+    QTEST(figures.unfinished, "unfinished");
+    QTEST(statisticsTexts(figures, locale).played, "played");
 }
 
 void TestStatistics::textsFollowNumberSettings()
@@ -228,6 +265,9 @@ void TestStatistics::dayFiguresShown_data()
     QTest::newRow("years of days, in German")
         << DayFigures{1500, 1234, 1001, 1100, {}} << QLocale(QLocale::German, QLocale::Germany)
         << QStringList{u"1.500"_s, u"1.234"_s, u"1.001"_s, u"1.100"_s};
+    QTest::newRow("some not finished")
+        << DayFigures{40, 31, 2, 9, {}, 3} << QLocale::c()
+        << QStringList{u"40, 3 not finished"_s, u"31"_s, u"2"_s, u"9"_s};
 }
 
 void TestStatistics::dayFiguresShown()

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace quorvane;
@@ -124,6 +125,7 @@ private slots:
     void dayFigures_data();
     void dayFigures();
     void runEndsOnTheClocksDay();
+    void unfinishedGamesShown();
     void helpAndHardMode();
     void winsByRowBars();
     void scoreLine();
@@ -283,6 +285,33 @@ void TestStatisticsWindow::dayFigures()
     auto *all = visibleElement<WinsByRowChart>(&window, QAccessible::Chart, u"Wins by row"_s);
     QVERIFY(all);
     QVERIFY(all != chart);
+}
+
+// Day's games cut off by a crash stand among the games and the days played, as not finished,
+// in full beside their captions; they end a run.
+void TestStatisticsWindow::unfinishedGamesShown()
+{
+    GameRecord cutOff = dayPlayed("2026-12-17", 0);
+    cutOff.outcome = GameOutcome::Unfinished;
+    cutOff.rowsUsed = 1;
+    ScriptedHistory days(HistoryRead::Status::Read);
+    days.read.games = {dayPlayed("2026-12-16", 3), cutOff, dayPlayed("2026-12-18", 2)};
+    StatisticsWindow window(days);
+    window.setToday([] { return QDate(2026, 12, 18); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList texts = visibleTexts(&window);
+    QCOMPARE(texts.mid(1, 2), QStringList({u"Games played"_s, u"3, 1 not finished"_s}));
+    const qsizetype at = texts.indexOf(u"The day's games"_s);
+    QVERIFY(at >= 0);
+    QCOMPARE(texts.mid(at + 1, 8),
+             QStringList({u"Days played"_s, u"3, 1 not finished"_s, u"Days won"_s, u"2"_s,
+                          u"Current run of days"_s, u"1"_s, u"Best run of days"_s, u"1"_s}));
+    for (const char *name : {"playedValue", "dayPlayedValue"}) {
+        const auto *label = window.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label);
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+    }
 }
 
 // The run of days is counted up to the day the window's clock says when the history is read:

@@ -942,7 +942,8 @@ private slots:
         const GameRecord &record = game->history.games.last();
         QCOMPARE(record.outcome, outcome);
         QCOMPARE(record.rowsUsed, rowsUsed);
-        // The history holds what the score file holds: the score file is written first.
+        // The history holds what the score file holds: the history takes the game, with the
+        // score it leads to, and the score file then.
         QCOMPARE(record.scoreAfter, parseScoreText(file).value());
         QCOMPARE(record.scoreChange, record.scoreAfter - 10.0);
         QVERIFY(record.started.isValid());
@@ -959,7 +960,12 @@ private slots:
         QCOMPARE(scoreFile(), QByteArray("16"));
         QVERIFY(!window->state().gameInProgress);
         QVERIFY(button("strtGm")->isEnabled());
-        QVERIFY(game->messages.shown.isEmpty());
+        // The player is told, once, at the end of the game.
+        QCOMPARE(game->messages.shown.size(), 1);
+        QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : Game history"));
+        QVERIFY2(game->messages.shown[0].text.startsWith(
+                     QStringLiteral("This game could not be recorded in the game history")),
+                 qPrintable(game->messages.shown[0].text));
         window->newGame(); // the game goes on
         QVERIFY(window->state().gameInProgress);
     }

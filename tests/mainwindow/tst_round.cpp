@@ -309,6 +309,14 @@ void TestRound::helpIsRecordedNotScored_data()
     // Help in the row left open when the game ends belongs to the game too.
     QTest::newRow("the row never submitted")
         << QStringList{u"5678"_s, u"hint"_s, u"give up"_s} << QList<HelpUse>{{1, HelpKind::Hint}};
+    // Help asked for again in the same row is the same help, once per kind and row; in the next
+    // row it counts again.
+    const std::pair<QString, HelpKind> kinds[] = {
+        {u"count"_s, HelpKind::Count}, {u"list"_s, HelpKind::List}, {u"hint"_s, HelpKind::Hint}};
+    for (const auto &[move, kind] : kinds)
+        QTest::addRow("%s asked again in the same row", qPrintable(move))
+            << QStringList{move, move, u"t"_s, move, u"5678"_s, move, move, u"1234"_s}
+            << QList<HelpUse>{{0, kind}, {1, kind}};
 }
 
 // Help is kept with the game, by the row that was open, and the score is what the same moves
@@ -326,11 +334,11 @@ void TestRound::helpIsRecordedNotScored()
             else if (move == QLatin1String("give up"))
                 game.round.giveUp();
             else if (move == QLatin1String("count"))
-                withHelp ? game.round.noteHelp(HelpKind::Count) : void();
+                withHelp &&game.round.noteHelp(HelpKind::Count);
             else if (move == QLatin1String("list"))
-                withHelp ? game.round.noteHelp(HelpKind::List) : void();
+                withHelp &&game.round.noteHelp(HelpKind::List);
             else if (move == QLatin1String("hint"))
-                withHelp ? game.round.noteHelp(HelpKind::Hint) : void();
+                withHelp &&game.round.noteHelp(HelpKind::Hint);
             else
                 game.guess(qPrintable(move));
         }

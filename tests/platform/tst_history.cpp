@@ -29,6 +29,7 @@ using quorvane::test::loopGame;
 
 Q_DECLARE_METATYPE(GameRecord)
 Q_DECLARE_METATYPE(HistoryRead::Status)
+Q_DECLARE_METATYPE(HistoryWrite)
 
 namespace quorvane {
 
@@ -102,6 +103,19 @@ GameRecord asKeptBy(int version, GameRecord game)
 GameRecord ofTheDay(GameRecord game, const QDate &day)
 {
     game.day = day;
+    return game;
+}
+
+// The game as the history keeps it while it is played, after `rows` of its rows: unfinished,
+// the score as it was before it.
+GameRecord unfinished(GameRecord game, int rows)
+{
+    game.outcome = GameOutcome::Unfinished;
+    game.rows = game.rows.first(std::min<qsizetype>(rows, game.rows.size()));
+    game.rowsUsed = int(game.rows.size());
+    game.scoreAfter -= game.scoreChange;
+    game.scoreChange = 0.0;
+    game.help.removeIf([&](const HelpUse &use) { return use.row > game.rowsUsed; });
     return game;
 }
 
@@ -259,6 +273,17 @@ bool writeVersion(const QString &path, int version, const QList<GameRecord> &gam
             return false;
     }
     QString takeBack;
+    if (version < 5) {
+        // Before version 5 no game could be unfinished: the table as it was made then.
+        QString table = RawDatabase(path).value(
+            QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'games'"));
+        table.replace(QStringLiteral(", 'unfinished'"), QString());
+        table.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?games\"?")),
+                      QStringLiteral("CREATE TABLE games_before"));
+        takeBack += table + QStringLiteral(";INSERT INTO games_before SELECT * FROM games;"
+                                           "DROP TABLE games;"
+                                           "ALTER TABLE games_before RENAME TO games;");
+    }
     if (version < 4)
         takeBack += QStringLiteral("ALTER TABLE games DROP COLUMN help;"
                                    "ALTER TABLE games DROP COLUMN hard_mode;");
@@ -269,18 +294,26 @@ bool writeVersion(const QString &path, int version, const QList<GameRecord> &gam
 }
 
 // The version a history file says it is, and whether its columns are those of that version
-// and of no other: "1" to "4", or what is wrong.
+// and of no other: "1" to "5", or what is wrong.
 QString schemaOf(const QString &path)
 {
-    // The columns each version added to those of version 1.
+    // The columns each version added to those of version 1; version 5 added none, but let a
+    // game be unfinished.
     static const QList<QStringList> kAdded = {
         {},
         {QStringLiteral("secret"), QStringLiteral("played_rows")},
         {QStringLiteral("day")},
         {QStringLiteral("hard_mode"), QStringLiteral("help")},
+        {},
     };
     RawDatabase raw(path);
     const QString version = raw.value(QStringLiteral("PRAGMA user_version"));
+    const bool unfinishedAllowed =
+        raw.value(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'games'"))
+            .contains(QLatin1String("'unfinished'"));
+    if (unfinishedAllowed != (version.toInt() >= 5))
+        return QStringLiteral("version %1, %2 unfinished games")
+            .arg(version, unfinishedAllowed ? QStringLiteral("with") : QStringLiteral("without"));
     QStringList expected;
     for (qsizetype v = 0; v < version.toInt() && v < kAdded.size(); ++v)
         expected += kAdded[v];
@@ -470,6 +503,9 @@ private slots:
     void defaultFileInApplicationData();
     void malformedGameIsRefused_data();
     void malformedGameIsRefused();
+    void gameInPlay_data();
+    void gameInPlay();
+    void unfinishedIsNoEnd();
 
     void unreadableFile_data();
     void unreadableFile();
@@ -677,6 +713,67 @@ void TestHistory::malformedGameIsRefused()
     QCOMPARE(history.readAll(), readOf({sampleGames().first()}));
 }
 
+void TestHistory::gameInPlay_data()
+{
+    QTest::addColumn<QString>("end"); // how the game in play ends: "record", "stop", "set aside"
+
+    QTest::newRow("ended") << QStringLiteral("record");
+    // The program stops during the game: the next program finds it unfinished.
+    QTest::newRow("stopped during it") << QStringLiteral("stop");
+    // The history is set aside during the game: the game goes on in the new one.
+    QTest::newRow("history set aside") << QStringLiteral("set aside");
+}
+
+// A game kept at its start and at each row: the history that keeps it leaves it out of what
+// it reads until it ends, another reads it as unfinished, and its end takes its entry's place.
+void TestHistory::gameInPlay()
+{
+    QFETCH(QString, end);
+    const QList<GameRecord> earlier = sampleGames().first(2);
+    const GameRecord game = sampleGames()[3];
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    for (const GameRecord &g : earlier)
+        QVERIFY(history.record(g));
+
+    QCOMPARE(history.recordStart(unfinished(game, 0)), HistoryWrite::Written);
+    QCOMPARE(history.readAll(), readOf(earlier));
+    QCOMPARE(history.readLast(), readOf({earlier.last()}));
+    QCOMPARE(SqliteGameHistory(historyFile()).readAll(),
+             readOf(earlier + QList{unfinished(game, 0)}));
+    // A game of another start is not the game in play.
+    QVERIFY(!history.recordProgress(unfinished(sampleGames()[4], 0)));
+    for (int rows = 1; rows <= 2; ++rows) {
+        if (end == QLatin1String("set aside") && rows == 2)
+            QVERIFY(history.startNew());
+        QVERIFY(history.recordProgress(unfinished(game, rows)));
+    }
+    const QList<GameRecord> before =
+        end == QLatin1String("set aside") ? QList<GameRecord>() : earlier;
+    QCOMPARE(SqliteGameHistory(historyFile()).readLast(), readOf({unfinished(game, 2)}));
+    if (end == QLatin1String("stop")) {
+        // Read by the next program, whose own game in play this is not.
+        QCOMPARE(SqliteGameHistory(historyFile()).readAll(),
+                 readOf(before + QList{unfinished(game, 2)}));
+        return;
+    }
+    QVERIFY(history.record(game));
+    QCOMPARE(history.readAll(), readOf(before + QList{game}));
+    QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(before + QList{game}));
+    // Once ended, it is in play no more: a later game of the same start is a game of its own.
+    QVERIFY(!history.recordProgress(unfinished(game, 3)));
+}
+
+// An unfinished game is only ever a start: record() takes ended games, recordStart() only
+// games to be played.
+void TestHistory::unfinishedIsNoEnd()
+{
+    SqliteGameHistory history(historyFile());
+    QVERIFY(!history.record(unfinished(sampleGames().first(), 1)));
+    QCOMPARE(history.lastFailure(), HistoryWrite::Unusable);
+    QCOMPARE(history.recordStart(sampleGames().first()), HistoryWrite::Unusable);
+    QVERIFY(!history.mayHoldGames());
+}
+
 void TestHistory::unreadableFile_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // the file's content, if not made by SQL
@@ -754,10 +851,17 @@ void TestHistory::unreadableFile()
     const QByteArray before = fileBytes(historyFile());
 
     QCOMPARE(history.readAll(), HistoryRead{Status::Unreadable});
+    if (!recordable) {
+        // Nor does it take a game's start, and it says why.
+        QCOMPARE(history.recordStart(unfinished(sampleGames().first(), 1)), HistoryWrite::Unusable);
+        QCOMPARE(fileBytes(historyFile()), before);
+    }
     QCOMPARE(history.record(sampleGames().last()), recordable);
     QCOMPARE(history.readAll(), HistoryRead{Status::Unreadable});
-    if (!recordable)
+    if (!recordable) {
+        QCOMPARE(history.lastFailure(), HistoryWrite::Unusable);
         QCOMPARE(fileBytes(historyFile()), before);
+    }
     QCOMPARE(entries(m_dir->path()), QStringList(QStringLiteral("history.sqlite")));
 }
 
@@ -803,6 +907,9 @@ void TestHistory::readOnly()
         if (!permissions.effective(locked))
             QSKIP("this process passes every permission check");
         QVERIFY(!history.record(loopGame(1)));
+        QCOMPARE(history.lastFailure(), HistoryWrite::Unwritable);
+        QCOMPARE(history.recordStart(unfinished(loopGame(2), 0)), HistoryWrite::Unwritable);
+        QVERIFY(!history.recordProgress(unfinished(loopGame(2), 0)));
         QCOMPARE(history.readAll(), readOf(earlier));
         QCOMPARE(entries(folder), files);
         QCOMPARE(fileBytes(file), before);
@@ -838,6 +945,8 @@ void TestHistory::lockedByAnotherConnection()
     RawDatabase other(historyFile());
     QVERIFY(other.exec(lock));
     QVERIFY(!history.record(loopGame(1)));
+    QCOMPARE(history.lastFailure(), HistoryWrite::InUse);
+    QCOMPARE(history.recordStart(unfinished(loopGame(2), 0)), HistoryWrite::InUse);
     QCOMPARE(history.readAll(), status == Status::Read ? readOf(games) : HistoryRead{status});
     QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
 
@@ -1018,7 +1127,7 @@ void TestHistory::earlierVersionMigrated_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("firstCall"); // "read", "record", or "read, file read-only"
 
-    for (int version : {1, 2, 3}) {
+    for (int version : {1, 2, 3, 4}) {
         const QByteArray at = "version " + QByteArray::number(version);
         QTest::newRow(at + ", by a read") << version << QStringLiteral("read");
         QTest::newRow(at + ", by a record") << version << QStringLiteral("record");
@@ -1040,7 +1149,8 @@ void TestHistory::earlierVersionMigrated()
     QList<GameRecord> games;
     for (const GameRecord &game : sampleGames())
         games.append(asKeptBy(version, game));
-    QVERIFY(games != sampleGames());
+    // Version 4 kept every field; it had no unfinished games.
+    QVERIFY(version == 4 || games != sampleGames());
     QVERIFY(writeVersion(historyFile(), version, games));
     QCOMPARE(schemaOf(historyFile()), QString::number(version));
     const qsizetype earlier = games.size();
@@ -1073,8 +1183,13 @@ void TestHistory::earlierVersionMigrated()
         QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         // The games from before help was kept say so.
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM games WHERE help IS NULL")),
-                 QString::number(earlier));
+                 QString::number(version < 4 ? earlier : 0));
     }
+    QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
+    // The migrated history keeps a game while it is played.
+    const GameRecord started = unfinished(sampleGames()[1], 3);
+    QCOMPARE(history.recordStart(started), HistoryWrite::Written);
+    games.append(started);
     QCOMPARE(SqliteGameHistory(historyFile()).readAll(), readOf(games));
     for (qsizetype n = 0; version == 1 && n < sampleGames().size(); ++n)
         QVERIFY(!games[n].rowsKept);

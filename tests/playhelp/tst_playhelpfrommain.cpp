@@ -163,6 +163,45 @@ private slots:
         QCOMPARE(game->history.games.last().help, help);
     }
 
+    // Help asked for again in the same row is the same help: F7 and F8 pressed twice count once
+    // per kind and row; the next row counts anew. "few" rows leave the secrets few enough to list.
+    void helpAgainInTheSameRow_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<MessageBoxes::Answer>("answer"); // to the count's offer to list
+        QTest::addColumn<QList<HelpKind>>("kinds");       // noted in each row
+        QTest::newRow("hint") << Qt::Key_F8 << MessageBoxes::Answer::Ok
+                              << QList<HelpKind>{HelpKind::Hint};
+        QTest::newRow("count") << Qt::Key_F7 << MessageBoxes::Answer::No
+                               << QList<HelpKind>{HelpKind::Count};
+        QTest::newRow("count and list") << Qt::Key_F7 << MessageBoxes::Answer::Yes
+                                        << QList<HelpKind>{HelpKind::Count, HelpKind::List};
+    }
+    void helpAgainInTheSameRow()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(MessageBoxes::Answer, answer);
+        QFETCH(QList<HelpKind>, kinds);
+        window->newGame();
+        playRow(*window, u"1243"); // few left: the count offers the list
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (int row = 1; row <= 2; ++row) {
+            for (int press = 0; press < 3; ++press) {
+                game->messages.answerNext(answer);
+                QTest::keyClick(window.get(), key);
+            }
+            if (row == 1)
+                playRow(*window, u"1342");
+        }
+        window->giveUp();
+        QList<HelpUse> help;
+        for (int row = 1; row <= 2; ++row)
+            for (HelpKind kind : kinds)
+                help.append({row, kind});
+        QCOMPARE(game->history.games.last().help, help);
+    }
+
     // A hint is the shipped strategy's guess along its play, put into the open row as if typed;
     // the player still presses Ok. In hard mode it is a guess that hard mode accepts.
     void hintFillsTheOpenRow()

@@ -127,37 +127,73 @@ private:
     qsizetype m_next = 0;
 };
 
-// The games recorded, in memory; fails on demand.
+// The games recorded, in memory; fails on demand. A game kept at its start is the game in
+// play until record() ends it, left out of reads as the real history leaves it.
 class FakeHistory : public GameHistory
 {
 public:
     bool record(const GameRecord &game) override
     {
         ++attempts;
-        if (fail)
+        const bool ending = inPlay >= 0 && games[inPlay].started == game.started;
+        if (fail) {
+            if (ending)
+                inPlay = -1;
             return false;
-        games << game;
+        }
+        if (ending)
+            games[inPlay] = game;
+        else
+            games << game;
+        inPlay = -1;
         return true;
     }
+    HistoryWrite recordStart(const GameRecord &game) override
+    {
+        ++startAttempts;
+        if (fail)
+            return failure;
+        games << game;
+        inPlay = int(games.size()) - 1;
+        return HistoryWrite::Written;
+    }
+    bool recordProgress(const GameRecord &game) override
+    {
+        if (fail || inPlay < 0 || games[inPlay].started != game.started)
+            return false;
+        games[inPlay] = game;
+        return true;
+    }
+    HistoryWrite lastFailure() const override { return failure; }
     HistoryRead readAll() override
     {
         if (unreadable)
             return {HistoryRead::Status::Unreadable};
         if (status != HistoryRead::Status::Read)
             return {status};
-        return {HistoryRead::Status::Read, games};
+        QList<GameRecord> read = games;
+        if (inPlay >= 0)
+            read.removeAt(inPlay);
+        return {HistoryRead::Status::Read, read};
     }
     bool startNew() override
     {
         games.clear();
+        inPlay = -1;
         unreadable = false;
         return true;
     }
     bool mayHoldGames() override { return !games.isEmpty() || unreadable; }
 
-    QList<GameRecord> games;
-    int attempts = 0;
+    // The program stops during the game in play: what it kept stays as it is.
+    void stopProgram() { inPlay = -1; }
+
+    QList<GameRecord> games; // every game kept, the game in play among them
+    int attempts = 0;        // of record()
+    int startAttempts = 0;   // of recordStart()
+    int inPlay = -1;         // the game in play's index in games, -1 for none
     bool fail = false;
+    HistoryWrite failure = HistoryWrite::Unwritable; // why a write fails, when it fails
     bool unreadable = false;
     HistoryRead::Status status = HistoryRead::Status::Read; // what a read finds, but for games
 };

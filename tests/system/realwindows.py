@@ -35,6 +35,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import sqlite3
 import struct
 import subprocess
@@ -681,7 +682,7 @@ def recorded_games(history):
 
 
 # The journeys that read what a screen reader reads, and need an accessibility bus for it.
-ACCESSIBLE_JOURNEYS = ("daily", "help")
+ACCESSIBLE_JOURNEYS = ("daily", "help", "crash")
 
 
 class Journey:
@@ -1614,6 +1615,108 @@ class Journey:
         sessions.stop_process(holder)
         self.exit_game(proc, main)
 
+    # Journey 11: the day's game cut off by a crash. Killed after its first row, the game is
+    # repaired and started again: the history kept the game's start and its row, so F6 finds
+    # the date played and shows the game as not finished, the score is as it was before it,
+    # and Copy result copies it, the history's last game.
+
+    def journey_crash(self):
+        session = self.session
+        proc, main = self.start_game_to_main_window()
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+        score_before = self.read_doc(SCORE_FILE)
+        first = local_today()
+        session.key("F6")
+        tray_wid = session.wait_window(TRAY_TITLE, timeout=15)
+        dates = dates_between(first, local_today())
+        tray = ClientArea(wait_for("the tray's place", lambda: session.geometry(tray_wid))[:2])
+        reader = DigitReader(tray_pictures_shot(session, tray), tray)
+        session.wait_shot("row 1 to open", lambda shot: row_digits(shot, area, reader, 0)
+                          == [1, 1, 1, 1])
+        captions = {f"Today's game: {day.isoformat()}": day for day in dates}
+        day = captions[self.wait_accessible(
+            f"the line under New Game to read one of {sorted(captions)}",
+            lambda objects: next((o["name"] for o in objects if o["window"] == MAIN_TITLE
+                                  and o["role"] == "label" and o["name"] in captions), None))]
+        # Row 1 with a guess that is not the secret, and row 2 open.
+        guess = next(code for code in ALL_CODES if code != day_secret(day))
+        type_guess(session, area, reader, 0, guess)
+        session.wait_shot("row 2 to open", lambda shot: row_digits(shot, area, reader, 1)
+                          == [1, 1, 1, 1])
+        history = os.path.join(session.env["XDG_DATA_HOME"], "TELMORANS", "Quorvane",
+                               "history.sqlite")
+
+        def kept_with_its_row():
+            games = recorded_games(history)
+            return games if games and games[-1]["rows_used"] == 1 else None
+        games = wait_for("the history to keep the game with its row", kept_with_its_row,
+                         timeout=10)
+        log(f"the history while the game runs: {games}")
+        check(len(games) == 1 and games[0]["outcome"] == "unfinished"
+              and games[0]["day"] == day.isoformat()
+              and games[0]["played_rows"].startswith("".join(map(str, guess)) + ":"),
+              f"the history keeps {games}, not the day's game of {day} after one row")
+
+        proc.kill()
+        check(self.wait_exit(proc, "the killed game") == -signal.SIGKILL,
+              "the game did not end by the kill")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the kill left the marker {self.read_doc(MARKER_FILE)!r}")
+        check(self.read_doc(SCORE_FILE) == score_before,
+              f"the score file changed from {score_before!r} to {self.read_doc(SCORE_FILE)!r}")
+        for wid, _ in session.windows():
+            session.wait_gone(wid, "a window of the killed game")
+
+        # Repaired and started again, as the message after a crash tells the player.
+        self.launch("QuorvaneRepair", cwd=self.home)
+        tool = session.wait_window(REPAIR_TITLE, timeout=30)
+        x, y, _, _ = session.geometry(tool)
+        session.click(*ClientArea((x, y)).point(REPAIR_BUTTON))
+        main = session.wait_window(MAIN_TITLE, timeout=30)
+        wait_for("the repaired game", self.games_of_this_home, timeout=15)
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        session.wait_gone(tool, "the repair tool", timeout=15)
+        session.activate(main)
+        wait_for("the main window to take the keyboard", lambda: session.active_window() == main)
+        check(self.read_doc(SCORE_FILE) == score_before,
+              f"the restart changed the score file to {self.read_doc(SCORE_FILE)!r}")
+
+        # Copy result, before any game of this run: the history's last game.
+        head = f"Quorvane, the day's game of {day.isoformat()}: not finished"
+        session.key("ctrl+c")
+        text = wait_for("the cut-off game on the clipboard",
+                        lambda: (lambda t: t if t and t.startswith(head) else None)(
+                            session.clipboard()), timeout=10)
+        log(f"the clipboard holds {text!r}")
+
+        session.key("F6")
+        answer_box = wait_for("the day's game to answer F6", lambda: session.window(
+            TODAY_TITLE) or session.window(TRAY_TITLE))
+        if session.window(TRAY_TITLE) == answer_box:
+            check(local_today() != day, "F6 after the crash started the date's game again")
+            log(f"midnight passed since the game of {day}: F6 started the next day's game")
+            return
+        said = self.wait_accessible(
+            "the box to say the day's game was played", lambda objects: next(
+                (o["name"] for o in objects if o["window"] == TODAY_TITLE
+                 and o["name"].startswith("You have played today's game")), None))
+        check(head in said, f"the box shows {said!r}, not the game as not finished")
+        self.keep(session.shot(), "played-not-finished", self.window_box(answer_box))
+        check(session.window(TRAY_TITLE) is None, "F6 after the crash brought the tray")
+        session.key("n")
+        session.wait_gone(answer_box, "the box after No")
+        games = recorded_games(history) or []
+        check(len(games) == 1 and games[0]["outcome"] == "unfinished",
+              f"after F6 the history holds {games}")
+        area = main_area(session, main)
+        session.click(*area.point(EXIT))
+        wait_for("the game to end after Exit", lambda: not self.games_of_this_home(), timeout=15)
+        check(self.read_doc(SCORE_FILE) == score_before,
+              f"Exit with no game running changed the score file to {self.read_doc(SCORE_FILE)!r}")
+
     # Journey 10: help while playing, in hard mode. The hint fills the open row with a guess
     # that could be the secret; a guess that cannot is turned away naming the row it
     # contradicts, and the row stays as it was; the secrets still possible are counted; the
@@ -1756,7 +1859,7 @@ class Journey:
 
 
 JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred", "language", "daily",
-            "help")
+            "help", "crash")
 
 
 def main():
