@@ -1,12 +1,14 @@
 // main.cpp: the repair tool's entry: the real services and the one window.
 #include "platform/displayplatform.h"
 #include "platform/language.h"
+#include "platform/session.h"
 #include "repairwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    quorvane::keepSessionBusFromStarting();
     quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
     // The translations are the game's, in its data folder.

@@ -120,7 +120,8 @@ void RepairWindowTest::layout()
     Folders folders;
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths());
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -194,7 +195,8 @@ void RepairWindowTest::repair()
         folders.installGame();
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths(), 40ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 40ms);
     window.show();
     QSignalSpy finished(&window, &RepairWindow::repairFinished);
     QTest::mouseClick(button(window), Qt::LeftButton);
@@ -224,7 +226,8 @@ void RepairWindowTest::lifecycle()
     folders.installGame();
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths(), 300ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 300ms);
     MoveRecorder moves(label(window));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -276,7 +279,8 @@ void RepairWindowTest::closingBeforeTheClickChangesNothing()
     folders.installGame();
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths(), 40ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 40ms);
     QSignalSpy finished(&window, &RepairWindow::repairFinished);
     QSignalSpy closed(&window, &RepairWindow::closed);
     window.show();
