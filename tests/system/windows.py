@@ -18,13 +18,16 @@ Steps, in order (STEPS below):
   daily        Today's game (F6), the secret of the date computed by the published rule and
                typed from the keyboard: four greens, as on Linux for the same date
   exit         Exit: the marker reads "File closed"
+  beside       a second start beside the running game brings its window forward and ends with
+               no window and no box; the repair tool beside it says that the game is open and
+               changes nothing
   kill         a game killed: the marker stays "File open" and the next start is refused
   repair       the repair tool resets the marker and starts the game
   uninstall    a silent uninstall: every installed file gone, the player's files and
                settings kept
 
 Usage: windows.py --installer SETUP.EXE --linux-bin DIR --out DIR
-Needs: wine, Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick).
+Needs: wine, Xvfb, openbox, xdotool, xwininfo, xprop, xmessage, import (ImageMagick).
 """
 
 import argparse
@@ -408,6 +411,59 @@ class WindowsJourney:
                                         "history.sqlite")
         check(os.path.isfile(history), "no game history in the user's application data")
 
+    def step_beside(self):
+        session = self.session
+        first = self.launch("Quorvane.exe")
+        self.main = self.wait_window(rw.MAIN_TITLE)
+        area = rw.main_area(session, self.main)
+        session.wait_shot("the main window to be painted", area.painted, timeout=20)
+        running = sorted(self.wine.processes("Quorvane.exe"))
+        # Another program's window over the game has the focus.
+        cover = subprocess.Popen(["xmessage", "-title", "Another program", "-geometry",
+                                  f"{rw.SCREEN[0]}x{rw.SCREEN[1]}+0+0", "in front of the game"],
+                                 env=session.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, preexec_fn=sessions.die_with_driver)
+        try:
+            other = wait_for("the other program's window", lambda: session.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "Another program"],
+                check_rc=False).split(), timeout=30)[0]
+            session.activate(other)
+            check(session.active_window() != self.main, "the game kept the focus")
+            second = self.launch("Quorvane.exe")
+            try:
+                rc = second.wait(120)
+            except subprocess.TimeoutExpired:
+                raise sessions.Failed("the second start did not end within 120 s")
+            check(rc == 0, f"the second start ended with status {rc}")
+            check(self.window(rw.MESSAGE_TITLE) is None, "the second start left a box")
+            check(sorted(self.wine.processes("Quorvane.exe")) == running,
+                  "the second start left a game running beside the first")
+            wait_for("the running game to come forward",
+                     lambda: session.active_window() == self.main, timeout=30)
+            self.keep(session.shot(), "brought-forward")
+
+            repair = self.launch("QuorvaneRepair.exe")
+            tool = self.wait_window(rw.REPAIR_TITLE)
+            session.click(*client_area(session, tool, rw.REPAIR_CLIENT).point(rw.REPAIR_BUTTON))
+            box = self.wait_window(rw.MESSAGE_TITLE)
+            self.keep(session.shot(), "repair-beside-game")
+            session.activate(box)
+            session.key("Return")
+            try:
+                repair.wait(60)
+            except subprocess.TimeoutExpired:
+                raise sessions.Failed("the repair tool did not end after its box")
+            check(self.doc(rw.MARKER_FILE) == "File open",
+                  f"the repair tool left the marker {self.doc(rw.MARKER_FILE)!r}")
+            check(sorted(self.wine.processes("Quorvane.exe")) == running,
+                  "the repair tool started a second game")
+        finally:
+            cover.terminate()
+            cover.wait(10)
+        check(first.poll() is None, "the running game ended")
+        session.activate(self.main)
+        self.step_exit()
+
     def step_kill(self):
         self.launch("Quorvane.exe")
         self.main = self.wait_window(rw.MAIN_TITLE)
@@ -457,8 +513,8 @@ class WindowsJourney:
                                                    "history.sqlite")),
               "the uninstall took the game history")
 
-    STEPS = ("install", "start", "layout", "play", "files", "daily", "exit", "kill", "repair",
-             "uninstall")
+    STEPS = ("install", "start", "layout", "play", "files", "daily", "exit", "beside", "kill",
+             "repair", "uninstall")
 
     # The Linux main window, for the layout step
 
@@ -555,8 +611,8 @@ def main():
                         help="folder with the Linux build's Quorvane, for the layout")
     parser.add_argument("--out", required=True, help="folder for screenshots and logs")
     args = parser.parse_args()
-    tools = ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xprop", "import",
-             "openbox")
+    tools = ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xprop", "xmessage",
+             "import", "openbox")
     if not sessions.ready_to_drive(args.linux_bin, tools):
         return 1
     journey = WindowsJourney(args.installer, args.linux_bin, os.path.abspath(args.out))
