@@ -120,6 +120,9 @@ bool bringGameForward(qint64 pid)
     // A minimised game is a paused one; restoring it resumes it, as its taskbar button does.
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
+    // On top of the others, and then the one that takes the keys: this process is the one the
+    // player just started, which Windows lets hand the foreground on.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(window);
     return true;
 }

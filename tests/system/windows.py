@@ -27,7 +27,7 @@ Steps, in order (STEPS below):
                settings kept
 
 Usage: windows.py --installer SETUP.EXE --linux-bin DIR --out DIR
-Needs: wine, Xvfb, openbox, xdotool, xwininfo, xprop, xmessage, import (ImageMagick).
+Needs: wine, Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick).
 """
 
 import argparse
@@ -411,6 +411,11 @@ class WindowsJourney:
                                         "history.sqlite")
         check(os.path.isfile(history), "no game history in the user's application data")
 
+    def stacking(self):
+        """The managed windows from the bottom of the stack to the top."""
+        out = self.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(wid, 16) for wid in re.findall(r"0x[0-9a-fA-F]+", out)]
+
     def step_beside(self):
         session = self.session
         first = self.launch("Quorvane.exe")
@@ -418,15 +423,14 @@ class WindowsJourney:
         area = rw.main_area(session, self.main)
         session.wait_shot("the main window to be painted", area.painted, timeout=20)
         running = sorted(self.wine.processes("Quorvane.exe"))
-        # Another program's window over the game has the focus.
-        cover = subprocess.Popen(["xmessage", "-title", "Another program", "-geometry",
-                                  f"{rw.SCREEN[0]}x{rw.SCREEN[1]}+0+0", "in front of the game"],
-                                 env=session.env, stdout=subprocess.DEVNULL,
+        # Another program's window over the game has the focus: Notepad, where Windows has it.
+        cover = subprocess.Popen(["wine", "notepad"], env=dict(self.wine.env,
+                                 DISPLAY=session.display), stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL, preexec_fn=sessions.die_with_driver)
         try:
-            other = wait_for("the other program's window", lambda: session.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "Another program"],
-                check_rc=False).split(), timeout=30)[0]
+            other = wait_for("Notepad's window", lambda: session.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "Notepad"],
+                check_rc=False).split(), timeout=60)[0]
             session.activate(other)
             check(session.active_window() != self.main, "the game kept the focus")
             second = self.launch("Quorvane.exe")
@@ -438,9 +442,23 @@ class WindowsJourney:
             check(self.window(rw.MESSAGE_TITLE) is None, "the second start left a box")
             check(sorted(self.wine.processes("Quorvane.exe")) == running,
                   "the second start left a game running beside the first")
+            # In front of Notepad (Wine leaves the keyboard focus to the window manager).
             wait_for("the running game to come forward",
-                     lambda: session.active_window() == self.main, timeout=30)
+                     lambda: (lambda stack: int(self.main) in stack and int(other) in stack
+                              and stack.index(int(self.main)) > stack.index(int(other)))(
+                         self.stacking()), timeout=30)
             self.keep(session.shot(), "brought-forward")
+            # Paused (minimised), it comes back.
+            session.run(["xdotool", "windowminimize", "--sync", self.main])
+            session.wait_gone(self.main, "the minimised game", timeout=30)
+            second = self.launch("Quorvane.exe")
+            try:
+                rc = second.wait(120)
+            except subprocess.TimeoutExpired:
+                raise sessions.Failed("the second start did not end within 120 s")
+            check(rc == 0, f"the second start ended with status {rc}")
+            wait_for("the minimised game to come back",
+                     lambda: session.geometry(self.main) is not None, timeout=30)
 
             repair = self.launch("QuorvaneRepair.exe")
             tool = self.wait_window(rw.REPAIR_TITLE)
@@ -458,6 +476,7 @@ class WindowsJourney:
             check(sorted(self.wine.processes("Quorvane.exe")) == running,
                   "the repair tool started a second game")
         finally:
+            self.keep(session.shot(), "beside-end")
             cover.terminate()
             cover.wait(10)
         check(first.poll() is None, "the running game ended")
@@ -611,8 +630,8 @@ def main():
                         help="folder with the Linux build's Quorvane, for the layout")
     parser.add_argument("--out", required=True, help="folder for screenshots and logs")
     args = parser.parse_args()
-    tools = ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xprop", "xmessage",
-             "import", "openbox")
+    tools = ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xprop", "import",
+             "openbox")
     if not sessions.ready_to_drive(args.linux_bin, tools):
         return 1
     journey = WindowsJourney(args.installer, args.linux_bin, os.path.abspath(args.out))
