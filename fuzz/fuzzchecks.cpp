@@ -187,6 +187,8 @@ QString nameOf(StartCheck check)
         return QStringLiteral("Refused");
     case StartCheck::Failed:
         return QStringLiteral("Failed");
+    case StartCheck::Running:
+        return QStringLiteral("Running");
     }
     return QStringLiteral("StartCheck(%1)").arg(int(check));
 }
@@ -238,7 +240,7 @@ void checkStartUp(const QByteArray &marker, const QString &scratch, bool scoreFi
     if (!closeMarker(files, paths) ||
         readFile(paths.markerFile()) != QByteArrayLiteral("File closed"))
         broken << context + QStringLiteral(": closing did not leave \"File closed\"");
-    else if (checkAndOpenMarkerExclusively(files, paths) != StartCheck::Proceed)
+    else if (claimGameStart(files, paths).check != StartCheck::Proceed)
         broken << context + QStringLiteral(": the start after a normal close did not proceed");
     else if (readFile(paths.markerFile()) != QByteArrayLiteral("File open"))
         broken << context +

@@ -16,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     quorvane::settleHomeFolder();
+    quorvane::keepSessionBusFromStarting();
     quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(new quorvane::DeferredIconStyle);
@@ -48,8 +49,16 @@ int main(int argc, char *argv[])
     services.history = &history;
 
     quorvane::GameStart start(services);
-    if (start.begin() == quorvane::GameStart::Outcome::Refused)
+    // Listening before the start takes its lock: a second start may ask at once.
+    quorvane::onForwardRequest(&start, [&start] { start.bringForward(); });
+    switch (start.begin()) {
+    case quorvane::GameStart::Outcome::Refused:
+    case quorvane::GameStart::Outcome::AlreadyRunning:
         return 0;
+    case quorvane::GameStart::Outcome::Running:
+    case quorvane::GameStart::Outcome::Failed:
+        break;
+    }
     quorvane::onSessionEnd(&start, [&start] { start.endSession(); });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "platform/displayplatform.h"
 #include "platform/language.h"
 #include "platform/paths.h"
+#include "platform/session.h"
 #include "repairwindow.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     quorvane::settleHomeFolder();
+    quorvane::keepSessionBusFromStarting();
     quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
     // The translations are the game's, in its data folder.

@@ -1,4 +1,5 @@
-// repairwindow.cpp: the repair tool's window: reset the open marker, start the game, go away.
+// repairwindow.cpp: the repair tool's window: reset the open marker, start the game, go away;
+// or, while the game runs, say so and leave it alone.
 #include "repairwindow.h"
 
 #include "layouts/classiccolours.h"
@@ -6,6 +7,8 @@
 #include "layouts/screen.h"
 #include "layouts/twips.h"
 #include "layouts/windowicon.h"
+#include "platform/desktop.h"
+#include "platform/filelock.h"
 #include "startup/openmarker.h"
 #include "ui_repairwindow.h"
 
@@ -22,6 +25,12 @@ namespace {
 // The label's Left at rest and at the far end of its slide.
 constexpr double kSlideHome = 390.0;
 constexpr double kSlideFar = 3000.0;
+
+MessageBoxes &desktopMessageBoxes()
+{
+    static QtMessageBoxes boxes;
+    return boxes;
+}
 
 bool isPlayerInput(QEvent::Type type)
 {
@@ -47,8 +56,15 @@ bool isPlayerInput(QEvent::Type type)
 
 RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePaths paths,
                            std::chrono::milliseconds slideDuration, QWidget *parent)
+    : RepairWindow(files, launcher, desktopMessageBoxes(), std::move(paths), slideDuration, parent)
+{}
+
+RepairWindow::RepairWindow(FileStore &files, ProgramLauncher &launcher, MessageBoxes &messages,
+                           GamePaths paths, std::chrono::milliseconds slideDuration,
+                           QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::RepairWindow>()), tmr(this), m_files(files),
-      m_launcher(launcher), m_paths(std::move(paths)), m_slideDuration(slideDuration)
+      m_launcher(launcher), m_messages(messages), m_paths(std::move(paths)),
+      m_slideDuration(slideDuration)
 {
     ui->setupUi(this);
     applyLayoutFonts(this);
@@ -78,6 +94,10 @@ void RepairWindow::startRepair()
 {
     if (m_stage != Stage::Waiting)
         return;
+    if (gameIsRunning()) {
+        leaveTheRunningGameAlone();
+        return;
+    }
     m_stage = Stage::Repairing;
     setWindowTitle(tr(" TELMORANS : Repairing The Quorvane"));
     ui->Command1->hide();
@@ -109,13 +129,44 @@ void RepairWindow::placeLabel(double twips)
     ui->wtlbl->move(qRound(pixelsF(twips)), ui->wtlbl->y());
 }
 
-// Each step may fail on its own; none of them stops the next, and none is reported.
+// A game that runs holds its lock; one that crashed holds none, whatever its marker says.
+bool RepairWindow::gameIsRunning() const
+{
+    return !m_paths.documents.isEmpty() &&
+           RunLock(runLockFile(m_paths)).state() == RunLock::State::Busy;
+}
+
+// The marker of a running game is right as it is, and a second game beside it would lose
+// score: nothing is changed and nothing started.
+void RepairWindow::leaveTheRunningGameAlone()
+{
+    m_stage = Stage::Closing;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    m_messages.ask(this, MessageBoxes::Icon::Information, QStringLiteral("TELMORANS"),
+                   tr("The Quorvane is running, so there is nothing to repair. Nothing was "
+                      "changed."));
+    close();
+}
+
+// Each step may fail on its own; none of them stops the next, and none is reported. The
+// running game's lock is held while the marker is reset, so that a game cannot start in
+// between; one that started during the slide is left alone.
 void RepairWindow::finishRepair()
 {
     m_stage = Stage::Closing;
-    if (!m_paths.install.isEmpty())
-        QDir::setCurrent(m_paths.install);
-    closeMarker(m_files, m_paths);
+    {
+        std::unique_ptr<RunLock> lock;
+        if (!m_paths.documents.isEmpty())
+            lock = std::make_unique<RunLock>(runLockFile(m_paths));
+        if (lock && lock->state() == RunLock::State::Busy) {
+            leaveTheRunningGameAlone();
+            return;
+        }
+        if (!m_paths.install.isEmpty())
+            QDir::setCurrent(m_paths.install);
+        closeMarker(m_files, m_paths);
+    }
     const QString game = gameExecutable(m_paths);
     if (!m_paths.install.isEmpty() && m_files.exists(game))
         m_launcher.start(game);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/filestore.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
 
@@ -25,8 +26,12 @@ public:
     static constexpr std::chrono::milliseconds kSlideDuration{1500};
     static constexpr std::chrono::milliseconds kCloseDelay{1000};
 
+    // Its boxes are the desktop's own.
     RepairWindow(FileStore &files, ProgramLauncher &launcher, GamePaths paths,
                  std::chrono::milliseconds slideDuration = kSlideDuration,
+                 QWidget *parent = nullptr);
+    RepairWindow(FileStore &files, ProgramLauncher &launcher, MessageBoxes &messages,
+                 GamePaths paths, std::chrono::milliseconds slideDuration = kSlideDuration,
                  QWidget *parent = nullptr);
     ~RepairWindow() override;
 
@@ -48,11 +53,14 @@ private:
     void finishRepair();
     void placeLabel(double twips);
     void closeAfterDelay();
+    bool gameIsRunning() const;
+    void leaveTheRunningGameAlone();
 
     std::unique_ptr<Ui::RepairWindow> ui;
     QTimer tmr;
     FileStore &m_files;
     ProgramLauncher &m_launcher;
+    MessageBoxes &m_messages;
     GamePaths m_paths;
     std::chrono::milliseconds m_slideDuration;
     Stage m_stage = Stage::Waiting;

@@ -1,4 +1,5 @@
-// session.h: the end of the desktop session, as the game hears of it.
+// session.h: the desktop session as the game meets it: the end of the session, a second start
+// asking for the window, and the session bus.
 #pragma once
 
 #include <QObject>
@@ -10,5 +11,17 @@ namespace quorvane {
 // Calls `handler` on the event loop when the process receives SIGTERM, SIGHUP or SIGINT, and
 // when the desktop session asks the application to save its data before a logout.
 void onSessionEnd(QObject *context, std::function<void()> handler);
+
+// Calls `handler` on the event loop each time another start of the game asks this one to bring
+// its window forward (bringGameForward() in desktop.h): SIGUSR1 on Linux. On Windows the other
+// start brings the window forward itself, and the handler is never called.
+void onForwardRequest(QObject *context, std::function<void()> handler);
+
+// Before the application object: with no session bus to be found, the D-Bus library would
+// start one (dbus-launch and a dbus-daemon) the first time anything in the process asks for
+// it, and that bus outlives the game. The bus is then turned off for this process and what it
+// starts; a bus the session has (DBUS_SESSION_BUS_ADDRESS, or the user's bus in
+// XDG_RUNTIME_DIR) is used as before.
+void keepSessionBusFromStarting();
 
 } // namespace quorvane

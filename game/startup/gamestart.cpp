@@ -1,13 +1,16 @@
 // gamestart.cpp: the game's start-up and the end of the session.
 #include "startup/gamestart.h"
 
+#include "entry/traywindow.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/desktop.h"
+#include "platform/filelock.h"
 #include "startup/markerwindow.h"
 #include "startup/noticewindow.h"
 #include "startup/openmarker.h"
 #include "startup/welcomewindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace quorvane {
 
@@ -18,6 +21,10 @@ GameStart::~GameStart()
 {
     delete m_welcome;
     delete m_notice;
+    // The windows go first: the lock is given up only once the marker says "File closed".
+    m_main.reset();
+    m_marker.reset();
+    m_lock.reset();
 }
 
 WelcomeWindow *GameStart::welcomeWindow() const
@@ -32,12 +39,19 @@ NoticeWindow *GameStart::noticeWindow() const
 
 GameStart::Outcome GameStart::begin()
 {
+    StartClaim claim = claimGameStart(*m_services.files, m_services.paths);
+    m_lock = std::move(claim.lock);
+    if (claim.check == StartCheck::Running) {
+        bringGameForward(claim.runningGame);
+        return Outcome::AlreadyRunning;
+    }
+
     auto timer =
         m_services.newTicker ? m_services.newTicker(2500) : std::make_unique<TimerTicker>(2500);
     m_welcome = new WelcomeWindow(m_services.settings.contactEmail, std::move(timer));
     m_welcome->setAttribute(Qt::WA_DeleteOnClose);
 
-    switch (checkAndOpenMarkerExclusively(*m_services.files, m_services.paths)) {
+    switch (claim.check) {
     case StartCheck::Refused:
         m_welcome->close();
         m_services.messages->ask(
@@ -55,6 +69,7 @@ GameStart::Outcome GameStart::begin()
         m_notice->show();
         return Outcome::Failed;
     case StartCheck::Proceed:
+    case StartCheck::Running:
         break;
     }
 
@@ -74,6 +89,30 @@ void GameStart::handOver()
     m_main->show();
     if (m_welcome)
         m_welcome->close();
+}
+
+void GameStart::bringForward()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    for (QWidget *candidate :
+         {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_welcome.data()),
+          static_cast<QWidget *>(m_notice.data())}) {
+        if (!window && candidate && candidate->isVisible())
+            window = candidate;
+    }
+    if (!window)
+        return;
+    // A minimised main window is a paused game: coming forward resumes it, as restoring it
+    // from the taskbar does.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // The tray goes with the main window: it stands beside the board, above the window behind.
+    if (window == m_main.get()) {
+        if (QWidget *tray = m_main->tray(); tray && tray->isVisible())
+            tray->raise();
+    }
+    window->raise();
+    window->activateWindow();
 }
 
 void GameStart::endSession()

@@ -58,14 +58,31 @@ StartCheck checkAndOpenMarker(FileStore &files, const GamePaths &paths)
     return StartCheck::Proceed;
 }
 
-StartCheck checkAndOpenMarkerExclusively(FileStore &files, const GamePaths &paths)
+QString runLockFile(const GamePaths &paths)
 {
+    return paths.documents + QStringLiteral("/.qvropnd.lock");
+}
+
+StartClaim claimGameStart(FileStore &files, const GamePaths &paths)
+{
+    StartClaim claim;
     if (paths.documents.isEmpty())
-        return StartCheck::Failed;
-    // A start takes milliseconds; a lock held longer belongs to a process that died.
-    const FileLock lock(paths.documents + QStringLiteral("/.qvropnd.lock"), std::chrono::seconds(5),
-                        std::chrono::seconds(10));
-    return checkAndOpenMarker(files, paths);
+        return claim;
+    auto lock = std::make_unique<RunLock>(runLockFile(paths));
+    switch (lock->state()) {
+    case RunLock::State::Busy:
+        claim.check = StartCheck::Running;
+        claim.runningGame = lock->holder();
+        return claim;
+    case RunLock::State::Unavailable:
+        return claim;
+    case RunLock::State::Held:
+        break;
+    }
+    claim.check = checkAndOpenMarker(files, paths);
+    if (claim.check != StartCheck::Failed)
+        claim.lock = std::move(lock);
+    return claim;
 }
 
 bool closeMarker(FileStore &files, const GamePaths &paths)

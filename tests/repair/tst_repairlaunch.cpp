@@ -1,5 +1,6 @@
 // tst_repairlaunch.cpp: the repair tool starts a real program from its own folder.
 #include "buildpaths.h"
+#include "fakes.h"
 #include "repairwindow.h"
 #include "testhome.h"
 
@@ -38,7 +39,8 @@ void RepairLaunchTest::startsTheGameBesideTheTool()
     const QString previousDir = QDir::currentPath();
     DiskFileStore files;
     ProcessLauncher launcher;
-    RepairWindow window(files, launcher, paths, 40ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, paths, 40ms);
     window.show();
     QSignalSpy finished(&window, &RepairWindow::repairFinished);
     window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();

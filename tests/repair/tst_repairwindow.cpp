@@ -1,10 +1,12 @@
 // tst_repairwindow.cpp: the repair tool's window, its one-click sequence and its closing.
+#include "buildpaths.h"
 #include "fakes.h"
 #include "repairwindow.h"
 #include "testhome.h"
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,6 +99,8 @@ private slots:
     void repair();
     void lifecycle();
     void closingBeforeTheClickChangesNothing();
+    void runningGameIsLeftAlone_data();
+    void runningGameIsLeftAlone();
 
 private:
     QString m_startDir;
@@ -120,7 +124,8 @@ void RepairWindowTest::layout()
     Folders folders;
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths());
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -194,7 +199,8 @@ void RepairWindowTest::repair()
         folders.installGame();
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths(), 40ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 40ms);
     window.show();
     QSignalSpy finished(&window, &RepairWindow::repairFinished);
     QTest::mouseClick(button(window), Qt::LeftButton);
@@ -224,7 +230,8 @@ void RepairWindowTest::lifecycle()
     folders.installGame();
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths(), 300ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 300ms);
     MoveRecorder moves(label(window));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -276,7 +283,8 @@ void RepairWindowTest::closingBeforeTheClickChangesNothing()
     folders.installGame();
     DiskFileStore files;
     test::FakeLauncher launcher;
-    RepairWindow window(files, launcher, folders.paths(), 40ms);
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 40ms);
     QSignalSpy finished(&window, &RepairWindow::repairFinished);
     QSignalSpy closed(&window, &RepairWindow::closed);
     window.show();
@@ -292,6 +300,63 @@ void RepairWindowTest::closingBeforeTheClickChangesNothing()
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!closeTimer(window)->isActive());
     QVERIFY(finished.isEmpty());
+}
+
+void RepairWindowTest::runningGameIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("startedDuringTheSlide");
+    QTest::newRow("running at the click") << false;
+    QTest::newRow("started during the slide") << true;
+}
+
+// A running game holds its lock: its marker is right as it is, and a second game would lose
+// score. The tool says so, changes nothing, starts nothing and closes.
+void RepairWindowTest::runningGameIsLeftAlone()
+{
+    QFETCH(bool, startedDuringTheSlide);
+    Folders folders;
+    folders.setMarker(MarkerState::Holding, "File open");
+    folders.installGame();
+    DiskFileStore files;
+    test::FakeLauncher launcher;
+    test::FakeMessageBoxes messages;
+    RepairWindow window(files, launcher, messages, folders.paths(), 300ms);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy finished(&window, &RepairWindow::repairFinished);
+    QSignalSpy closed(&window, &RepairWindow::closed);
+
+    QProcess game;
+    const auto startGame = [&] {
+        game.start(test::buildPath(QUORVANE_LOCK_HOLDER),
+                   {folders.documents.filePath(QStringLiteral(".qvropnd.lock"))});
+        // Blocks the event loop: the slide cannot end before the game holds its lock.
+        QVERIFY(game.waitForReadyRead(30000));
+        QCOMPARE(game.readLine().trimmed(), QByteArray("Held"));
+    };
+    if (!startedDuringTheSlide)
+        startGame();
+    QTest::mouseClick(button(window), Qt::LeftButton);
+    if (startedDuringTheSlide) {
+        QCOMPARE(window.windowTitle(), kRepairingCaption);
+        startGame();
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 10000);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().icon, MessageBoxes::Icon::Information);
+    QCOMPARE(messages.shown.first().title, QStringLiteral("TELMORANS"));
+    QCOMPARE(messages.shown.first().text,
+             QStringLiteral("The Quorvane is running, so there is nothing to repair. Nothing "
+                            "was changed."));
+    QCOMPARE(folders.markerContent(), QByteArray("File open"));
+    QVERIFY(launcher.started.isEmpty());
+    QVERIFY(finished.isEmpty());
+    QVERIFY(!closeTimer(window)->isActive());
+    QCOMPARE(QDir::currentPath(), m_startDir);
+    game.closeWriteChannel();
+    QVERIFY(game.waitForFinished(30000));
 }
 
 QUORVANE_TEST_MAIN(RepairWindowTest)

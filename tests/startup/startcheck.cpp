@@ -1,5 +1,7 @@
-// startcheck.cpp: one game start's marker check, started by the test in several processes at
-// once. Waits for the "go" file so that the starts line up, then prints its outcome.
+// startcheck.cpp: one game start's claim (the running game's lock and the marker check), started
+// by the test in several processes at once. Waits for the "go" file so that the starts line up,
+// prints its outcome, and keeps what it claimed until its standard input closes, as a game
+// keeps its lock while it runs.
 #include "platform/filestore.h"
 #include "startup/openmarker.h"
 
@@ -8,6 +10,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char *argv[])
 {
@@ -19,9 +22,12 @@ int main(int argc, char *argv[])
     while (!QFileInfo::exists(go))
         QThread::yieldCurrentThread();
     quorvane::DiskFileStore files;
-    const auto outcome =
-        quorvane::checkAndOpenMarkerExclusively(files, quorvane::GamePaths{documents, {}, {}});
-    const char *names[] = {"Proceed", "Refused", "Failed"};
-    std::printf("%s\n", names[int(outcome)]);
+    const auto claim = quorvane::claimGameStart(files, quorvane::GamePaths{documents, {}, {}});
+    const char *names[] = {"Proceed", "Refused", "Failed", "Running"};
+    std::printf("%s\n", names[int(claim.check)]);
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // tst_gamestart.cpp: the start-up from the welcome window to the main window, the refusal of a
 // second run, a failed start-up with the administrator notice, and the end of the run.
+#include "buildpaths.h"
 #include "gamefixture.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/gamestart.h"
@@ -9,6 +10,7 @@
 #include "testhome.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 
 using namespace quorvane;
@@ -148,6 +150,7 @@ private slots:
         QTest::newRow("marker cannot be read") << QStringLiteral("read marker");
         QTest::newRow("marker cannot be written") << QStringLiteral("replace marker");
         QTest::newRow("no documents folder") << QStringLiteral("documents");
+        QTest::newRow("a folder in place of the lock") << QStringLiteral("lock");
     }
     void failedStartShowsTheNotice()
     {
@@ -159,6 +162,8 @@ private slots:
             game->files.failRead << file;
         else if (failing.startsWith(QLatin1String("replace")))
             game->files.failReplace << file;
+        else if (failing == QLatin1String("lock"))
+            QVERIFY(QDir().mkpath(game->documents() + QStringLiteral("/.qvropnd.lock")));
         else
             game->services.paths.documents.clear();
         start = std::make_unique<GameStart>(game->services);
@@ -183,6 +188,72 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(notice));
         QTest::keyClick(notice->focusWidget(), Qt::Key_Space);
         QTRY_VERIFY(!start->noticeWindow());
+        // The lock comes first: without it nothing is made.
+        if (failing == QLatin1String("lock")) {
+            QVERIFY(!QFileInfo::exists(marker()));
+            QVERIFY(!QFileInfo::exists(score()));
+        }
+    }
+
+    // The operating system tells a running game from one that crashed: a copy that holds the
+    // lock runs, and a second start asks it for its window and ends without a word; the same
+    // marker with no lock held was left by a crash and refuses the start as always.
+    void runningGameOrCrash_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("another copy runs") << false;
+        QTest::newRow("that copy was killed") << true;
+    }
+    void runningGameOrCrash()
+    {
+        QFETCH(bool, killed);
+        GameFixture::writeFile(marker(), "File open");
+        GameFixture::writeFile(score(), "12.5");
+        QProcess other;
+        other.start(
+            test::buildPath(QUORVANE_LOCK_HOLDER),
+            {game->documents() + QStringLiteral("/.qvropnd.lock"), QStringLiteral("listen")});
+        QVERIFY(other.waitForReadyRead(30000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("Held"));
+        if (killed) {
+            other.kill();
+            QVERIFY(other.waitForFinished(30000));
+        }
+
+        const auto outcome = start->begin();
+        QCOMPARE(GameFixture::readFile(marker()), QByteArray("File open"));
+        QCOMPARE(GameFixture::readFile(score()), QByteArray("12.5"));
+        QVERIFY(!start->mainWindow() && !start->markerWindow());
+        QTRY_VERIFY(!start->welcomeWindow());
+        if (killed) {
+            QCOMPARE(outcome, GameStart::Outcome::Refused);
+            QCOMPARE(game->messages.shown.size(), 1);
+            return;
+        }
+        QCOMPARE(outcome, GameStart::Outcome::AlreadyRunning);
+        QVERIFY(game->messages.shown.isEmpty());
+#ifdef Q_OS_UNIX
+        // The running copy was asked for its window.
+        QTRY_VERIFY_WITH_TIMEOUT(other.canReadLine(), 30000);
+        QCOMPARE(other.readLine().trimmed(), QByteArray("forward"));
+#endif
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(30000));
+    }
+
+    // Asked for its window, the game shows the one the player deals with: a paused (minimised)
+    // main window comes back.
+    void comesForwardWhenAsked()
+    {
+        QCOMPARE(start->begin(), GameStart::Outcome::Running);
+        game->tickers.value(2500)->fire();
+        MainWindow *main = start->mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(main->isMinimized());
+        start->bringForward();
+        QTRY_VERIFY(!main->isMinimized());
+        QVERIFY(main->isVisible());
     }
 };
 

@@ -1,5 +1,5 @@
 // tst_twostarts.cpp: two starts of the game at the same instant: exactly one runs, the other
-// is refused, and the marker says "File open".
+// finds it running (and is not refused as after a crash), and the marker says "File open".
 #include "testhome.h"
 
 #include <QDir>
@@ -36,17 +36,22 @@ private slots:
                 QVERIFY(p->waitForStarted());
             }
             QFile(go).open(QIODevice::WriteOnly);
+            // Each keeps what it claimed until told to end, as a running game does.
             QStringList outcomes;
             for (QProcess *p : {&first, &second}) {
+                QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning,
+                                         30000);
+                outcomes << QString::fromLatin1(p->readLine()).trimmed();
+            }
+            for (QProcess *p : {&first, &second}) {
+                p->closeWriteChannel();
                 QVERIFY(p->waitForFinished(30000));
-                outcomes << QString::fromLatin1(p->readAllStandardOutput()).trimmed();
             }
             outcomes.sort();
-            QCOMPARE(outcomes, (QStringList{QStringLiteral("Proceed"), QStringLiteral("Refused")}));
+            QCOMPARE(outcomes, (QStringList{QStringLiteral("Proceed"), QStringLiteral("Running")}));
             QFile file(documents.filePath(QStringLiteral("qvropnd.txt")));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("File open"));
-            QVERIFY(!QFileInfo::exists(documents.filePath(QStringLiteral(".qvropnd.lock"))));
         }
     }
 };

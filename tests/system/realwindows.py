@@ -18,7 +18,7 @@ The daily and help journeys run an accessibility bus (at-spi-bus-launcher) on a 
 their own and read what a screen reader reads through pyatspi (accessible.py).
 
 Usage: realwindows.py --bin DIR --out DIR [--wm openbox|xfwm4] [--im ibus] [journey ...]
-       (journeys: start, win, repair, dark, keyboard, focus, centred, language, daily, help)
+       (journeys: start, win, repair, beside, dark, keyboard, focus, centred, language, daily, help)
 Needs: Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, xwininfo, xprop,
 xmessage, import (ImageMagick), with --im ibus dbus-daemon and ibus; for daily and help also
 xclip, dbus-daemon, dbus-send, at-spi-bus-launcher and a Python with pyatspi. Python standard
@@ -1097,6 +1097,149 @@ class Journey:
               f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
 
 
+    # Journey 3b: a second copy beside a running game. A second start brings the running game's
+    # window forward and says nothing; the repair tool says that the game is open and changes
+    # nothing; a game that was killed holds nothing, and its marker refuses the next start as
+    # before. With no session bus, nothing that the programs start outlives them: a
+    # dbus-launch found in PATH records that it ran.
+
+    def children_of_driver(self):
+        """Pids whose parent is this driver: those it started and, as it takes in orphans
+        (PR_SET_CHILD_SUBREAPER), whatever the programs left running when they ended."""
+        me = str(os.getpid())
+        pids = set()
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat", "rb") as f:
+                    fields = f.read().rsplit(b")", 1)[1].split()
+            except OSError:
+                continue
+            if fields[1].decode() == me and fields[0] != b"Z":
+                pids.add(int(entry))
+        return pids
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to the top."""
+        out = self.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(wid, 16) for wid in re.findall(r"0x[0-9a-fA-F]+", out)]
+
+    def start_second_copy(self, what):
+        """Starts the game again beside the running one: it ends by itself, at once, with no
+        window and no box."""
+        session = self.session
+        second = self.launch("Quorvane")
+        rc = self.wait_exit(second, f"the second start ({what})", timeout=30)
+        check(rc == 0, f"the second start ({what}) ended with status {rc}")
+        check(session.window(MESSAGE_TITLE) is None, f"the second start ({what}) left a box")
+        check(len(self.games_of_this_home()) == 1,
+              f"{len(self.games_of_this_home())} games run after the second start ({what})")
+
+    def journey_beside(self):
+        import ctypes
+        session = self.session
+        check(ctypes.CDLL(None).prctl(36, 1) == 0, "the driver cannot take in orphans")
+        fake_bin = os.path.join(self.home, "fake-bin")
+        launched = os.path.join(self.home, "dbus-launch-ran")
+        os.makedirs(fake_bin)
+        with open(os.path.join(fake_bin, "dbus-launch"), "w") as f:
+            f.write(f"#!/bin/sh\necho \"$@\" >> '{launched}'\nexit 1\n")
+        os.chmod(os.path.join(fake_bin, "dbus-launch"), 0o755)
+        session.env["PATH"] = fake_bin + os.pathsep + session.env.get("PATH", "/usr/bin:/bin")
+        check("DBUS_SESSION_BUS_ADDRESS" not in session.env, "the journey has a session bus")
+        known = self.children_of_driver()
+
+        first = self.launch("Quorvane")
+        main = session.wait_window(MAIN_TITLE, timeout=30)
+        area = main_area(session, main)
+        session.wait_shot("the main window to be painted", area.painted)
+        session.click(*area.point(NEW_GAME))
+        tray = session.wait_window(TRAY_TITLE, timeout=15)
+        score = self.read_doc(SCORE_FILE)
+
+        # Another window over the game has the focus.
+        cover = subprocess.Popen(["xmessage", "-title", "Another program", "-geometry",
+                                  f"{SCREEN[0]}x{SCREEN[1]}+0+0", "in front of the game"],
+                                 env=session.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, preexec_fn=sessions.die_with_driver)
+        self.procs.append(cover)
+        other = wait_for("the other program's window", lambda: session.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "Another program"],
+            check_rc=False).split(), timeout=15)[0]
+        session.activate(other)
+        check(session.active_window() != main, "the game kept the focus under the other window")
+        self.keep(session.shot(), "game-covered")
+        self.start_second_copy("game covered")
+        wait_for("the running game to come forward", lambda: session.active_window() == main,
+                 timeout=15)
+        shot = session.wait_shot("the game in front", area.painted)
+        self.keep(shot, "game-brought-forward")
+        wait_for("the tray to come forward with the game",
+                 lambda: self.stacking().index(int(tray)) > self.stacking().index(int(other)),
+                 timeout=15)
+
+        # Paused (minimised): it comes back, as from the taskbar.
+        session.run(["xdotool", "windowminimize", "--sync", main])
+        session.wait_gone(main, "the minimised game")
+        self.start_second_copy("game minimised")
+        wait_for("the minimised game to come back",
+                 lambda: session.geometry(main) is not None and session.active_window() == main,
+                 timeout=15)
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the marker beside the running game is {self.read_doc(MARKER_FILE)!r}")
+
+        # The repair tool beside the running game: a box says so, nothing changes.
+        repair = self.launch("QuorvaneRepair")
+        tool = session.wait_window(REPAIR_TITLE, timeout=30)
+        x, y, _, _ = session.geometry(tool)
+        session.click(*ClientArea((x, y)).point(REPAIR_BUTTON))
+        box = session.wait_window(MESSAGE_TITLE, timeout=15)
+        self.keep(session.shot(), "repair-beside-game", self.window_box(box))
+        check(session.window(REPAIRING_TITLE) is None, "the repair tool went on repairing")
+        session.activate(box)
+        session.key("Return")
+        rc = self.wait_exit(repair, "the repair tool after its box", timeout=15)
+        check(rc == 0, f"the repair tool ended with status {rc}")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the repair tool changed the running game's marker to "
+              f"{self.read_doc(MARKER_FILE)!r}")
+        check(self.games_of_this_home() == [first.pid],
+              f"games running after the repair tool: {self.games_of_this_home()}")
+        check(self.read_doc(SCORE_FILE) == score, "the score file changed beside the game")
+
+        # The game still plays, and ends as always.
+        session.activate(main)
+        check(session.geometry(tray) is not None, "the tray went away")
+        cover.terminate()
+        cover.wait(10)
+        self.exit_game(first, main)
+        check(self.read_doc(MARKER_FILE) == "File closed",
+              f"open marker after Exit is {self.read_doc(MARKER_FILE)!r}")
+
+        # A game that is killed holds nothing: its marker refuses the next start, as before.
+        killed = self.launch("Quorvane")
+        session.wait_window(MAIN_TITLE, timeout=30)
+        killed.kill()
+        self.wait_exit(killed, "the killed game")
+        check(self.read_doc(MARKER_FILE) == "File open",
+              f"the killed game left the marker {self.read_doc(MARKER_FILE)!r}")
+        refused = self.launch("Quorvane")
+        box = session.wait_window(MESSAGE_TITLE, timeout=30)
+        session.activate(box)
+        session.key("Return")
+        rc = self.wait_exit(refused, "the refused start")
+        check(rc == 0, f"the refused start ended with status {rc}")
+
+        # Nothing outlived the programs: no bus was started for them.
+        if os.path.exists(launched):
+            with open(launched) as f:
+                raise JourneyFailed(f"the programs started dbus-launch {f.read().strip()!r}")
+        left = self.children_of_driver() - known
+        described = {pid: open(f"/proc/{pid}/cmdline", "rb").read().replace(b"\0", b" ").decode()
+                     for pid in left if os.path.exists(f"/proc/{pid}/cmdline")}
+        check(not described, f"processes outlived the programs: {described}")
+
     # Journey 4: the game under a dark desktop theme looks as under the default palette, but for
     # what may follow the desktop: the menu bar, the buttons and the score label.
 
@@ -1858,8 +2001,8 @@ class Journey:
               f"row 2, where {''.join(map(str, hint))} was played")
 
 
-JOURNEYS = ("start", "win", "repair", "dark", "keyboard", "focus", "centred", "language", "daily",
-            "help", "crash")
+JOURNEYS = ("start", "win", "repair", "beside", "dark", "keyboard", "focus", "centred", "language",
+            "daily", "help", "crash")
 
 
 def main():

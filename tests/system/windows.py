@@ -18,6 +18,9 @@ Steps, in order (STEPS below):
   daily        Today's game (F6), the secret of the date computed by the published rule and
                typed from the keyboard: four greens, as on Linux for the same date
   exit         Exit: the marker reads "File closed"
+  beside       a second start beside the running game brings its window forward and ends with
+               no window and no box; the repair tool beside it says that the game is open and
+               changes nothing
   kill         a game killed: the marker stays "File open" and the next start is refused
   repair       the repair tool resets the marker and starts the game
   uninstall    a silent uninstall: every installed file gone, the player's files and
@@ -408,6 +411,78 @@ class WindowsJourney:
                                         "history.sqlite")
         check(os.path.isfile(history), "no game history in the user's application data")
 
+    def stacking(self):
+        """The managed windows from the bottom of the stack to the top."""
+        out = self.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(wid, 16) for wid in re.findall(r"0x[0-9a-fA-F]+", out)]
+
+    def step_beside(self):
+        session = self.session
+        first = self.launch("Quorvane.exe")
+        self.main = self.wait_window(rw.MAIN_TITLE)
+        area = rw.main_area(session, self.main)
+        session.wait_shot("the main window to be painted", area.painted, timeout=20)
+        running = sorted(self.wine.processes("Quorvane.exe"))
+        # Another program's window over the game has the focus: Notepad, where Windows has it.
+        cover = subprocess.Popen(["wine", "notepad"], env=dict(self.wine.env,
+                                 DISPLAY=session.display), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, preexec_fn=sessions.die_with_driver)
+        try:
+            other = wait_for("Notepad's window", lambda: session.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "Notepad"],
+                check_rc=False).split(), timeout=60)[0]
+            session.activate(other)
+            check(session.active_window() != self.main, "the game kept the focus")
+            second = self.launch("Quorvane.exe")
+            try:
+                rc = second.wait(120)
+            except subprocess.TimeoutExpired:
+                raise sessions.Failed("the second start did not end within 120 s")
+            check(rc == 0, f"the second start ended with status {rc}")
+            check(self.window(rw.MESSAGE_TITLE) is None, "the second start left a box")
+            check(sorted(self.wine.processes("Quorvane.exe")) == running,
+                  "the second start left a game running beside the first")
+            # In front of Notepad (Wine leaves the keyboard focus to the window manager).
+            wait_for("the running game to come forward",
+                     lambda: (lambda stack: int(self.main) in stack and int(other) in stack
+                              and stack.index(int(self.main)) > stack.index(int(other)))(
+                         self.stacking()), timeout=30)
+            self.keep(session.shot(), "brought-forward")
+            # Paused (minimised), it comes back.
+            session.run(["xdotool", "windowminimize", "--sync", self.main])
+            session.wait_gone(self.main, "the minimised game", timeout=30)
+            second = self.launch("Quorvane.exe")
+            try:
+                rc = second.wait(120)
+            except subprocess.TimeoutExpired:
+                raise sessions.Failed("the second start did not end within 120 s")
+            check(rc == 0, f"the second start ended with status {rc}")
+            wait_for("the minimised game to come back",
+                     lambda: session.geometry(self.main) is not None, timeout=30)
+
+            repair = self.launch("QuorvaneRepair.exe")
+            tool = self.wait_window(rw.REPAIR_TITLE)
+            session.click(*client_area(session, tool, rw.REPAIR_CLIENT).point(rw.REPAIR_BUTTON))
+            box = self.wait_window(rw.MESSAGE_TITLE)
+            self.keep(session.shot(), "repair-beside-game")
+            session.activate(box)
+            session.key("Return")
+            try:
+                repair.wait(60)
+            except subprocess.TimeoutExpired:
+                raise sessions.Failed("the repair tool did not end after its box")
+            check(self.doc(rw.MARKER_FILE) == "File open",
+                  f"the repair tool left the marker {self.doc(rw.MARKER_FILE)!r}")
+            check(sorted(self.wine.processes("Quorvane.exe")) == running,
+                  "the repair tool started a second game")
+        finally:
+            self.keep(session.shot(), "beside-end")
+            cover.terminate()
+            cover.wait(10)
+        check(first.poll() is None, "the running game ended")
+        session.activate(self.main)
+        self.step_exit()
+
     def step_kill(self):
         self.launch("Quorvane.exe")
         self.main = self.wait_window(rw.MAIN_TITLE)
@@ -457,8 +532,8 @@ class WindowsJourney:
                                                    "history.sqlite")),
               "the uninstall took the game history")
 
-    STEPS = ("install", "start", "layout", "play", "files", "daily", "exit", "kill", "repair",
-             "uninstall")
+    STEPS = ("install", "start", "layout", "play", "files", "daily", "exit", "beside", "kill",
+             "repair", "uninstall")
 
     # The Linux main window, for the layout step
 
