@@ -1,4 +1,4 @@
-// filelock.cpp: a lock file held for a while, and the running game's lock.
+// filelock.cpp: the running game's lock.
 #include "platform/filelock.h"
 
 #include <QFile>
@@ -15,14 +15,6 @@
 #endif
 
 namespace quorvane {
-
-FileLock::FileLock(const QString &path, std::chrono::milliseconds wait,
-                   std::chrono::milliseconds staleAfter)
-    : m_lock(path)
-{
-    m_lock.setStaleLockTime(staleAfter);
-    m_lock.tryLock(wait);
-}
 
 #ifdef Q_OS_WIN
 

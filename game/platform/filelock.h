@@ -1,28 +1,9 @@
-// filelock.h: lock files: one held for a while, so that two processes take turns, and the one a
-// running game holds for as long as it runs.
+// filelock.h: the lock a running game holds for as long as it runs.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
-#include <chrono>
-
 namespace quorvane {
-
-// Takes the lock file at `path`, waiting up to `wait` for another holder; a lock older than
-// `staleAfter` belongs to a process that died and is taken over. Released when destroyed.
-// When no lock can be had (a folder without write access, say), the holder goes on without:
-// the work it guards then fails or succeeds on its own.
-class FileLock
-{
-public:
-    FileLock(const QString &path, std::chrono::milliseconds wait,
-             std::chrono::milliseconds staleAfter);
-    bool isLocked() const { return m_lock.isLocked(); }
-
-private:
-    QLockFile m_lock;
-};
 
 // The operating system's own lock on the file at `path`, taken in one try, never waited for:
 // a record lock (fcntl) on Linux, a handle that shares no writing on Windows. It goes with the

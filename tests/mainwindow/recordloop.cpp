@@ -23,11 +23,12 @@ public:
     DyingFileStore(QString scoreFile, int dieAtSave)
         : m_scoreFile(std::move(scoreFile)), m_dieAtSave(dieAtSave)
     {}
-    bool replace(const QString &path, const QByteArray &content) override
+    WriteResult replace(const QString &path, const QByteArray &content,
+                        Links links = Links::Replace) override
     {
         if (path == m_scoreFile && ++m_saves == m_dieAtSave)
             std::raise(SIGKILL);
-        return DiskFileStore::replace(path, content);
+        return DiskFileStore::replace(path, content, links);
     }
 
 private:
