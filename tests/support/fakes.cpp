@@ -53,13 +53,12 @@ bool FlakyFileStore::remove(const QString &path)
     return !matches(failRemove, path) && DiskFileStore::remove(path);
 }
 
-bool FakeFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits &)
+HttpFetcher::Download FakeFetcher::fetch(const QUrl &url, const Limits &)
 {
     requested << url;
     if (!succeed)
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+        return {failure, {}};
+    return {Download::Status::Fetched, body};
 }
 
 float FixedUniform::next()
