@@ -268,6 +268,7 @@ bool HttpResponseReader::startBody()
         m_headers.clear();
         return true;
     }
+    m_headComplete = true;
     // Only a success's body is used; the head says all there is to know about the rest.
     if (m_status >= 300 || m_status == 204 || m_status == 205) {
         complete();

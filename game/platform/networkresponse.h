@@ -50,7 +50,8 @@ public:
 
     State state() const { return m_state; }
     Fault fault() const { return m_fault; }
-    bool headComplete() const { return m_phase > Phase::Head; }
+    // The final answer's head has been read whole (a failure may have come after it).
+    bool headComplete() const { return m_headComplete; }
 
     // Of the final answer, once its head is complete.
     int status() const { return m_status; }
@@ -89,6 +90,7 @@ private:
     qsizetype m_headBytes = 0; // of every head and trailer line so far
     int m_headLines = 0;
     bool m_statusSeen = false;
+    bool m_headComplete = false;
     int m_status = 0;
     QList<std::pair<QByteArray, QByteArray>> m_headers;
 
