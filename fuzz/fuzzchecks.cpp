@@ -379,6 +379,50 @@ bool hasEmptyLineWithin(const QByteArray &input, qsizetype limit)
     return start.contains("\n\n") || start.contains("\n\r\n");
 }
 
+// Read independently of the reader: the head after any interim (1xx) ones names a coding other
+// than identity in a Content-Encoding line.
+bool finalHeadIsEncoded(const QByteArray &input)
+{
+    qsizetype at = 0;
+    while (at < input.size()) {
+        qsizetype end = input.size();
+        qsizetype next = input.size();
+        for (qsizetype i = at; i < input.size(); ++i) {
+            if (input[i] != '\n')
+                continue;
+            if (i + 1 < input.size() && input[i + 1] == '\n') {
+                end = i;
+                next = i + 2;
+                break;
+            }
+            if (i + 2 < input.size() && input[i + 1] == '\r' && input[i + 2] == '\n') {
+                end = i;
+                next = i + 3;
+                break;
+            }
+        }
+        const QByteArray head = input.mid(at, end - at);
+        if (head.startsWith("HTTP/1.0 1") || head.startsWith("HTTP/1.1 1")) {
+            at = next;
+            continue;
+        }
+        const QList<QByteArray> lines = head.split('\n');
+        for (const QByteArray &line : lines) {
+            const QByteArray lower = line.toLower();
+            if (!lower.startsWith("content-encoding:"))
+                continue;
+            const QList<QByteArray> items = lower.mid(17).split(',');
+            for (const QByteArray &item : items) {
+                const QByteArray coding = item.trimmed();
+                if (!coding.isEmpty() && coding != "identity")
+                    return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList checkHttpResponse(const QByteArray &input)
@@ -414,17 +458,10 @@ QStringList checkHttpResponse(const QByteArray &input)
                           .arg(whole.body.size())
                           .arg(whole.status)
                           .arg(int(whole.state));
-        if (whole.state == State::Complete && whole.status >= 200 && whole.status < 300) {
-            // What was asked for as stored is not taken encoded.
-            const QByteArray head = input
-                                        .left(input.indexOf("\n\r\n") >= 0 ? input.indexOf("\n\r\n")
-                                                                           : input.indexOf("\n\n"))
-                                        .toLower();
-            if (head.contains("content-encoding:") &&
-                !head.contains("content-encoding: identity") &&
-                !head.contains("content-encoding:identity"))
-                broken << QStringLiteral("an encoded body taken: %1").arg(shown(input));
-        }
+        // What was asked for as stored is not taken encoded (204 and 205 have no body).
+        if (whole.state == State::Complete && whole.status >= 200 && whole.status < 300 &&
+            whole.status != 204 && whole.status != 205 && finalHeadIsEncoded(input))
+            broken << QStringLiteral("an encoded body taken: %1").arg(shown(input));
     }
     return broken;
 }
