@@ -106,6 +106,8 @@ DownloadCopy DownloadCopy::create(const QString &path, const QByteArray &content
             return discard();
         written += count;
     }
+    // Held open, it keeps its identity (no new file can be given its index) for as long as
+    // the copy is in use; others may read, move and delete it meanwhile.
     return {Status::Created, std::move(handle)};
 }
 

@@ -261,6 +261,14 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const Answer &answer)
         };
         connect(socket, &QTcpSocket::bytesWritten, socket, more);
         more();
+        // A send is how a server with a full buffer learns that the client has gone (under
+        // Wine nothing else tells it): one now and then, until the connection ends.
+        auto *probe = new QTimer(socket);
+        connect(probe, &QTimer::timeout, socket, [socket] {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->flush();
+        });
+        probe->start(50);
         return;
     }
     case Kind::RawTrickle: {
