@@ -196,6 +196,9 @@ private slots:
             << Answer::redirect(
                    QUrl(QStringLiteral("https://localhost:%1/file2").arg(m_server->port())))
             << kPatientMs;
+        QTest::newRow("redirect to another host, scheme left out")
+            << Answer::redirect(QUrl(QStringLiteral("//localhost:%1/file2").arg(m_server->port())))
+            << kPatientMs;
         QTest::newRow("redirect to another loopback address")
             << Answer::redirect(
                    QUrl(QStringLiteral("http://127.0.0.2:%1/file2").arg(m_server->port())))
