@@ -3,6 +3,7 @@
 
 #include "mainwindow/score.h"
 #include "platform/filestore.h"
+#include "platform/networkresponse.h"
 #include "platform/paths.h"
 #include "startup/openmarker.h"
 #include "startup/updatecheck.h"
@@ -339,6 +340,130 @@ QStringList checkUpdate(const QByteArray &input)
                           .arg(minor)
                           .arg(revision)
                           .arg(versionText(major, minor, revision));
+    }
+    return broken;
+}
+
+namespace {
+
+struct ReaderOutcome
+{
+    HttpResponseReader::State state;
+    HttpResponseReader::Fault fault;
+    bool headComplete;
+    int status;
+    QByteArray body;
+    bool operator==(const ReaderOutcome &) const = default;
+};
+
+// The answer fed in pieces of `piece` bytes (0: whole), then, when `close`, the server's
+// hanging up.
+ReaderOutcome readAnswer(const QByteArray &input, qsizetype piece, bool close, QStringList &broken)
+{
+    HttpResponseReader reader(kFuzzHttpLimits);
+    const qsizetype step = piece == 0 ? std::max<qsizetype>(input.size(), 1) : piece;
+    for (qsizetype at = 0; at < input.size(); at += step) {
+        reader.feed(QByteArrayView(input).sliced(at, std::min(step, input.size() - at)));
+        if (reader.body().size() > kFuzzHttpLimits.maxBodyBytes)
+            broken << QStringLiteral("a body of %1 bytes held, over the limit")
+                          .arg(reader.body().size());
+    }
+    if (close && reader.finish() == HttpResponseReader::State::Reading)
+        broken << QStringLiteral("still reading after the server hung up");
+    return {reader.state(), reader.fault(), reader.headComplete(),
+            reader.headComplete() ? reader.status() : 0, reader.body()};
+}
+
+// Whether the bytes hold an empty line (the end of a head) within their first `limit` bytes.
+bool hasEmptyLineWithin(const QByteArray &input, qsizetype limit)
+{
+    const QByteArray start = input.left(limit);
+    return start.contains("\n\n") || start.contains("\n\r\n");
+}
+
+// Read independently of the reader: the head after any interim (1xx) ones names a coding other
+// than identity in a Content-Encoding line.
+bool finalHeadIsEncoded(const QByteArray &input)
+{
+    qsizetype at = 0;
+    while (at < input.size()) {
+        qsizetype end = input.size();
+        qsizetype next = input.size();
+        for (qsizetype i = at; i < input.size(); ++i) {
+            if (input[i] != '\n')
+                continue;
+            if (i + 1 < input.size() && input[i + 1] == '\n') {
+                end = i;
+                next = i + 2;
+                break;
+            }
+            if (i + 2 < input.size() && input[i + 1] == '\r' && input[i + 2] == '\n') {
+                end = i;
+                next = i + 3;
+                break;
+            }
+        }
+        const QByteArray head = input.mid(at, end - at);
+        if (head.startsWith("HTTP/1.0 1") || head.startsWith("HTTP/1.1 1")) {
+            at = next;
+            continue;
+        }
+        const QList<QByteArray> lines = head.split('\n');
+        for (const QByteArray &line : lines) {
+            const QByteArray lower = line.toLower();
+            if (!lower.startsWith("content-encoding:"))
+                continue;
+            const QList<QByteArray> items = lower.mid(17).split(',');
+            for (const QByteArray &item : items) {
+                const QByteArray coding = item.trimmed();
+                if (!coding.isEmpty() && coding != "identity")
+                    return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList checkHttpResponse(const QByteArray &input)
+{
+    QStringList broken;
+    const HttpResponseReader::Limits &limits = kFuzzHttpLimits;
+    using State = HttpResponseReader::State;
+    for (const bool close : {false, true}) {
+        const ReaderOutcome whole = readAnswer(input, 0, close, broken);
+        // Where a socket cuts the bytes changes nothing.
+        const qsizetype stride =
+            input.isEmpty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 13;
+        for (const qsizetype piece : {qsizetype(1), stride}) {
+            if (!(readAnswer(input, piece, close, broken) == whole))
+                broken << QStringLiteral("%1 read in pieces of %2 differs from read whole")
+                              .arg(shown(input))
+                              .arg(piece);
+        }
+        // A head is bounded: no head completes without its empty line within the limit, and
+        // while a head is incomplete no more than the limit can have been taken.
+        if (whole.headComplete && !hasEmptyLineWithin(input, limits.maxHeadBytes))
+            broken << QStringLiteral("a head completed without an empty line in its first %1 "
+                                     "bytes: %2")
+                          .arg(limits.maxHeadBytes)
+                          .arg(shown(input));
+        if (whole.state == State::Reading && !whole.headComplete &&
+            input.size() > limits.maxHeadBytes)
+            broken << QStringLiteral("still reading a head of %1 bytes").arg(input.size());
+        // Only a success's body is kept, and only a complete answer's.
+        if (!whole.body.isEmpty() &&
+            (whole.state == State::Failed || whole.status < 200 || whole.status >= 300))
+            broken << QStringLiteral("a body of %1 bytes kept with status %2 and state %3")
+                          .arg(whole.body.size())
+                          .arg(whole.status)
+                          .arg(int(whole.state));
+        // What was asked for as stored is not taken encoded (204 and 205 have no body).
+        if (whole.state == State::Complete && whole.status >= 200 && whole.status < 300 &&
+            whole.status != 204 && whole.status != 205 && finalHeadIsEncoded(input))
+            broken << QStringLiteral("an encoded body taken: %1").arg(shown(input));
     }
     return broken;
 }

@@ -1,6 +1,8 @@
 // fuzzchecks.h: the properties the fuzz targets check, shared with the replay test.
 #pragma once
 
+#include "platform/networkresponse.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,5 +26,14 @@ QStringList checkMarker(const QByteArray &input, const QString &scratch);
 // the one by byte values, a text is never newer than itself, and of two different texts
 // exactly one is newer.
 QStringList checkUpdate(const QByteArray &input);
+
+// The limits of the HTTP answers checked: small, so that the fuzzer reaches each of them.
+inline constexpr HttpResponseReader::Limits kFuzzHttpLimits{512, 16, 256};
+
+// The bytes as the answer of an HTTP server, read within kFuzzHttpLimits, with and without
+// the server hanging up after them: the same outcome whether they come whole, a byte at a
+// time or in other pieces; never more than the limits held; no head complete without its end
+// within the limit; a body kept only of a complete success, and never an encoded one.
+QStringList checkHttpResponse(const QByteArray &input);
 
 } // namespace quorvane::fuzz

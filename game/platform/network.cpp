@@ -1,5 +1,8 @@
-// network.cpp: which URLs the game may ask for.
+// network.cpp: which URLs the game may ask for, and storing what was fetched.
 #include "platform/network.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace quorvane {
 
@@ -30,6 +33,19 @@ bool isLoopbackIpv4(QStringView host)
     return parts.front() == QLatin1String("127");
 }
 
+// A place where a finished download can be committed: an absolute path (the current directory
+// is not ours to rely on), not a folder itself, inside an existing folder that can be written.
+bool isWritableTarget(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    if (target.isRelative() || target.isDir())
+        return false;
+    const QFileInfo folder(target.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
 } // namespace
 
 bool isLoopbackHost(const QUrl &url)
@@ -58,12 +74,29 @@ bool isAllowedUrl(const QUrl &url)
 
 bool isAllowedRedirect(const QUrl &original, const QUrl &target)
 {
-    if (!isAllowedUrl(target))
+    if (!isAllowedUrl(original) || !isAllowedUrl(target))
         return false;
-    if (isHttps(target))
-        return true;
-    // Plain http only stays plain on the test's own machine; https never falls back to it.
-    return isHttp(original) && isLoopbackHost(original);
+    // QUrl keeps the scheme and the host in lower case, and a name in its one spelling.
+    const int defaultPort = isHttps(original) ? 443 : 80;
+    return target.scheme() == original.scheme() && target.host() == original.host() &&
+           target.port(defaultPort) == original.port(defaultPort);
+}
+
+bool HttpFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits &limits)
+{
+    if (!isWritableTarget(path))
+        return false;
+    const Download download = fetch(url, limits);
+    if (!download.fetched())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(download.body) != download.body.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QUrl serverUrl(const QUrl &server, const QString &path)

@@ -1,18 +1,17 @@
-// networkclient.cpp: the HTTP client over QNetworkAccessManager and the connectivity test.
+// networkclient.cpp: the HTTP client over Qt's sockets and the connectivity test.
 #include "platform/networkclient.h"
+
+#include "platform/networkresponse.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,22 +22,12 @@ namespace quorvane {
 
 namespace {
 
-// Qt's socket buffer for a reply; the body is taken out of it as soon as it arrives.
+// How much of the socket's data is read at a time; Qt buffers no more than this for it either,
+// so a server that sends without end fills the system's buffers, not the game's memory.
 constexpr qint64 kReadBufferBytes = 16 * 1024;
-
-// A place where a finished download can be committed: an absolute path (the current directory
-// is not ours to rely on), not a folder itself, inside an existing folder that can be written.
-// Checked before anything is asked of the server.
-bool isWritableTarget(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo target(path);
-    if (target.isRelative() || target.isDir())
-        return false;
-    const QFileInfo folder(target.absolutePath());
-    return folder.isDir() && folder.isWritable();
-}
+// The heads of an honest answer are a few hundred bytes.
+constexpr qsizetype kMaxHeadBytes = 32 * 1024;
+constexpr int kMaxHeaderLines = 100;
 
 bool hasUsableInterface()
 {
@@ -63,105 +52,147 @@ bool hasUsableInterface()
 // What one request brought back.
 struct Answer
 {
-    bool usable = false;
+    HttpFetcher::Download::Status status = HttpFetcher::Download::Status::Failed;
     QByteArray body;
     QUrl redirect; // set when the server sends the client elsewhere; body is then empty
 };
 
 bool isRedirectStatus(int status)
 {
-    return status >= 300 && status < 400;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The request's head: a GET of the URL's path and query, to be answered once and in full.
+QByteArray requestHead(const QUrl &url)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1)
+        host += ':' + QByteArray::number(url.port());
+    // The body as stored keeps the cap honest: no small archive unpacks into a large one
+    // behind it. An answer that is encoded all the same is refused (HttpResponseReader).
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host +
+           "\r\nUser-Agent: Quorvane\r\nAccept: */*\r\nAccept-Encoding: identity\r\n"
+           "Connection: close\r\n\r\n";
 }
 
 // Asks for url once, without following a redirect: the body when the server answers with
-// success within the deadline and the cap, the target when it redirects.
-Answer getOnce(QNetworkAccessManager &manager, const QUrl &url, const QDeadlineTimer &deadline,
-               qint64 maxBytes)
+// success within the deadline and the caps, the target when it redirects. The connection is
+// closed before this returns, however the exchange ended.
+Answer getOnce(const QUrl &url, const QDeadlineTimer &deadline, qint64 maxBytes)
 {
     Answer answer;
     const qint64 remaining = deadline.remainingTime();
     if (remaining <= 0)
         return answer;
 
-    QNetworkRequest request(url);
-    // Redirects are followed by the caller, one request each. Qt's own following (6.4), even
-    // the kind that asks first, adds one more follow-up for every redirect, so that a chain
-    // sends requests twice and three times over, and each follow-up takes away the clean-up
-    // the network thread does when it stops: a request of the chain still winding down there
-    // when the manager goes, right after the fetch, is never freed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(static_cast<int>(remaining));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    // Asking for the body as stored keeps the cap honest: no small archive unpacks into a
-    // large one behind it.
-    request.setRawHeader("Accept-Encoding", "identity");
-
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    reply->setReadBufferSize(kReadBufferBytes);
-    const auto status = [&] {
-        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    };
-
-    QByteArray body;
-    bool failed = false;
+    const bool tls = url.scheme() == QLatin1String("https");
+    HttpResponseReader reader({kMaxHeadBytes, kMaxHeaderLines, maxBytes});
     QEventLoop loop;
-    const auto fail = [&] {
-        failed = true;
-        reply->abort();
-    };
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
-        if (isRedirectStatus(status()))
-            return; // its body is never used
-        // An error status fails when the reply finishes; here only a body that could never
-        // fit is cut off before it comes.
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > maxBytes)
-            fail();
-    });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        // One byte past the cap is enough to know the body is too long.
-        body += reply->read(maxBytes + 1 - body.size());
-        if (body.size() > maxBytes)
-            fail();
-    });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bool failed = false;
+    bool done = false;
 
-    // The transfer timeout restarts with every byte; a server that trickles is stopped here.
+    const std::unique_ptr<QTcpSocket> socket =
+        tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+    // A proxy from the environment must not see, or break, requests to this machine.
+    if (isLoopbackHost(url))
+        socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setReadBufferSize(kReadBufferBytes);
+
+    const auto stop = [&](bool failure) {
+        failed = failed || failure;
+        done = true;
+        loop.quit();
+    };
+    // Everything the socket holds goes to the reader, a buffer at a time, until the reader has
+    // what it needs or gives up.
+    const auto take = [&] {
+        char buffer[kReadBufferBytes];
+        while (reader.state() == HttpResponseReader::State::Reading) {
+            const qint64 read = socket->read(buffer, sizeof buffer);
+            if (read <= 0)
+                break;
+            reader.feed(QByteArrayView(buffer, read));
+        }
+        if (reader.state() != HttpResponseReader::State::Reading)
+            stop(false);
+    };
+    const auto send = [&] { socket->write(requestHead(url)); };
+    if (auto *ssl = qobject_cast<QSslSocket *>(socket.get()))
+        QObject::connect(ssl, &QSslSocket::encrypted, &loop, send);
+    else
+        QObject::connect(socket.get(), &QTcpSocket::connected, &loop, send);
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, &loop, take);
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, [&] {
+        take();
+        reader.finish();
+        stop(false);
+    });
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &loop,
+                     [&](QAbstractSocket::SocketError error) {
+                         // The server closing its end after the answer is how it ends.
+                         if (error == QAbstractSocket::RemoteHostClosedError) {
+                             take();
+                             reader.finish();
+                             stop(false);
+                         } else {
+                             stop(true);
+                         }
+                     });
+
+    // One deadline for connecting, sending and the whole answer: a server that trickles is
+    // stopped as surely as one that is silent.
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, fail);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] { stop(true); });
     timer.start(std::chrono::milliseconds(remaining));
 
-    if (!reply->isFinished())
+    const QString host = url.host(QUrl::FullyEncoded);
+    const quint16 port = quint16(url.port(tls ? 443 : 80));
+    if (auto *ssl = qobject_cast<QSslSocket *>(socket.get()))
+        ssl->connectToHostEncrypted(host, port);
+    else
+        socket->connectToHost(host, port);
+    // A failure may already have been reported while connecting began.
+    if (!done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    // Closed at once, whatever is still on its way: nothing of this request is read or kept
+    // after it ended.
+    socket->disconnect();
+    socket->abort();
 
-    if (failed || reply->error() != QNetworkReply::NoError)
-        return answer;
-    if (isRedirectStatus(status())) {
-        // Set for the statuses that redirect and carry a Location; possibly relative.
-        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (target.isEmpty())
-            return answer;
-        answer.redirect = url.resolved(target);
-        answer.usable = true;
+    if (failed || reader.state() != HttpResponseReader::State::Complete) {
+        if (reader.fault() == HttpResponseReader::Fault::EncodedBody)
+            answer.status = HttpFetcher::Download::Status::Encoded;
         return answer;
     }
-    if (status() < 200 || status() >= 300)
+    const int status = reader.status();
+    if (isRedirectStatus(status)) {
+        // Possibly relative; a Location that is not a URL is no redirect.
+        const QUrl target = QUrl::fromEncoded(reader.header("location"), QUrl::StrictMode);
+        if (!target.isValid() || target.isEmpty())
+            return answer;
+        answer.redirect = url.resolved(target);
+        answer.status = HttpFetcher::Download::Status::Fetched;
         return answer;
-    body += reply->read(maxBytes + 1 - body.size());
-    if (body.size() > maxBytes)
+    }
+    if (status < 200 || status >= 300)
         return answer;
-    answer.body = std::move(body);
-    answer.usable = true;
+    answer.body = reader.body();
+    answer.status = HttpFetcher::Download::Status::Fetched;
     return answer;
 }
 
 } // namespace
 
-bool NetworkFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits &limits)
+HttpFetcher::Download NetworkFetcher::fetch(const QUrl &url, const Limits &limits)
 {
     using std::chrono::milliseconds;
     milliseconds timeout = limits.timeout;
@@ -169,33 +200,20 @@ bool NetworkFetcher::fetchToFile(const QUrl &url, const QString &path, const Lim
         timeout = std::min(timeout, m_timeoutCap);
     timeout = std::min(timeout, milliseconds(std::numeric_limits<int>::max()));
     if (timeout <= milliseconds::zero() || limits.maxBytes <= 0 || !isAllowedUrl(url) ||
-        !QCoreApplication::instance() || !isWritableTarget(path))
-        return false;
-
-    QNetworkAccessManager manager;
-    // A proxy from the environment must not see, or break, requests to this machine.
-    if (isLoopbackHost(url))
-        manager.setProxy(QNetworkProxy::NoProxy);
+        !QCoreApplication::instance())
+        return {};
 
     // One deadline for the request and every redirect after it.
     const QDeadlineTimer deadline(timeout);
     QUrl current = url;
     for (int redirects = 0;; ++redirects) {
-        const Answer answer = getOnce(manager, current, deadline, limits.maxBytes);
-        if (!answer.usable)
-            return false;
-        if (answer.redirect.isEmpty()) {
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                return false;
-            if (file.write(answer.body) != answer.body.size()) {
-                file.cancelWriting();
-                return false;
-            }
-            return file.commit();
-        }
+        Answer answer = getOnce(current, deadline, limits.maxBytes);
+        if (answer.status != Download::Status::Fetched)
+            return {answer.status, {}};
+        if (answer.redirect.isEmpty())
+            return {Download::Status::Fetched, std::move(answer.body)};
         if (redirects == kMaxRedirects || !isAllowedRedirect(url, answer.redirect))
-            return false;
+            return {};
         current = answer.redirect;
     }
 }

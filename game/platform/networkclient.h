@@ -5,7 +5,8 @@
 
 namespace quorvane {
 
-// The real client over QNetworkAccessManager.
+// The real client: HTTP/1.1 over a socket of its own for each request, on the calling thread,
+// so that a request stopped is a connection closed.
 class NetworkFetcher : public HttpFetcher
 {
 public:
@@ -16,7 +17,7 @@ public:
     // Never waits longer than timeoutCap, whatever a caller's limits say (tests use a short one).
     explicit NetworkFetcher(std::chrono::milliseconds timeoutCap) : m_timeoutCap(timeoutCap) {}
 
-    bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) override;
+    Download fetch(const QUrl &url, const Limits &limits) override;
 
 private:
     std::chrono::milliseconds m_timeoutCap{0};

@@ -45,9 +45,9 @@ bool NetworkModule::load()
     return true;
 }
 
-bool NetworkModule::fetchToFile(const QUrl &url, const QString &path, const Limits &limits)
+HttpFetcher::Download NetworkModule::fetch(const QUrl &url, const Limits &limits)
 {
-    return load() && m_clients.http->fetchToFile(url, path, limits);
+    return load() ? m_clients.http->fetch(url, limits) : Download{};
 }
 
 bool NetworkModule::isOnline()

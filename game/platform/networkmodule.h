@@ -25,7 +25,7 @@ using NetworkModuleEntry = bool (*)(int interfaceVersion, const QUrl &server,
                                     NetworkClients &clients);
 inline constexpr char kNetworkModuleEntry[] = "quorvane_network_clients";
 // Raised whenever the classes above change shape, so that a stale module is refused.
-inline constexpr int kNetworkModuleInterface = 1;
+inline constexpr int kNetworkModuleInterface = 2;
 // The module's base name; QLibrary adds "lib" and ".so", ".dll" or ".dylib".
 inline constexpr char kNetworkModuleName[] = "quorvane_network";
 
@@ -39,7 +39,7 @@ public:
 
     // A module that cannot be loaded is a network that cannot be reached: every fetch fails
     // and the machine counts as offline.
-    bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) override;
+    Download fetch(const QUrl &url, const Limits &limits) override;
     bool isOnline() override;
 
     // Loads the module at the first call; later calls say how that went.

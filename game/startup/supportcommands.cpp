@@ -1,6 +1,7 @@
 // supportcommands.cpp: the "File" menu's "Help file" and "Check for updates..." commands.
 #include "startup/supportcommands.h"
 
+#include "platform/networkcopy.h"
 #include "startup/updatecheck.h"
 
 #include <QCoreApplication>
@@ -94,14 +95,37 @@ void checkForUpdates(QWidget *parent, const Services &services)
 
     HttpFetcher::Limits limits;
     limits.maxBytes = kVersionFileMaxBytes;
-    if (!services.http->fetchToFile(url, copy, limits))
+    const HttpFetcher::Download download = services.http->fetch(url, limits);
+    // An answer that came but cannot be read as it stands (a compressed one, asked for plain)
+    // is the server's fault, not a version to compare.
+    if (download.status == HttpFetcher::Download::Status::Encoded)
+        return serverDown();
+    if (!download.fetched())
         return;
+
+    // The copy is made new: whatever else has its name is not written to, nor removed.
+    const DownloadCopy local = DownloadCopy::create(copy, download.body);
+    if (local.status() == DownloadCopy::Status::InTheWay) {
+        busy.release();
+        if (services.messages)
+            services.messages->inform(
+                parent, QCoreApplication::translate("SupportCommands", "TELMORANS : Update"),
+                QCoreApplication::translate(
+                    "SupportCommands",
+                    "The update check could not save its download, because \"%1\" is a link, "
+                    "a folder or something else that is not a plain file. It was left as it is.")
+                    .arg(QDir::toNativeSeparators(copy)));
+        return;
+    }
+    if (local.status() != DownloadCopy::Status::Created)
+        return serverDown();
 
     // A copy that cannot be read is left where it is; the next check replaces it.
     const std::optional<QByteArray> remote = services.files->readFirstLine(copy);
     if (!remote)
         return serverDown();
-    if (services.files->exists(copy) && !services.files->remove(copy))
+    // Only the file made above is removed; anything put in its place since stays.
+    if (local.isStillAtItsPath() && !services.files->remove(copy))
         return serverDown();
     const QString running = runningVersionText();
     busy.release();

@@ -29,6 +29,7 @@ const std::vector<Target> &targets()
         {"fuzz_score", [](const QByteArray &in, const QString &) { return checkScore(in); }},
         {"fuzz_marker", checkMarker},
         {"fuzz_update", [](const QByteArray &in, const QString &) { return checkUpdate(in); }},
+        {"fuzz_http", [](const QByteArray &in, const QString &) { return checkHttpResponse(in); }},
     };
     return all;
 }

@@ -19,6 +19,7 @@ using Answer = LoopbackHttpServer::Answer;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(LoopbackHttpServer::Answer)
+Q_DECLARE_METATYPE(quorvane::HttpFetcher::Download::Status)
 
 namespace {
 
@@ -189,6 +190,29 @@ private slots:
             << Answer::redirect(
                    QUrl(QStringLiteral("http://localhost:%1/file2").arg(m_server->port())))
             << kPatientMs;
+        // Only back to the same host and port: another name for this machine, another of its
+        // addresses or another port are other servers.
+        QTest::newRow("redirect to https by another name")
+            << Answer::redirect(
+                   QUrl(QStringLiteral("https://localhost:%1/file2").arg(m_server->port())))
+            << kPatientMs;
+        QTest::newRow("redirect to another host, scheme left out")
+            << Answer::redirect(QUrl(QStringLiteral("//localhost:%1/file2").arg(m_server->port())))
+            << kPatientMs;
+        QTest::newRow("redirect to another loopback address")
+            << Answer::redirect(
+                   QUrl(QStringLiteral("http://127.0.0.2:%1/file2").arg(m_server->port())))
+            << kPatientMs;
+        QTest::newRow("redirect to another port")
+            << Answer::redirect(
+                   QUrl(QStringLiteral("http://127.0.0.1:%1/file2")
+                            .arg(m_server->port() == 65535 ? 1 : m_server->port() + 1)))
+            << kPatientMs;
+        QTest::newRow("compressed body") << [] {
+            Answer gzip = Answer::ok("\x1f\x8b\x08\x00compressed");
+            gzip.headers.append({"Content-Encoding", QByteArray("gzip")});
+            return gzip;
+        }() << kPatientMs;
     }
     void failureKeepsTheOldFile()
     {
@@ -212,6 +236,99 @@ private slots:
                  qPrintable(QString::number(m_server->requests.size())));
         for (const auto &request : std::as_const(m_server->requests))
             QVERIFY(!request.target.startsWith("/file2"));
+    }
+
+    // A server that never ends its head, fast or slowly: the fetch fails at the head's limit or
+    // at the deadline, long before a patient limit, and the client itself closes the
+    // connection. What the server could hand to the system meanwhile stays far below what it
+    // would have sent to a client that went on reading (the system's buffers take some).
+    void endlessHeadIsCutOff_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<int>("timeoutMs");
+        const QByteArray status = "HTTP/1.1 200 OK\r\n";
+        QTest::newRow("one header line, 64 KiB at a time")
+            << Answer::endless(status + "X-Endless: ", QByteArray(64 * 1024, 'a')) << kPatientMs;
+        QTest::newRow("header lines of 8000 bytes")
+            << Answer::endless(status, "X-Line: " + QByteArray(8000, 'b') + "\r\n") << kPatientMs;
+        QTest::newRow("short header lines")
+            << Answer::endless(status, "X-Short: 1\r\n") << kPatientMs;
+        QTest::newRow("a status line without end")
+            << Answer::endless("HTTP/1.1 200 ", QByteArray(4096, 'c')) << kPatientMs;
+        QTest::newRow("interim answers without end")
+            << Answer::endless({}, "HTTP/1.1 100 Continue\r\n\r\n") << kPatientMs;
+        // Far from any size limit: only the deadline ends it.
+        Answer slow = Answer::endless(status + "X-Slow: ", "s", Answer::Kind::RawTrickle);
+        slow.trickleMs = 20;
+        slow.maxChunks = 1000;
+        QTest::newRow("one header line, a byte now and then") << slow << 600;
+    }
+    void endlessHeadIsCutOff()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(int, timeoutMs);
+        writeOldTarget();
+        m_server->answer(QStringLiteral("/file"), answer);
+
+        NetworkFetcher fetcher;
+        QElapsedTimer clock;
+        clock.start();
+        const auto download = fetcher.fetch(m_server->url(QStringLiteral("/file")),
+                                            {std::chrono::milliseconds(timeoutMs), 4096});
+        QVERIFY2(clock.elapsed() < kLongBeforeMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(download.status, HttpFetcher::Download::Status::Failed);
+        QVERIFY(download.body.isEmpty());
+        // The client closed before returning; the server notices at once, or nearly.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->closedByClient, 1, 30000);
+        QCOMPARE(m_server->requests.size(), 1);
+        QVERIFY2(m_server->bytesSent < LoopbackHttpServer::kMaxFloodBytes / 4,
+                 qPrintable(QString::number(m_server->bytesSent)));
+    }
+
+    // Asked for as stored, a body sent compressed is refused, and said to be so; the same body
+    // declared as stored is taken.
+    void encodedBodyIsRefused_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<HttpFetcher::Download::Status>("status");
+        using Status = HttpFetcher::Download::Status;
+        const auto encoded = [](QByteArray coding) {
+            Answer answer = Answer::ok("\x1f\x8b\x08\x00 213");
+            answer.headers.append({"Content-Encoding", std::move(coding)});
+            return answer;
+        };
+        QTest::newRow("gzip") << encoded("gzip") << Status::Encoded;
+        QTest::newRow("x-gzip in capitals") << encoded("X-GZIP") << Status::Encoded;
+        QTest::newRow("identity, then deflate") << encoded("identity, deflate") << Status::Encoded;
+        QTest::newRow("gzip under chunked")
+            << Answer::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n"
+                           "5\r\n\x1f\x8b\x08\x00 \r\n0\r\n\r\n",
+                           Answer::Kind::RawClose)
+            << Status::Encoded;
+        QTest::newRow("identity") << encoded("identity") << Status::Fetched;
+    }
+    void encodedBodyIsRefused()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(HttpFetcher::Download::Status, status);
+        m_server->answer(QStringLiteral("/file"), answer);
+        NetworkFetcher fetcher;
+        const auto download = fetcher.fetch(m_server->url(QStringLiteral("/file")), patient(4096));
+        QCOMPARE(download.status, status);
+        QCOMPARE(download.body,
+                 download.fetched() ? QByteArray("\x1f\x8b\x08\x00 213") : QByteArray());
+    }
+
+    // Chunked bodies are joined; the head's and the body's framing do not change the file.
+    void chunkedBodyIsJoined()
+    {
+        writeOldTarget();
+        m_server->answer(QStringLiteral("/file"),
+                         Answer::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                     "4\r\nline\r\n6\r\n one\r\n\r\n0\r\n\r\n"));
+        NetworkFetcher fetcher;
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient()));
+        QCOMPARE(contentOf(target()), QByteArray("line one\r\n"));
     }
 
     void timeoutCapShortensLongerLimits()

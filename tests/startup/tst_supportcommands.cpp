@@ -13,6 +13,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 using namespace quorvane;
 using quorvane::test::FakeMessageBoxes;
@@ -129,6 +135,21 @@ private slots:
             << Answer::redirect(
                    QUrl(QStringLiteral("http://localhost:%1/moved").arg(m_server->port())))
             << QString() << QString();
+        // The maker's server is one host: another is not asked, whatever it would say.
+        QTest::newRow("redirect to https elsewhere")
+            << Answer::redirect(
+                   QUrl(QStringLiteral("https://localhost:%1/moved").arg(m_server->port())))
+            << QString() << QString();
+        // Compressed "213" read as it came would be a wrong "No updates available.".
+        Answer compressed = Answer::ok(QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03"
+                                                  "\x33\x32\x34\x06\x00\x48\x8e\x23\xa1"
+                                                  "\x03\x00\x00\x00",
+                                                  23));
+        compressed.headers.append({"Content-Encoding", QByteArray("gzip")});
+        QTest::newRow("compressed answer") << compressed << kMaker << kServerDown;
+        QTest::newRow("endless header")
+            << Answer::endless("HTTP/1.1 200 OK\r\nX-Endless: ", QByteArray(64 * 1024, 'a'))
+            << QString() << QString();
     }
     void updateCheck()
     {
@@ -218,6 +239,111 @@ private slots:
         checkForUpdates(nullptr, services(&files, &http, &connectivity));
         verifyOneMessage(kMaker, kServerDown);
         QCOMPARE(http.requested.size(), 1);
+    }
+
+    // Something planted where the copy goes is neither written through nor removed: the link,
+    // the file it names (or the lack of one) and a folder stay as they were, and the player
+    // is told why there is no answer.
+    void somethingInTheCopysPlace_data()
+    {
+        QTest::addColumn<QString>("planted"); // "link", "dangling link" or "folder"
+        QTest::newRow("link to a file elsewhere") << QStringLiteral("link");
+        QTest::newRow("link to nothing yet") << QStringLiteral("dangling link");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+    void somethingInTheCopysPlace()
+    {
+        QFETCH(QString, planted);
+#ifdef Q_OS_WIN
+        if (planted.contains(QLatin1String("link")))
+            QSKIP("symbolic links need a privilege the tests do not have");
+#endif
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString outside = elsewhere.filePath(QStringLiteral("passwd"));
+        const QByteArray outsideContent = "root:x:0:0:root:/root:/bin/sh\n";
+        if (planted == QLatin1String("link")) {
+            QFile file(outside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(outsideContent);
+        }
+        if (planted == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(updateCopy()));
+        else
+            QVERIFY(QFile::link(outside, updateCopy()));
+        const auto cleanUp = qScopeGuard([] {
+            QFile::remove(updateCopy());
+            QDir().rmdir(updateCopy());
+        });
+        m_server->answer(QLatin1String(kVersionFilePath), Answer::ok("server:x:0:0"));
+
+        SystemConnectivity connectivity(m_server->url(QStringLiteral("/")));
+        checkForUpdates(nullptr, services(&m_files, &m_http, &connectivity));
+
+        verifyOneMessage(
+            kUpdateTitle,
+            QStringLiteral("The update check could not save its download, because \"%1\" is a "
+                           "link, a folder or something else that is not a plain file. It was "
+                           "left as it is.")
+                .arg(QDir::toNativeSeparators(updateCopy())));
+        const QFileInfo copy(updateCopy());
+        if (planted == QLatin1String("folder")) {
+            QVERIFY(copy.isDir());
+        } else {
+            QVERIFY(copy.isSymLink());
+            QCOMPARE(copy.symLinkTarget(), outside);
+        }
+        if (planted == QLatin1String("link")) {
+            QFile file(outside);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), outsideContent);
+        } else {
+            QVERIFY(!QFileInfo::exists(outside));
+        }
+    }
+
+    // A plain file already there is a copy an earlier check could not read: it is replaced by
+    // a new file, never written to, so that another name for it (a hard link) keeps its
+    // content.
+    void earlierCopyIsReplaced_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("read-only earlier copy") << false;
+#ifndef Q_OS_WIN
+        QTest::newRow("hard link to a file elsewhere") << true;
+#endif
+    }
+    void earlierCopyIsReplaced()
+    {
+        QFETCH(bool, hardLink);
+        QTemporaryDir elsewhere(documentsFolder() + QStringLiteral("/elsewhere-XXXXXX"));
+        QVERIFY(elsewhere.isValid());
+        const QString other = elsewhere.filePath(QStringLiteral("other"));
+        {
+            QFile file(hardLink ? other : updateCopy());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("999");
+        }
+#ifndef Q_OS_WIN
+        if (hardLink)
+            QCOMPARE(::link(QFile::encodeName(other).constData(),
+                            QFile::encodeName(updateCopy()).constData()),
+                     0);
+#endif
+        if (!hardLink)
+            QVERIFY(QFile::setPermissions(updateCopy(), QFileDevice::ReadOwner));
+        m_server->answer(QLatin1String(kVersionFilePath), Answer::ok("212"));
+
+        SystemConnectivity connectivity(m_server->url(QStringLiteral("/")));
+        checkForUpdates(nullptr, services(&m_files, &m_http, &connectivity));
+
+        verifyOneMessage(kUpdateTitle, kNoUpdates);
+        QVERIFY(!QFileInfo::exists(updateCopy()));
+        if (hardLink) {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("999"));
+        }
     }
 
     void helpOpensTheDocument_data()

@@ -140,18 +140,31 @@ private slots:
         QTest::addColumn<bool>("allowed");
         const QString https = QStringLiteral("https://games.example.org/a");
         const QString loopback = QStringLiteral("http://127.0.0.1:8080/a");
-        QTest::newRow("https to https")
-            << https << QStringLiteral("https://cdn.example.net/b") << true;
+        // Only back to where the request went: the maker's server is one host.
+        QTest::newRow("https, same host")
+            << https << QStringLiteral("https://games.example.org/b") << true;
+        QTest::newRow("https, same host in capitals, port spelled out")
+            << https << QStringLiteral("https://GAMES.Example.org:443/b") << true;
+        QTest::newRow("https to another host")
+            << https << QStringLiteral("https://cdn.example.net/b") << false;
+        QTest::newRow("https to a host of the same domain")
+            << https << QStringLiteral("https://www.games.example.org/b") << false;
+        QTest::newRow("https to another port")
+            << https << QStringLiteral("https://games.example.org:8443/b") << false;
         QTest::newRow("https to http")
             << https << QStringLiteral("http://games.example.org/b") << false;
         QTest::newRow("https to loopback http")
             << https << QStringLiteral("http://127.0.0.1/b") << false;
-        QTest::newRow("loopback to loopback")
-            << loopback << QStringLiteral("http://127.0.0.1:9090/b") << true;
+        QTest::newRow("loopback, same place")
+            << loopback << QStringLiteral("http://127.0.0.1:8080/b") << true;
+        QTest::newRow("loopback to another port")
+            << loopback << QStringLiteral("http://127.0.0.1:9090/b") << false;
         QTest::newRow("loopback to https")
-            << loopback << QStringLiteral("https://example.net/b") << true;
+            << loopback << QStringLiteral("https://example.net/b") << false;
         QTest::newRow("loopback to http elsewhere")
             << loopback << QStringLiteral("http://games.example.org/b") << false;
+        QTest::newRow("loopback to localhost by name")
+            << loopback << QStringLiteral("http://localhost:8080/b") << false;
         QTest::newRow("to file") << https << QStringLiteral("file:///etc/passwd") << false;
         QTest::newRow("to https with user")
             << https << QStringLiteral("https://u:p@games.example.org/b") << false;

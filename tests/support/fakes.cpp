@@ -65,13 +65,12 @@ std::optional<QString> FlakyFileStore::setAside(const QString &path, const QStri
     return DiskFileStore::setAside(path, ending);
 }
 
-bool FakeFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits &)
+HttpFetcher::Download FakeFetcher::fetch(const QUrl &url, const Limits &)
 {
     requested << url;
     if (!succeed)
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+        return {failure, {}};
+    return {Download::Status::Fetched, body};
 }
 
 float FixedUniform::next()

@@ -91,14 +91,15 @@ public:
     bool result = true;
 };
 
-// Writes the body it was given to the target file, or fails.
+// Answers with the body it was given, or fails.
 class FakeFetcher : public HttpFetcher
 {
 public:
-    bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits) override;
+    Download fetch(const QUrl &url, const Limits &limits) override;
     QList<QUrl> requested;
     bool succeed = true;
     QByteArray body;
+    Download::Status failure = Download::Status::Failed; // what a failed fetch says
 };
 
 class FakeConnectivity : public Connectivity

@@ -17,8 +17,6 @@ namespace {
 
 // A request head longer than this is not one the game sends.
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
-// A flood stops here, so that a client that never hangs up cannot keep a test running.
-constexpr qint64 kMaxFloodBytes = 64 * 1024 * 1024;
 
 QByteArray reason(int status)
 {
@@ -41,6 +39,13 @@ QByteArray reason(int status)
 QByteArray statusLine(int status)
 {
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
+}
+
+// The server's own end of a connection: not counted as one the client closed.
+void hangUp(QTcpSocket *socket)
+{
+    socket->setProperty("closedByServer", true);
+    socket->disconnectFromHost();
 }
 
 QByteArray extraHeaders(const LoopbackHttpServer::Answer &answer)
@@ -88,6 +93,16 @@ LoopbackHttpServer::Answer LoopbackHttpServer::Answer::redirect(const QUrl &loca
     Answer answer;
     answer.status = status;
     answer.headers.append({"Location", location.toEncoded()});
+    return answer;
+}
+
+LoopbackHttpServer::Answer LoopbackHttpServer::Answer::endless(QByteArray start, QByteArray chunk,
+                                                               Kind kind)
+{
+    Answer answer;
+    answer.kind = kind;
+    answer.body = std::move(start);
+    answer.chunk = std::move(chunk);
     return answer;
 }
 
@@ -139,6 +154,8 @@ bool LoopbackHttpServer::reset()
 {
     m_answers.clear();
     requests.clear();
+    bytesSent = 0;
+    closedByClient = 0;
     onRequest = nullptr;
     m_pending.clear();
     const auto sockets = findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
@@ -163,7 +180,11 @@ void LoopbackHttpServer::accept()
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this](qint64 written) { bytesSent += written; });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (!socket->property("closedByServer").toBool())
+                ++closedByClient;
             m_pending.remove(socket);
             socket->deleteLater();
         });
@@ -183,6 +204,7 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
     if (end < 0) {
         if (head.size() > kMaxHeadBytes) {
             m_pending.remove(socket);
+            socket->setProperty("closedByServer", true);
             socket->abort();
         }
         return;
@@ -215,14 +237,57 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const Answer &answer)
         return;
     case Kind::RawClose:
         socket->write(answer.body);
-        socket->disconnectFromHost();
+        hangUp(socket);
         return;
     case Kind::Complete:
         socket->write(statusLine(answer.status) + extraHeaders(answer) +
                       "Content-Length: " + QByteArray::number(answer.body.size()) +
                       "\r\nConnection: close\r\n\r\n" + answer.body);
-        socket->disconnectFromHost();
+        hangUp(socket);
         return;
+    case Kind::RawFlood: {
+        socket->write(answer.body);
+        const QByteArray chunk = answer.chunk.isEmpty() ? QByteArray(4096, 'x') : answer.chunk;
+        auto sent = std::make_shared<qint64>(answer.body.size());
+        const auto more = [socket, chunk, sent] {
+            if (socket->state() != QAbstractSocket::ConnectedState ||
+                socket->bytesToWrite() > 4 * chunk.size())
+                return;
+            if (*sent > kMaxFloodBytes) {
+                hangUp(socket);
+                return;
+            }
+            *sent += socket->write(chunk);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        // A send is how a server with a full buffer learns that the client has gone (under
+        // Wine nothing else tells it): one now and then, until the connection ends.
+        auto *probe = new QTimer(socket);
+        connect(probe, &QTimer::timeout, socket, [socket] {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->flush();
+        });
+        probe->start(50);
+        return;
+    }
+    case Kind::RawTrickle: {
+        socket->write(answer.body);
+        auto *timer = new QTimer(socket);
+        auto left = std::make_shared<int>(answer.maxChunks);
+        const QByteArray chunk = answer.chunk;
+        connect(timer, &QTimer::timeout, socket, [socket, timer, chunk, left] {
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                return timer->stop();
+            if ((*left)-- <= 0) {
+                timer->stop();
+                return hangUp(socket);
+            }
+            socket->write(chunk);
+        });
+        timer->start(answer.trickleMs);
+        return;
+    }
     case Kind::Trickle: {
         socket->write(statusLine(answer.status) + extraHeaders(answer) +
                       "Connection: close\r\n\r\n");
@@ -241,7 +306,7 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const Answer &answer)
             if (socket->bytesToWrite() > 4 * chunk.size())
                 return;
             if (*sent > kMaxFloodBytes) {
-                socket->disconnectFromHost();
+                hangUp(socket);
                 return;
             }
             *sent += socket->write(chunk);

@@ -34,18 +34,27 @@ public:
             Flood,    // headers without a length, then `body` again as fast as it is taken
             Raw,      // `body` as the whole answer, byte for byte, and the connection held open
             RawClose, // the same, then the connection is closed
+            // `body` as the answer's beginning, then `chunk` again as fast as it is taken,
+            // until kMaxFloodBytes have gone or the client hangs up
+            RawFlood,
+            // `body`, then `chunk` every trickleMs, until maxChunks have gone (then the server
+            // hangs up) or the client hangs up
+            RawTrickle,
         };
         Kind kind = Kind::Complete;
         int status = 200;
         QByteArray body;
         QList<std::pair<QByteArray, QByteArray>> headers;
         int trickleMs = 50;
+        QByteArray chunk;
+        int maxChunks = 200;
 
         static Answer ok(QByteArray body);
         static Answer error(int status);
         static Answer silent();
         static Answer raw(QByteArray bytes, Kind kind = Kind::Raw);
         static Answer redirect(const QUrl &location, int status = 302);
+        static Answer endless(QByteArray start, QByteArray chunk, Kind kind = Kind::RawFlood);
     };
 
     struct Request
@@ -74,7 +83,14 @@ public:
     // sent is not counted against the next one. False when the port could not be had again.
     [[nodiscard]] bool reset();
 
+    // What a flood could send: a cap that no client in a test should come near.
+    static constexpr qint64 kMaxFloodBytes = 64 * 1024 * 1024;
+
     QList<Request> requests;
+    // Bytes handed to the system for all connections since the last reset, and how many
+    // connections the client closed (rather than the server).
+    qint64 bytesSent = 0;
+    int closedByClient = 0;
     // Runs when a request has been read, before it is answered.
     std::function<void(const Request &)> onRequest;
 
