@@ -29,8 +29,15 @@ StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
     ui->closeButton->setDefault(true);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->startNewButton, &QPushButton::clicked, this, &StatisticsWindow::startNewHistory);
-    // Where the window system puts it, but on the screen.
-    keepInWorkArea(this);
+    // Centred over the main window, inside the work area.
+    m_placement = new OwnerPlacement(this, parent);
+}
+
+void StatisticsWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        m_placement->place();
+    QWidget::setVisible(visible);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;

@@ -420,11 +420,14 @@ private slots:
         window->showMinimized();
         window->showNormal();
         QCOMPARE(window->tray()->pos(), beside);
-        window->giveUp();     // closes the tray; the next New Game makes and places a new one
-        window->move(10, 30); // near the left edge: not clamped to the screen
+        window->giveUp(); // closes the tray; the next New Game makes and places a new one
+        // Near the left edge, where it would fall off the screen, it stands on the right.
+        window->move(10, 30);
         window->newGame();
-        QVERIFY(besideMain());
-        QVERIFY(window->tray()->pos().x() < 0);
+        const QRect tray = window->tray()->frameGeometry();
+        const QRect main = window->frameGeometry();
+        QCOMPARE(tray.left(), main.right() + 1);
+        QCOMPARE(tray.top(), main.top() + 160);
     }
 
     // --- Submitting rows ---
