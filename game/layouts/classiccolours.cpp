@@ -46,6 +46,16 @@ QPalette classicPalette()
     return palette;
 }
 
+QPalette classicMenuPalette()
+{
+    QPalette palette = classicPalette();
+    // Boxes are outlined in the window colour, darkened; the menu's own field is the base.
+    const QColor outlineBase(0xa0, 0xa0, 0xa0);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, outlineBase);
+    return palette;
+}
+
 void applyClassicColours(QWidget *window)
 {
     // What the layout set on the window itself wins over the classic values.

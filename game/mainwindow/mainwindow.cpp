@@ -81,6 +81,9 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     ui->setupUi(this);
     applyLayoutFonts(this);
     applyClassicColours(this);
+    // The menu drops from the light menu bar; a dark desktop would draw it dark, and its
+    // check items' empty boxes all but invisible.
+    ui->hlpfld->setPalette(classicMenuPalette());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
