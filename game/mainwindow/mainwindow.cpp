@@ -140,15 +140,15 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     connect(m_clock.get(), &Ticker::tick, this, &MainWindow::clockTick);
 
     // Keys for the commands that have no access key in their caption: Pause ("II"), the File
-    // menu (F10, as on most desktops), and the tray (Ctrl+T; Escape there comes back).
+    // menu (F10, as on most desktops), and the tray (its menu item, Ctrl+T; Escape there comes
+    // back).
     ui->pose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
     // Pause leaves the keys where the player had them: a click on it does not take the focus
     // (Tab still reaches it).
     ui->pose->setFocusPolicy(Qt::TabFocus);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { ui->menubar->setActiveAction(ui->hlpfld->menuAction()); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
-            &MainWindow::goToTray);
+    connect(ui->shwtray, &QAction::triggered, this, &MainWindow::goToTray);
 
     m_markerShapes = m_services.settings.markerShapes;
     ui->shapes->setChecked(m_markerShapes);
@@ -703,6 +703,7 @@ void MainWindow::updateGameItems()
     const bool running = m_state.gameInProgress;
     ui->tdygm->setEnabled(!running && m_services.history);
     ui->cpyrslt->setEnabled(!running && m_services.clipboard && !m_endedThisRun.isEmpty());
+    ui->shwtray->setEnabled(running);
     ui->pssbl->setEnabled(running);
     ui->hnt->setEnabled(running);
 }
@@ -826,10 +827,18 @@ void MainWindow::showMarkerShapes()
     ui->gussdRsl_1_6->setPattern(markerPattern(Marker::OutOfPlace, m_markerShapes));
 }
 
+// The tray takes the keys; closed by the player during a game, it comes back first, where it
+// stood.
 void MainWindow::goToTray()
 {
-    if (!m_tray || !m_tray->isVisible())
+    if (!m_state.gameInProgress)
         return;
+    TrayWindow *tray = ensureTray();
+    if (!tray->isVisible()) {
+        if (isMinimized())
+            return; // it comes back with the main window
+        tray->show();
+    }
     activate(m_tray);
     m_tray->focusSelected();
 }

@@ -667,6 +667,47 @@ private slots:
         QTRY_VERIFY(window->tray()->isActiveWindow());
     }
 
+    // The tray closed with its X during a game comes back, where it stood, with the keys:
+    // by Ctrl+T or by its menu item. Without a game neither brings it.
+    void closedTrayComesBack_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+T") << true;
+        QTest::newRow("menu item") << false;
+    }
+
+    void closedTrayComesBack()
+    {
+        QFETCH(bool, byKey);
+        open();
+        auto *item = window->findChild<QAction *>(QStringLiteral("shwtray"));
+        QVERIFY(item);
+        const auto ask = [&] {
+            if (byKey)
+                QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+            else
+                item->trigger();
+        };
+        QVERIFY(!item->isEnabled());
+        ask();
+        QVERIFY(!window->tray()->isVisible());
+
+        window->newGame();
+        QVERIFY(item->isEnabled());
+        const QPoint stood = window->tray()->pos();
+        window->tray()->close();
+        QVERIFY(!window->tray()->isVisible());
+        ask();
+        QVERIFY(window->tray()->isVisible());
+        QCOMPARE(window->tray()->pos(), stood);
+        QTRY_VERIFY(window->tray()->isActiveWindow());
+
+        window->giveUp();
+        QVERIFY(!item->isEnabled());
+        ask();
+        QVERIFY(!window->tray() || !window->tray()->isVisible());
+    }
+
     void pauseWithoutAGame()
     {
         open();
