@@ -457,7 +457,8 @@ private slots:
         QCOMPARE(game->messages.shown.size(), 2);
         QCOMPARE(window->marker(0, 0)->backColor(), kRed);
         QVERIFY(!window->marker(0, 1)->backColor().isValid());
-        QCOMPARE(window->marker(0, 0)->toolTip(), QStringLiteral("right digit, wrong place"));
+        QVERIFY(window->marker(0, 0)->toolTip().startsWith(
+            QStringLiteral("right digit, wrong place\nThe markers' order counts:")));
         QCOMPARE(window->state().currentRow, qint16(1));
         QCOMPARE(window->state().currentGuess, (Digits{1, 1, 1, 1}));
         QVERIFY(window->cell(1, 0)->isEnabled() && !window->cell(0, 0)->isEnabled());
