@@ -270,8 +270,10 @@ void ReviewWindow::showGame()
 
     m_analysis = std::make_unique<ReviewAnalysis>(m_games[m_shown], m_budgetMs);
     connect(m_analysis.get(), &ReviewAnalysis::rowReady, this, &ReviewWindow::showVerdict);
-    connect(m_analysis.get(), &ReviewAnalysis::finished, this,
-            [this] { showProgress(tr("The coach's figures are complete.")); });
+    connect(m_analysis.get(), &ReviewAnalysis::finished, this, [this] {
+        showProgress(tr("The coach's figures are complete."));
+        fitTable();
+    });
 }
 
 void ReviewWindow::showVerdict(int row, const ReviewedVerdict &verdict)
@@ -290,19 +292,7 @@ void ReviewWindow::showVerdict(int row, const ReviewedVerdict &verdict)
     fill(CoachGuessColumn, verdict.coachGuess, Qt::AlignCenter);
     fill(CoachRowsColumn, verdict.coachRows, number);
     fill(CostColumn, verdict.cost, number);
-    // Once the window has taken the figures in, and its last size: one fit for those that come
-    // together.
-    if (!m_fitPending) {
-        m_fitPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_fitPending = false;
-                if (isVisible())
-                    fitTable();
-            },
-            Qt::QueuedConnection);
-    }
+    fitTable();
 }
 
 // The window grows until the table shows every column and every row in full, as far as the

@@ -93,7 +93,6 @@ private:
     OwnerPlacement *m_placement = nullptr;
     bool m_fitted = false; // sized to what it shows since it was opened
     QSize m_fittedSize;
-    bool m_fitPending = false;
 };
 
 } // namespace quorvane

@@ -634,8 +634,11 @@ void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update, const Q
     }
     closeTray();
     if (outcome == GameOutcome::Won) {
+        // The words of the win are drawn into the picture in the player's language.
         const auto win = picture(m_services.paths.winPicture());
-        setBackground(m_background, win.value_or(QPixmap()));
+        setBackground(m_background, win ? withWinWords(*win, tr("YOU FOUND IT!"), kWinWordsStrip,
+                                                       QFont(QStringLiteral("Arial")))
+                                        : QPixmap());
     }
     m_clock->stop();
 }
