@@ -302,15 +302,18 @@ void ReviewWindow::fitTable()
 {
     QTableWidget *table = ui->rowsTable;
     QHeaderView *columns = table->horizontalHeader();
-    int width = 0;
-    for (int column = 0; column < table->columnCount(); ++column)
-        width += std::max(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
-                          columns->sectionSizeHint(column));
+    QHeaderView *rows = table->verticalHeader();
+    // Every column and row at the size of its contents, as the headers size them; the last
+    // column, stretched to the table's width otherwise, at its own.
+    columns->setStretchLastSection(false);
+    columns->resizeSections(QHeaderView::ResizeToContents);
+    rows->resizeSections(QHeaderView::ResizeToContents);
+    const int width = columns->length();
+    columns->setStretchLastSection(true);
     // A few pixels to spare: the last column, stretched to the table's width, may ask for a
     // pixel or two more than its contents once it is its own size again.
     const int frame = 2 * table->frameWidth() + kTableSlack;
-    const QSize content(width + frame,
-                        columns->sizeHint().height() + table->verticalHeader()->length() + frame);
+    const QSize content(width + frame, columns->sizeHint().height() + rows->length() + frame);
     // What the window needs with the whole table in view: as much more or less than it has as
     // the table needs more or less than it has.
     layout()->activate();
