@@ -81,9 +81,9 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     ui->setupUi(this);
     applyLayoutFonts(this);
     applyClassicColours(this);
-    // The menu drops from the light menu bar; a dark desktop would draw it dark, and its
-    // check items' empty boxes all but invisible.
-    ui->hlpfld->setPalette(classicMenuPalette());
+    // The menu follows the desktop, but a dark one would leave its check items' empty boxes
+    // all but invisible.
+    ui->hlpfld->setPalette(menuPalette(QApplication::palette()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -217,6 +217,8 @@ void MainWindow::load()
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        ui->hlpfld->setPalette(menuPalette(QApplication::palette()));
     if (event->type() == QEvent::WindowStateChange)
         windowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState() &
                            Qt::WindowMinimized);

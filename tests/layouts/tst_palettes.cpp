@@ -217,14 +217,17 @@ void TestPalettes::menuCheckBoxesShowOnEveryPalette_data()
 
 // The File menu's check items (Markers with shapes, Hard mode) show their box, ticked or not,
 // at a contrast of at least 3:1 against the menu, as a control's outline must: on a dark
-// desktop too, where the menu would otherwise draw a dark box on a dark menu.
+// desktop too, where the menu, which follows the desktop, would otherwise draw a dark box on a
+// dark menu.
 void TestPalettes::menuCheckBoxesShowOnEveryPalette()
 {
     QFETCH(QPalette, palette);
     QFETCH(bool, checked);
-    QApplication::setPalette(palette);
+    // The desktop turns to the palette while the game runs.
     const auto shown = open(QStringLiteral("main"));
     QVERIFY(shown);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
     auto *menu = shown->findChild<QMenu *>(QStringLiteral("hlpfld"));
     QVERIFY(menu);
     menu->popup(shown->mapToGlobal(QPoint(0, 20)));
