@@ -146,6 +146,18 @@ void keepInWorkArea(QWidget *window)
     placement->placeOnceFramed();
 }
 
+QSize roomInWorkArea(const QWidget *window, const QWidget *owner)
+{
+    const bool byOwner = owner && owner->isVisible();
+    const QRect area = workAreaAt(byOwner ? owner->frameGeometry() : window->frameGeometry());
+    if (area.isEmpty())
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QMargins margins = frameOf(window);
+    if (margins.isNull() && owner)
+        margins = frameOf(owner);
+    return area.size().shrunkBy(margins);
+}
+
 // --- OwnerPlacement ------------------------------------------------------------------------
 
 OwnerPlacement::OwnerPlacement(QWidget *window, QWidget *owner)

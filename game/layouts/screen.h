@@ -79,6 +79,10 @@ void centreOnScreen(QWidget *window);
 // the window is first shown.
 void keepInWorkArea(QWidget *window);
 
+// The most of the work area a window's client area may take, by the screen its owner stands
+// on (else its own), less its frame (the owner's, before it is framed itself).
+QSize roomInWorkArea(const QWidget *window, const QWidget *owner);
+
 // Places a window each time it opens centred over its owner, by their outer frames, inside the
 // work area of the owner's screen; once framed it is placed again by its own frame and its size
 // then (a window may size itself to what it shows as it opens). Call place() before every show,

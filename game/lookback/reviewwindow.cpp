@@ -319,12 +319,12 @@ void ReviewWindow::fitTable()
     layout()->activate();
     QSize wanted = size() + (content - table->size());
     QWidget *owner = parentWidget();
-    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : frameGeometry();
-    const QRect area = workAreaAt(around);
+    const QRect area =
+        workAreaAt(owner && owner->isVisible() ? owner->frameGeometry() : frameGeometry());
     QMargins margins = frameOf(this);
     if (margins.isNull() && owner)
         margins = frameOf(owner); // not framed yet: the window manager's frame is the owner's
-    const QSize room = area.isEmpty() ? wanted : area.size().shrunkBy(margins);
+    const QSize room = roomInWorkArea(this, owner);
     if (m_fitted)
         wanted = wanted.expandedTo(m_fittedSize);
     else

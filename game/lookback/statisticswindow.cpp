@@ -12,6 +12,7 @@
 #include "platform/history.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShowEvent>
 
 namespace quorvane {
@@ -35,8 +36,15 @@ StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
 
 void StatisticsWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        // No larger than the work area lets it, where its layout can give way.
+        if (QLayout *grid = layout())
+            grid->activate();
+        const QSize room = roomInWorkArea(this, parentWidget());
+        if (width() > room.width() || height() > room.height())
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
         m_placement->place();
+    }
     QWidget::setVisible(visible);
 }
 

@@ -230,11 +230,12 @@ void WindowPlacementTest::opensCentredOverItsOwner()
     else
         window = std::make_unique<StatisticsWindow>(fixture.history, &owner);
 
+    // Wholly inside: these windows give way to a screen lower than they would be.
     const auto centred = [&] {
         const QRect frame = window->frameGeometry();
         return frame.topLeft() ==
                    quorvane::centredOver(frame.size(), owner.frameGeometry(), area) &&
-               standsInside(frame, area);
+               area.contains(frame);
     };
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
