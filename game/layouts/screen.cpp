@@ -137,15 +137,6 @@ void centreOnScreen(QWidget *window)
     placement->place();
 }
 
-void keepInWorkArea(QWidget *window)
-{
-    auto *placement = new FramePlacement(window, [window](const QMargins &) {
-        const QRect outer = window->frameGeometry();
-        return insideWorkArea(outer, workAreaAt(outer));
-    });
-    placement->placeOnceFramed();
-}
-
 QSize roomInWorkArea(const QWidget *window, const QWidget *owner)
 {
     const bool byOwner = owner && owner->isVisible();

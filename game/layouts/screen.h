@@ -74,11 +74,6 @@ QRect workAreaAt(const QRect &frame);
 // it before the window is first shown.
 void centreOnScreen(QWidget *window);
 
-// Leaves a top-level window where the window system puts it, but moves it into the work area
-// of its screen if its frame falls outside, once it is first shown and framed. Call it before
-// the window is first shown.
-void keepInWorkArea(QWidget *window);
-
 // The most of the work area a window's client area may take, by the screen its owner stands
 // on (else its own), less its frame (the owner's, before it is framed itself).
 QSize roomInWorkArea(const QWidget *window, const QWidget *owner);
