@@ -179,11 +179,12 @@ bool TrayWindow::eventFilter(QObject *watched, QEvent *event)
 
 // Where the tray's outer frame goes, for a frame of the given thickness: left of the main
 // window, its right edge on the main window's left edge, its top 2400 twips below the main
-// window's top. Not clamped to the screen: near the left edge the tray stands partly off it.
+// window's top. Where that would put it off the screen, it stands right of the main window
+// instead, or as near as the work area lets it.
 QPoint TrayWindow::besideMain(const QMargins &frame)
 {
     const QRect main = m_mainWindow->geometry().marginsAdded(mainFrame());
-    return {main.left() - (frame.left() + width() + frame.right()), main.top() + kDrop};
+    return besideOwner(size().grownBy(frame), main, kDrop, workAreaAt(main));
 }
 
 // The main window's frame. Qt forgets it for a moment now and then (while the window manager

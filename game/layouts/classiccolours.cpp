@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvane {
 
 QPalette classicPalette()
@@ -43,6 +46,51 @@ QPalette classicPalette()
         palette.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.normal));
         palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
     }
+    return palette;
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastOf(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QPalette menuPalette(const QPalette &desktop)
+{
+    // What the box is drawn on, and in: the menu's field, and the window colour darkened.
+    const QColor field = desktop.color(QPalette::Base).lighter(108);
+    const auto outline = [](const QColor &window) { return window.darker(140); };
+    constexpr double kEnough = 3.2; // 3:1, with room for rounding
+    QColor window = desktop.color(QPalette::Window);
+    if (contrastOf(outline(window), field) < kEnough) {
+        // Greys away from the field until the outline stands out: darker on a light menu,
+        // lighter on a dark one.
+        const bool lightField = luminance(field) > 0.18;
+        for (int step = 0; step <= 255; step += 5) {
+            const int v = lightField ? 0xc0 - step : 0x80 + step;
+            if (v < 0 || v > 255)
+                break;
+            window = QColor(v, v, v);
+            if (contrastOf(outline(window), field) >= kEnough)
+                break;
+        }
+    }
+    QPalette palette;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, window);
     return palette;
 }
 

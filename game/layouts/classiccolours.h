@@ -19,4 +19,11 @@ QPalette classicPalette();
 // following the desktop.
 void applyClassicColours(QWidget *window);
 
+// For a menu that follows the desktop's palette: that palette's window colour changed only as
+// far as an unticked check item's box, outlined in it, needs to read at 3:1 or more against
+// the menu. Fusion draws a menu on the base colour and a box's outline in the window colour,
+// darkened; a dark desktop gives both nearly the same dark grey. Only that role is set: the
+// rest still follows the desktop.
+QPalette menuPalette(const QPalette &desktop);
+
 } // namespace quorvane

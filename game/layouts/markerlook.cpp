@@ -38,11 +38,20 @@ QString markerMeaning(Marker kind)
     return QCoreApplication::translate("Markers", "none");
 }
 
+QString markerOrderNote()
+{
+    return QCoreApplication::translate(
+        "Markers",
+        "The markers' order counts: one marker for each digit of the secret that the guess "
+        "holds, in the order of the secret's digits from the left, packed to the left; the "
+        "order of the guess's digits does not set it.");
+}
+
 void showMarker(ShapeWidget *marker, Marker kind, bool shapes)
 {
     marker->setBackColor(markerColour(kind));
     marker->setPattern(markerPattern(kind, shapes));
-    marker->setToolTip(markerMeaning(kind));
+    marker->setToolTip(markerMeaning(kind) + QStringLiteral("\n") + markerOrderNote());
 }
 
 } // namespace quorvane

@@ -19,7 +19,11 @@ ShapeWidget::Pattern markerPattern(Marker kind, bool shapes);
 // What a marker means, as a screen reader says it: "right digit, right place" ...
 QString markerMeaning(Marker kind);
 
-// A marker shown in the look of its kind.
+// That the markers' order tells something too, for the legend's and the markers' tooltips and
+// accessible descriptions: they follow the secret's digits, not the guess's.
+QString markerOrderNote();
+
+// A marker shown in the look of its kind, its tooltip its meaning and the order note.
 void showMarker(ShapeWidget *marker, Marker kind, bool shapes);
 
 } // namespace quorvane

@@ -2,7 +2,10 @@
 #include "layouts/pictures.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace quorvane {
 
@@ -58,6 +61,41 @@ std::optional<QPixmap> loadPicture(const QString &path, qreal devicePixelRatio)
     if (auto image = readImage(path))
         return QPixmap::fromImage(*image);
     return std::nullopt;
+}
+
+QPixmap withWinWords(const QPixmap &picture, const QString &words, const QRect &strip,
+                     const QFont &font)
+{
+    if (picture.isNull() || words.trimmed().isEmpty() || strip.isEmpty())
+        return picture;
+    // Along the strip: its height is the words' length, its width their height.
+    const qreal length = strip.height() * 0.94;
+    const qreal thickness = strip.width() * 0.92;
+    QFont face = font;
+    face.setBold(true);
+    QPainterPath path;
+    // The largest size at which the words' ink fits the strip both ways.
+    for (int pixels = qMax(8, int(thickness)); pixels >= 8; --pixels) {
+        face.setPixelSize(pixels);
+        path = QPainterPath();
+        path.addText(0, 0, face, words);
+        const QRectF ink = path.boundingRect();
+        if (ink.width() <= length && ink.height() <= thickness)
+            break;
+    }
+    const QRectF ink = path.boundingRect();
+
+    QPixmap drawn = picture.copy();
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(QRectF(strip).center());
+    painter.rotate(-90);
+    painter.translate(-ink.center());
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.fillPath(path, QColor(0xb0, 0x1e, 0x5a));
+    return drawn;
 }
 
 } // namespace quorvane

@@ -96,6 +96,22 @@ QPoint insideWorkArea(const QRect &frame, const QRect &workArea)
             inside(frame.top(), frame.height(), workArea.top(), workArea.height())};
 }
 
+QPoint centredOver(const QSize &frame, const QRect &ownerFrame, const QRect &workArea)
+{
+    QRect outer(QPoint(), frame);
+    outer.moveCenter(ownerFrame.center());
+    return insideWorkArea(outer, workArea);
+}
+
+QPoint besideOwner(const QSize &frame, const QRect &ownerFrame, int drop, const QRect &workArea)
+{
+    QRect outer(QPoint(ownerFrame.left() - frame.width(), ownerFrame.top() + drop), frame);
+    if (!workArea.isEmpty() && outer.left() < workArea.left() &&
+        ownerFrame.right() + frame.width() <= workArea.right())
+        outer.moveLeft(ownerFrame.right() + 1);
+    return insideWorkArea(outer, workArea);
+}
+
 QRect workAreaAt(const QRect &frame)
 {
     const QScreen *screen = QGuiApplication::screenAt(frame.center());
@@ -121,13 +137,40 @@ void centreOnScreen(QWidget *window)
     placement->place();
 }
 
-void keepInWorkArea(QWidget *window)
+QSize roomInWorkArea(const QWidget *window, const QWidget *owner)
 {
-    auto *placement = new FramePlacement(window, [window](const QMargins &) {
-        const QRect outer = window->frameGeometry();
-        return insideWorkArea(outer, workAreaAt(outer));
+    const bool byOwner = owner && owner->isVisible();
+    const QRect area = workAreaAt(byOwner ? owner->frameGeometry() : window->frameGeometry());
+    if (area.isEmpty())
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QMargins margins = frameOf(window);
+    if (margins.isNull() && owner)
+        margins = frameOf(owner);
+    return area.size().shrunkBy(margins);
+}
+
+// --- OwnerPlacement ------------------------------------------------------------------------
+
+OwnerPlacement::OwnerPlacement(QWidget *window, QWidget *owner)
+    : QObject(window), m_window(window), m_owner(owner)
+{
+    m_placement = new FramePlacement(window, [this](const QMargins &frame) {
+        if (!m_owner || !m_owner->isVisible()) {
+            const QRect outer = m_window->frameGeometry();
+            return insideWorkArea(outer, workAreaAt(outer));
+        }
+        const QRect ownerFrame = m_owner->frameGeometry();
+        return centredOver(m_window->size().grownBy(frame), ownerFrame, workAreaAt(ownerFrame));
     });
-    placement->placeOnceFramed();
+}
+
+void OwnerPlacement::place()
+{
+    // Until the window is framed, its frame is taken to be as thick as its owner's.
+    if (m_owner && m_owner->isVisible())
+        m_placement->place(frameOf(m_owner));
+    else
+        m_placement->placeOnceFramed();
 }
 
 // --- Which window the keys go to -----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -55,6 +56,15 @@ private:
 // stay on the screen.
 QPoint insideWorkArea(const QRect &frame, const QRect &workArea);
 
+// Where a window's outer frame of the given size stands centred over its owner's outer frame,
+// moved into the work area as insideWorkArea() moves it.
+QPoint centredOver(const QSize &frame, const QRect &ownerFrame, const QRect &workArea);
+
+// Where a window's outer frame of the given size stands beside its owner's, `drop` below its
+// top: left of it where the work area has the room, else right of it, else as far left as the
+// work area lets it; and down only as far as the work area lets it.
+QPoint besideOwner(const QSize &frame, const QRect &ownerFrame, int drop, const QRect &workArea);
+
 // The work area of the screen a frame stands on: the screen under its centre, else the primary
 // screen. Empty when there is no screen.
 QRect workAreaAt(const QRect &frame);
@@ -64,10 +74,27 @@ QRect workAreaAt(const QRect &frame);
 // it before the window is first shown.
 void centreOnScreen(QWidget *window);
 
-// Leaves a top-level window where the window system puts it, but moves it into the work area
-// of its screen if its frame falls outside, once it is first shown and framed. Call it before
-// the window is first shown.
-void keepInWorkArea(QWidget *window);
+// The most of the work area a window's client area may take, by the screen its owner stands
+// on (else its own), less its frame (the owner's, before it is framed itself).
+QSize roomInWorkArea(const QWidget *window, const QWidget *owner);
+
+// Places a window each time it opens centred over its owner, by their outer frames, inside the
+// work area of the owner's screen; once framed it is placed again by its own frame and its size
+// then (a window may size itself to what it shows as it opens). Call place() before every show,
+// as a window's setVisible(true) does. Without an owner the window stays where the window
+// system puts it, but inside the work area. Belongs to the window.
+class OwnerPlacement : public QObject
+{
+public:
+    OwnerPlacement(QWidget *window, QWidget *owner);
+
+    void place();
+
+private:
+    QWidget *m_window;
+    QPointer<QWidget> m_owner;
+    FramePlacement *m_placement;
+};
 
 // Makes a window the active window, where the window system lets the program choose: the keys
 // go to the control that last had the focus in it.

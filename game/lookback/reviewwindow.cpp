@@ -16,7 +16,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace quorvane {
 
@@ -46,6 +48,9 @@ constexpr Column kVerdictColumns[] = {PlayerRowsColumn, CoachGuessColumn, CoachR
 constexpr QSize kMarkerSize(22, 23);
 constexpr int kMarkerPitch = 32;
 constexpr int kMarkerMargin = 4;
+
+// Room the review's table has beyond its contents, each way.
+constexpr int kTableSlack = 4;
 
 // A row's four markers, drawn as the board draws them.
 class RowMarkersWidget : public QWidget
@@ -99,8 +104,15 @@ ReviewWindow::ReviewWindow(GameHistory &history, QWidget *parent)
     ui->copyButton->setVisible(false);
     ui->copiedLabel->setVisible(false);
     ui->helpElsewhereLabel->setVisible(false);
-    // Where the window system puts it, but on the screen.
-    keepInWorkArea(this);
+    // Centred over the main window, inside the work area.
+    m_placement = new OwnerPlacement(this, parent);
+}
+
+void ReviewWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        m_placement->place();
+    QWidget::setVisible(visible);
 }
 
 ReviewWindow::~ReviewWindow() = default;
@@ -254,11 +266,14 @@ void ReviewWindow::showGame()
     ui->summaryLabel->setAccessibleName(game.summary);
     showProgress(tr("The coach is working out the rows to expect..."));
     ui->pages->setCurrentWidget(ui->rowsPage);
+    fitTable();
 
     m_analysis = std::make_unique<ReviewAnalysis>(m_games[m_shown], m_budgetMs);
     connect(m_analysis.get(), &ReviewAnalysis::rowReady, this, &ReviewWindow::showVerdict);
-    connect(m_analysis.get(), &ReviewAnalysis::finished, this,
-            [this] { showProgress(tr("The coach's figures are complete.")); });
+    connect(m_analysis.get(), &ReviewAnalysis::finished, this, [this] {
+        showProgress(tr("The coach's figures are complete."));
+        fitTable();
+    });
 }
 
 void ReviewWindow::showVerdict(int row, const ReviewedVerdict &verdict)
@@ -277,6 +292,61 @@ void ReviewWindow::showVerdict(int row, const ReviewedVerdict &verdict)
     fill(CoachGuessColumn, verdict.coachGuess, Qt::AlignCenter);
     fill(CoachRowsColumn, verdict.coachRows, number);
     fill(CostColumn, verdict.cost, number);
+    fitTable();
+}
+
+// The window grows until the table shows every column and every row in full, as far as the
+// work area lets it; it never shrinks while it is open, so that it does not jump as the
+// coach's figures come in. It stays centred where it stood.
+void ReviewWindow::fitTable()
+{
+    QTableWidget *table = ui->rowsTable;
+    QHeaderView *columns = table->horizontalHeader();
+    QHeaderView *rows = table->verticalHeader();
+    // Every column and row at the size of its contents, as the headers size them; the last
+    // column, stretched to the table's width otherwise, at its own.
+    columns->setStretchLastSection(false);
+    columns->resizeSections(QHeaderView::ResizeToContents);
+    rows->resizeSections(QHeaderView::ResizeToContents);
+    const int width = columns->length();
+    columns->setStretchLastSection(true);
+    // A few pixels to spare: the last column, stretched to the table's width, may ask for a
+    // pixel or two more than its contents once it is its own size again.
+    const int frame = 2 * table->frameWidth() + kTableSlack;
+    const QSize content(width + frame, columns->sizeHint().height() + rows->length() + frame);
+    // What the window needs with the whole table in view: as much more or less than it has as
+    // the table needs more or less than it has.
+    layout()->activate();
+    QSize wanted = size() + (content - table->size());
+    QWidget *owner = parentWidget();
+    const QRect area =
+        workAreaAt(owner && owner->isVisible() ? owner->frameGeometry() : frameGeometry());
+    QMargins margins = frameOf(this);
+    if (margins.isNull() && owner)
+        margins = frameOf(owner); // not framed yet: the window manager's frame is the owner's
+    const QSize room = roomInWorkArea(this, owner);
+    if (m_fitted)
+        wanted = wanted.expandedTo(m_fittedSize);
+    else
+        wanted = wanted.expandedTo(minimumSize());
+    // Where the table cannot be whole, a scroll bar takes room of its own.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += bar;
+    wanted = wanted.boundedTo(room);
+    m_fitted = true;
+    m_fittedSize = wanted;
+    if (wanted == size())
+        return;
+    const QPoint centre = frameGeometry().center();
+    resize(wanted);
+    if (isVisible() && !area.isEmpty()) {
+        QRect outer(QPoint(), wanted.grownBy(margins));
+        outer.moveCenter(centre);
+        move(insideWorkArea(outer, area));
+    }
 }
 
 void ReviewWindow::showProgress(const QString &text)
@@ -322,6 +392,7 @@ void ReviewWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    m_fitted = false;
     m_analysis.reset();
     m_coach.reset();
     m_games.clear();

@@ -15,6 +15,7 @@ class ReviewWindow;
 namespace quorvane {
 
 class Clipboard;
+class OwnerPlacement;
 class Coach;
 class GameHistory;
 class ReviewAnalysis;
@@ -35,8 +36,11 @@ public:
     enum class Page { Rows, Message };
 
     // The history must outlive the window.
+    // Given a parent, it opens centred over it.
     explicit ReviewWindow(GameHistory &history, QWidget *parent = nullptr);
     ~ReviewWindow() override;
+
+    void setVisible(bool visible) override;
 
     // Reads the history again and shows its newest game.
     void refresh();
@@ -75,6 +79,7 @@ private:
     void showProgress(const QString &text);
     void showHelpElsewhere(const QString &text);
     void updateCopyButton();
+    void fitTable();
 
     std::unique_ptr<Ui::ReviewWindow> ui;
     GameHistory &m_history;
@@ -85,6 +90,9 @@ private:
     std::unique_ptr<Coach> m_coach;
     std::unique_ptr<ReviewAnalysis> m_analysis;
     int m_budgetMs;
+    OwnerPlacement *m_placement = nullptr;
+    bool m_fitted = false; // sized to what it shows since it was opened
+    QSize m_fittedSize;
 };
 
 } // namespace quorvane

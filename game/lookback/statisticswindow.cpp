@@ -12,6 +12,7 @@
 #include "platform/history.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShowEvent>
 
 namespace quorvane {
@@ -29,8 +30,22 @@ StatisticsWindow::StatisticsWindow(GameHistory &history, QWidget *parent)
     ui->closeButton->setDefault(true);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->startNewButton, &QPushButton::clicked, this, &StatisticsWindow::startNewHistory);
-    // Where the window system puts it, but on the screen.
-    keepInWorkArea(this);
+    // Centred over the main window, inside the work area.
+    m_placement = new OwnerPlacement(this, parent);
+}
+
+void StatisticsWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // No larger than the work area lets it, where its layout can give way.
+        if (QLayout *grid = layout())
+            grid->activate();
+        const QSize room = roomInWorkArea(this, parentWidget());
+        if (width() > room.width() || height() > room.height())
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+        m_placement->place();
+    }
+    QWidget::setVisible(visible);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;

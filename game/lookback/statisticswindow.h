@@ -14,6 +14,7 @@ class StatisticsWindow;
 namespace quorvane {
 
 class GameHistory;
+class OwnerPlacement;
 
 // Shows the history as figures and charts, the day's games apart as well, "No games yet" for an
 // empty history, that the history is in use when another process holds it, or, when the
@@ -26,9 +27,11 @@ class StatisticsWindow : public QWidget
 public:
     enum class Page { Figures, Empty, InUse, Newer, Unreadable };
 
-    // The history must outlive the window.
+    // The history must outlive the window. Given a parent, it opens centred over it.
     explicit StatisticsWindow(GameHistory &history, QWidget *parent = nullptr);
     ~StatisticsWindow() override;
+
+    void setVisible(bool visible) override;
 
     // Reads the history again and shows what it holds, e.g. after a game ended while the
     // window was open.
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<Ui::StatisticsWindow> ui;
     GameHistory &m_history;
     std::function<QDate()> m_today;
+    OwnerPlacement *m_placement = nullptr;
 };
 
 } // namespace quorvane

@@ -83,6 +83,9 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     ui->setupUi(this);
     applyLayoutFonts(this);
     applyClassicColours(this);
+    // The menu follows the desktop, but a dark one would leave its check items' empty boxes
+    // all but invisible.
+    ui->hlpfld->setPalette(menuPalette(QApplication::palette()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -106,6 +109,8 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
             m_markers[r][i] =
                 arrayElement<ShapeWidget>(root, QStringLiteral("gussdRsl_%1_%2").arg(r + 1).arg(i));
             m_markers[r][i]->setAccessibleName(tr("Row %1, marker %2").arg(r + 1).arg(i + 1));
+            m_markers[r][i]->setToolTip(markerOrderNote());
+            m_markers[r][i]->setAccessibleDescription(markerOrderNote());
         }
         m_rowButtons[r] = arrayElement<QPushButton>(root, QStringLiteral("gvtips_1_%1").arg(r));
         m_rowButtons[r]->setAccessibleName(tr("Ok, row %1").arg(r + 1));
@@ -114,6 +119,14 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     }
     for (int i = 0; i < kCells; ++i)
         m_secretTiles[i] = arrayElement<PictureBox>(root, QStringLiteral("guss_%1").arg(i));
+    // The legend says what each colour means, and that the order of the markers means
+    // something too.
+    for (QWidget *legend :
+         std::initializer_list<QWidget *>{ui->gussdRsl_1_4, ui->gussdRsl_1_5, ui->gussdRsl_1_6,
+                                          ui->Label3, ui->Label4, ui->Label5}) {
+        legend->setToolTip(markerOrderNote());
+        legend->setAccessibleDescription(markerOrderNote());
+    }
 
     connect(ui->strtGm, &QPushButton::clicked, this, &MainWindow::newGame);
     connect(ui->shwrslt, &QPushButton::clicked, this, &MainWindow::giveUp);
@@ -139,15 +152,15 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     connect(m_clock.get(), &Ticker::tick, this, &MainWindow::clockTick);
 
     // Keys for the commands that have no access key in their caption: Pause ("II"), the File
-    // menu (F10, as on most desktops), and the tray (Ctrl+T; Escape there comes back).
+    // menu (F10, as on most desktops), and the tray (its menu item, Ctrl+T; Escape there comes
+    // back).
     ui->pose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
     // Pause leaves the keys where the player had them: a click on it does not take the focus
     // (Tab still reaches it).
     ui->pose->setFocusPolicy(Qt::TabFocus);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { ui->menubar->setActiveAction(ui->hlpfld->menuAction()); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
-            &MainWindow::goToTray);
+    connect(ui->shwtray, &QAction::triggered, this, &MainWindow::goToTray);
 
     m_markerShapes = m_services.settings.markerShapes;
     ui->shapes->setChecked(m_markerShapes);
@@ -231,6 +244,8 @@ void MainWindow::levelScoreWithHistory()
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        ui->hlpfld->setPalette(menuPalette(QApplication::palette()));
     if (event->type() == QEvent::WindowStateChange)
         windowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState() &
                            Qt::WindowMinimized);
@@ -712,8 +727,11 @@ void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update, const Q
     }
     closeTray();
     if (outcome == GameOutcome::Won) {
+        // The words of the win are drawn into the picture in the player's language.
         const auto win = picture(m_services.paths.winPicture());
-        setBackground(m_background, win.value_or(QPixmap()));
+        setBackground(m_background, win ? withWinWords(*win, tr("YOU FOUND IT!"), kWinWordsStrip,
+                                                       QFont(QStringLiteral("Arial")))
+                                        : QPixmap());
     }
     m_clock->stop();
 }
@@ -866,6 +884,7 @@ void MainWindow::updateGameItems()
     ui->tdygm->setEnabled(!running && m_services.history);
     const bool lastGame = !m_endedThisRun.isEmpty() || (m_lastRecorded && m_lastRecorded->rowsKept);
     ui->cpyrslt->setEnabled(!running && m_services.clipboard && lastGame);
+    ui->shwtray->setEnabled(running);
     ui->pssbl->setEnabled(running);
     ui->hnt->setEnabled(running);
 }
@@ -993,10 +1012,18 @@ void MainWindow::showMarkerShapes()
     ui->gussdRsl_1_6->setPattern(markerPattern(Marker::OutOfPlace, m_markerShapes));
 }
 
+// The tray takes the keys; closed by the player during a game, it comes back first, where it
+// stood.
 void MainWindow::goToTray()
 {
-    if (!m_tray || !m_tray->isVisible())
+    if (!m_state.gameInProgress)
         return;
+    TrayWindow *tray = ensureTray();
+    if (!tray->isVisible()) {
+        if (isMinimized())
+            return; // it comes back with the main window
+        tray->show();
+    }
     activate(m_tray);
     m_tray->focusSelected();
 }

@@ -5,7 +5,8 @@
 
 namespace quorvane {
 
-// Opens a document in the viewer the desktop associates with it.
+// Opens a document in the viewer the desktop associates with it. False when the desktop has
+// nothing to open it with (no launcher, no viewer it knows of) or the path is not absolute.
 class DocumentOpener
 {
 public:

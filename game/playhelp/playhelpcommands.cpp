@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -16,6 +18,18 @@ std::vector<PlayedRow> positionOf(const QList<PlayedGuess> &rows)
     for (const PlayedGuess &row : rows)
         position.push_back({row.guess, row.markers});
     return position;
+}
+
+// Whether `secret` fits every row by the counts of its markers alone, whatever their order.
+bool fitsByCounts(const std::vector<PlayedRow> &position, const Digits &secret)
+{
+    for (const PlayedRow &row : position) {
+        const MarkerCounts would = countMarkers(evaluateRow(secret, row.guess));
+        const MarkerCounts shown = countMarkers(row.markers);
+        if (would.inPlace != shown.inPlace || would.outOfPlace != shown.outOfPlace)
+            return false;
+    }
+    return true;
 }
 
 QString digitsText(const Digits &d)
@@ -30,6 +44,19 @@ PlayHelpCommands::PlayHelpCommands(MessageBoxes &messages) : m_messages(messages
 
 PlayHelpCommands::~PlayHelpCommands() = default;
 
+// Said once a run, where the order made the difference.
+QString PlayHelpCommands::orderNote(const QString &why)
+{
+    if (m_orderExplained)
+        return {};
+    m_orderExplained = true;
+    return QStringLiteral("\n\n") +
+           tr("The markers' order counts: they stand for the secret's digits in the secret's "
+              "order, one for each digit that the guess holds, packed to the left; not in the "
+              "order of the guess's digits.") +
+           QLatin1Char(' ') + why;
+}
+
 PlayHelp &PlayHelpCommands::help()
 {
     if (!m_help)
@@ -43,7 +70,16 @@ QList<HelpKind> PlayHelpCommands::showPossibleSecrets(QWidget *parent,
     const std::vector<PlayedRow> position = positionOf(rows);
     const qsizetype count = help().possibleCount(position);
     const QString title = tr("TELMORANS : Secrets still possible");
-    const QString counted = tr("Secrets that fit every row played so far: %1.").arg(count);
+    QString counted = tr("Secrets that fit every row played so far: %1.").arg(count);
+    if (!m_orderExplained) {
+        const auto &all = help().coach().allSecrets();
+        const auto byCounts = std::count_if(all.cbegin(), all.cend(), [&](const Digits &secret) {
+            return fitsByCounts(position, secret);
+        });
+        if (byCounts != count)
+            counted += orderNote(tr("Read by their counts alone, the rows would leave %1.")
+                                     .arg(qsizetype(byCounts)));
+    }
     if (count == 0 || count > kMostListed) {
         m_messages.inform(parent, title, counted);
         return {HelpKind::Count};
@@ -77,8 +113,13 @@ bool PlayHelpCommands::refusesInHardMode(QWidget *parent, const QList<PlayedGues
         help().hardModeConflict(positionOf(rows), guess);
     if (!conflict)
         return false;
-    m_messages.ask(parent, MessageBoxes::Icon::Information, tr("TELMORANS : Hard mode"),
-                   hardModeMessage(*conflict));
+    QString message = hardModeMessage(*conflict);
+    const std::vector<PlayedRow> position = positionOf(rows);
+    if (!m_orderExplained && conflict->kind == HardModeConflict::Kind::Row &&
+        fitsByCounts(position, guess))
+        message += orderNote(tr("By the counts of its markers alone this guess would fit every "
+                                "row; by their order it does not."));
+    m_messages.ask(parent, MessageBoxes::Icon::Information, tr("TELMORANS : Hard mode"), message);
     return true;
 }
 

@@ -30,7 +30,10 @@ public:
     ~PlayHelpCommands();
 
     // Says how many secrets fit every row played, and lists them when the player asks and
-    // there are few enough. Returns the help given: a count, and a list when listed.
+    // there are few enough. Returns the help given: a count, and a list when listed. The first
+    // time in a run that the markers' order leaves other secrets than their counts would, and
+    // the first time hard mode refuses a guess that fits every row by the counts alone, the
+    // box also says that the order counts (once for both).
     QList<HelpKind> showPossibleSecrets(QWidget *parent, const QList<PlayedGuess> &rows);
 
     // The coach's guess for the open row; in hard mode one that hard mode accepts.
@@ -42,8 +45,11 @@ public:
 private:
     PlayHelp &help();
 
+    QString orderNote(const QString &why);
+
     MessageBoxes &m_messages;
     std::unique_ptr<PlayHelp> m_help;
+    bool m_orderExplained = false;
 };
 
 } // namespace quorvane

@@ -57,9 +57,18 @@ void openHelp(QWidget *parent, const Services &services)
     // The viewer is started from the installation folder, which stays current for the run.
     if (!QDir::setCurrent(services.paths.install))
         return;
-    // The viewer's own failures are its business: the game neither waits nor reports.
-    if (services.opener)
-        services.opener->open(QFileInfo(document).absoluteFilePath());
+    // Once a viewer runs, its failures are its business: the game does not wait for it. But
+    // where the desktop has nothing to open the document with, the player hears so, and where
+    // the file is, to open it another way.
+    const QString path = QFileInfo(document).absoluteFilePath();
+    if (services.opener && !services.opener->open(path) && services.messages)
+        services.messages->inform(
+            parent, QCoreApplication::translate("SupportCommands", "TELMORANS : Help"),
+            QCoreApplication::translate("SupportCommands",
+                                        "The help file cannot be opened: the system has no "
+                                        "program to show it (a PDF viewer).\n\nThe help file "
+                                        "is:\n%1")
+                .arg(QDir::toNativeSeparators(path)));
 }
 
 void checkForUpdates(QWidget *parent, const Services &services)

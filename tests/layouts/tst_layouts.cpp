@@ -487,6 +487,7 @@ void LayoutsTest::mainMenu()
                             {u"tdygm"_s, u"Today's game"_s, QKeySequence(Qt::Key_F6)},
                             {u"cpyrslt"_s, u"Copy result"_s, QKeySequence(Qt::CTRL | Qt::Key_C)},
                             {QString(), QString(), QKeySequence()},
+                            {u"shwtray"_s, u"Digit tray"_s, QKeySequence(Qt::CTRL | Qt::Key_T)},
                             {u"pssbl"_s, u"Secrets still possible..."_s, QKeySequence(Qt::Key_F7)},
                             {u"hnt"_s, u"Hint"_s, QKeySequence(Qt::Key_F8)},
                             {u"hrdmd"_s, u"Hard mode"_s, QKeySequence()}};

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -93,6 +94,8 @@ private slots:
     void emptyMarkersStayWhite_data();
     void emptyMarkersStayWhite();
     void desktopChangeWhileShown();
+    void menuCheckBoxesShowOnEveryPalette_data();
+    void menuCheckBoxesShowOnEveryPalette();
 };
 
 void TestPalettes::textsReadOnEveryPalette_data()
@@ -196,6 +199,63 @@ void TestPalettes::desktopChangeWhileShown()
     QVERIFY(title);
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(shown->grab().toImage(), before);
+}
+
+void TestPalettes::menuCheckBoxesShowOnEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("checked");
+    const QList<std::pair<const char *, QPalette>> palettes{
+        {"default", QApplication::palette()},
+        {"dark", darkPalette()},
+        {"high contrast", highContrastPalette()}};
+    for (const auto &[name, palette] : palettes) {
+        QTest::addRow("%s, unchecked", name) << palette << false;
+        QTest::addRow("%s, checked", name) << palette << true;
+    }
+}
+
+// The File menu's check items (Markers with shapes, Hard mode) show their box, ticked or not,
+// at a contrast of at least 3:1 against the menu, as a control's outline must: on a dark
+// desktop too, where the menu, which follows the desktop, would otherwise draw a dark box on a
+// dark menu.
+void TestPalettes::menuCheckBoxesShowOnEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, checked);
+    // The desktop turns to the palette while the game runs.
+    const auto shown = open(QStringLiteral("main"));
+    QVERIFY(shown);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    auto *menu = shown->findChild<QMenu *>(QStringLiteral("hlpfld"));
+    QVERIFY(menu);
+    menu->popup(shown->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    for (const char *name : {"shapes", "hrdmd"}) {
+        auto *item = shown->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(item);
+        QVERIFY(item->isCheckable());
+        {
+            const QSignalBlocker quiet(item); // a look only: the setting stays as it was
+            item->setChecked(checked);
+        }
+        QCoreApplication::processEvents();
+        const QImage image = menu->grab().toImage();
+        const QRect row = menu->actionGeometry(item);
+        const QColor behind = commonestColour(image, row);
+        // The box stands at the item's start, before its text.
+        const QRect box(row.left(), row.top(), std::min(row.height(), 22), row.height());
+        double best = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                best = std::max(best, contrast(image.pixelColor(x, y), behind));
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1: box at %2:1 on %3")
+                                             .arg(item->text())
+                                             .arg(best, 0, 'f', 2)
+                                             .arg(behind.name())));
+    }
+    menu->hide();
 }
 
 QUORVANE_TEST_MAIN(TestPalettes)

@@ -53,6 +53,12 @@ private slots:
     void insideWorkArea();
     void windowsStandInsideTheWorkArea_data();
     void windowsStandInsideTheWorkArea();
+    void centredOver_data();
+    void centredOver();
+    void besideOwner_data();
+    void besideOwner();
+    void opensCentredOverItsOwner_data();
+    void opensCentredOverItsOwner();
 };
 
 void WindowPlacementTest::insideWorkArea_data()
@@ -136,6 +142,115 @@ void WindowPlacementTest::windowsStandInsideTheWorkArea()
         QVERIFY2(window->frameGeometry().height() > area.height(), "the screen is too high");
     QTRY_VERIFY2(standsInside(window->frameGeometry(), area),
                  qPrintable(describe(window->frameGeometry(), area)));
+}
+
+void WindowPlacementTest::centredOver_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("expected");
+
+    // On a work area of 1280 x 984 (a task bar of 40 at the bottom).
+    QTest::newRow("smaller than the owner")
+        << QSize(200, 100) << QRect(400, 200, 408, 650) << QPoint(504, 475);
+    QTest::newRow("larger than the owner")
+        << QSize(860, 460) << QRect(400, 200, 408, 650) << QPoint(174, 295);
+    QTest::newRow("owner near the left edge")
+        << QSize(860, 460) << QRect(0, 100, 408, 650) << QPoint(0, 195);
+    QTest::newRow("owner near the bottom right")
+        << QSize(860, 460) << QRect(860, 500, 408, 650) << QPoint(420, 524);
+    QTest::newRow("wider than the work area")
+        << QSize(1400, 460) << QRect(400, 200, 408, 650) << QPoint(0, 295);
+}
+
+void WindowPlacementTest::centredOver()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, expected);
+    QCOMPARE(quorvane::centredOver(frame, owner, QRect(0, 0, 1280, 984)), expected);
+}
+
+void WindowPlacementTest::besideOwner_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("expected");
+
+    // A tray of 135 x 180 on a work area of 1280 x 984, 160 below the owner's top.
+    QTest::newRow("room on the left") << QRect(436, 40, 408, 650) << QPoint(301, 200);
+    QTest::newRow("touching the left edge") << QRect(135, 40, 408, 650) << QPoint(0, 200);
+    QTest::newRow("near the left edge: on the right")
+        << QRect(10, 30, 408, 650) << QPoint(418, 190);
+    QTest::newRow("no room either side") << QRect(10, 30, 1200, 650) << QPoint(0, 190);
+    QTest::newRow("near the bottom") << QRect(436, 900, 408, 84) << QPoint(301, 804);
+}
+
+void WindowPlacementTest::besideOwner()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, expected);
+    QCOMPARE(quorvane::besideOwner(QSize(135, 180), owner, 160, QRect(0, 0, 1280, 984)), expected);
+}
+
+// The statistics and the review open centred over the main window, as far as the work area
+// lets them, wherever the main window stands; and again when it has moved and they open again.
+void WindowPlacementTest::opensCentredOverItsOwner_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QPoint>("ownerAt");
+    for (const char *which : {"statistics", "review"}) {
+        QTest::addRow("%s, owner in the middle", which)
+            << QString::fromLatin1(which) << QPoint(250, 200);
+        QTest::addRow("%s, owner at the top left", which)
+            << QString::fromLatin1(which) << QPoint(0, 0);
+        QTest::addRow("%s, owner at the bottom right", which)
+            << QString::fromLatin1(which) << QPoint(kScreen.width() - 320, kScreen.height() - 220);
+    }
+}
+
+void WindowPlacementTest::opensCentredOverItsOwner()
+{
+    QFETCH(QString, which);
+    QFETCH(QPoint, ownerAt);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.move(ownerAt);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    GameFixture fixture;
+    FakeLauncher launcher;
+    std::unique_ptr<QWidget> built = buildWindow(which, fixture, launcher);
+    QVERIFY(built);
+    // As the main window opens it: one of its own windows.
+    std::unique_ptr<QWidget> window;
+    if (which == QLatin1String("review"))
+        window = std::make_unique<ReviewWindow>(fixture.history, &owner);
+    else
+        window = std::make_unique<StatisticsWindow>(fixture.history, &owner);
+
+    // Wholly inside: these windows give way to a screen lower than they would be.
+    const auto centred = [&] {
+        const QRect frame = window->frameGeometry();
+        return frame.topLeft() ==
+                   quorvane::centredOver(frame.size(), owner.frameGeometry(), area) &&
+               area.contains(frame);
+    };
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY2(centred(), qPrintable(describe(window->frameGeometry(), area)));
+    if (ownerAt == QPoint(250, 200) && window->frameGeometry().width() < area.width())
+        QVERIFY(qAbs(window->frameGeometry().center().x() - owner.frameGeometry().center().x()) <=
+                1);
+
+    // Moved by the player and closed; the owner moves; opened again, it is centred again.
+    window->move(5, 5);
+    window->close();
+    owner.move(area.right() - owner.frameGeometry().width() - ownerAt.x() / 2, ownerAt.y() / 2);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY2(centred(), qPrintable(describe(window->frameGeometry(), area)));
 }
 
 int main(int argc, char *argv[])

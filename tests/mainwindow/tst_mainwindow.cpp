@@ -420,11 +420,14 @@ private slots:
         window->showMinimized();
         window->showNormal();
         QCOMPARE(window->tray()->pos(), beside);
-        window->giveUp();     // closes the tray; the next New Game makes and places a new one
-        window->move(10, 30); // near the left edge: not clamped to the screen
+        window->giveUp(); // closes the tray; the next New Game makes and places a new one
+        // Near the left edge, where it would fall off the screen, it stands on the right.
+        window->move(10, 30);
         window->newGame();
-        QVERIFY(besideMain());
-        QVERIFY(window->tray()->pos().x() < 0);
+        const QRect tray = window->tray()->frameGeometry();
+        const QRect main = window->frameGeometry();
+        QCOMPARE(tray.left(), main.right() + 1);
+        QCOMPARE(tray.top(), main.top() + 160);
     }
 
     // --- Submitting rows ---
@@ -454,7 +457,8 @@ private slots:
         QCOMPARE(game->messages.shown.size(), 2);
         QCOMPARE(window->marker(0, 0)->backColor(), kRed);
         QVERIFY(!window->marker(0, 1)->backColor().isValid());
-        QCOMPARE(window->marker(0, 0)->toolTip(), QStringLiteral("right digit, wrong place"));
+        QVERIFY(window->marker(0, 0)->toolTip().startsWith(
+            QStringLiteral("right digit, wrong place\nThe markers' order counts:")));
         QCOMPARE(window->state().currentRow, qint16(1));
         QCOMPARE(window->state().currentGuess, (Digits{1, 1, 1, 1}));
         QVERIFY(window->cell(1, 0)->isEnabled() && !window->cell(0, 0)->isEnabled());
@@ -769,6 +773,47 @@ private slots:
         QTRY_VERIFY(!(tray->flags() & Qt::WindowDoesNotAcceptFocus));
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
         QTRY_VERIFY(window->tray()->isActiveWindow());
+    }
+
+    // The tray closed with its X during a game comes back, where it stood, with the keys:
+    // by Ctrl+T or by its menu item. Without a game neither brings it.
+    void closedTrayComesBack_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+T") << true;
+        QTest::newRow("menu item") << false;
+    }
+
+    void closedTrayComesBack()
+    {
+        QFETCH(bool, byKey);
+        open();
+        auto *item = window->findChild<QAction *>(QStringLiteral("shwtray"));
+        QVERIFY(item);
+        const auto ask = [&] {
+            if (byKey)
+                QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+            else
+                item->trigger();
+        };
+        QVERIFY(!item->isEnabled());
+        ask();
+        QVERIFY(!window->tray()->isVisible());
+
+        window->newGame();
+        QVERIFY(item->isEnabled());
+        const QPoint stood = window->tray()->pos();
+        window->tray()->close();
+        QVERIFY(!window->tray()->isVisible());
+        ask();
+        QVERIFY(window->tray()->isVisible());
+        QCOMPARE(window->tray()->pos(), stood);
+        QTRY_VERIFY(window->tray()->isActiveWindow());
+
+        window->giveUp();
+        QVERIFY(!item->isEnabled());
+        ask();
+        QVERIFY(!window->tray() || !window->tray()->isVisible());
     }
 
     void pauseWithoutAGame()

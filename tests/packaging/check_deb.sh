@@ -25,6 +25,10 @@ depends=$(grep -E '^ Depends:' <<<"$info")
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 fonts-liberation qt6-translations-l10n; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+recommends=$(grep -E '^ Recommends:' <<<"$info") || fail "no Recommends"
+for pkg in xdg-utils pdf-viewer; do
+  grep -qE "(^|[ ,|])$pkg(\$|[ ,|])" <<<"$recommends" || fail "Recommends lacks $pkg: $recommends"
+done
 grep -qE '^ Version: 2\.1\.2$' <<<"$info" || fail "wrong version"
 grep -qE '^ Section: games$' <<<"$info" || fail "not in the games section"
 

@@ -130,5 +130,18 @@ void TestHelpPictures::documentShowsOnlyGrabbedPictures()
     }
 }
 
-QUORVANE_TEST_MAIN(TestHelpPictures)
+int main(int argc, char *argv[])
+{
+    quorvane::test::TestHome home;
+    // The screen the build grabbed the pictures on.
+    const QByteArray platform = quorvane::helpScreenPlatform(home.path(), 1);
+    if (platform.isEmpty())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", platform);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestHelpPictures test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_helppictures.moc"

@@ -350,7 +350,8 @@ private slots:
     {
         QTest::addColumn<bool>("viewerStarts");
         QTest::newRow("viewer starts") << true;
-        QTest::newRow("viewer fails") << false; // its failure is not the game's to report
+        // Nothing on the desktop opens it (no PDF viewer, no launcher): a box says where it is.
+        QTest::newRow("nothing opens it") << false;
     }
     void helpOpensTheDocument()
     {
@@ -365,7 +366,15 @@ private slots:
         openHelp(nullptr, services(&m_files, &m_http, nullptr, &opener));
         QCOMPARE(opener.opened, QStringList{QFileInfo(document).absoluteFilePath()});
         QVERIFY(QFileInfo(opener.opened.at(0)).isAbsolute());
-        QVERIFY(m_messages.shown.isEmpty());
+        if (viewerStarts) {
+            QVERIFY(m_messages.shown.isEmpty());
+        } else {
+            verifyOneMessage(QStringLiteral("TELMORANS : Help"),
+                             QStringLiteral("The help file cannot be opened: the system has no "
+                                            "program to show it (a PDF viewer).\n\nThe help "
+                                            "file is:\n") +
+                                 QDir::toNativeSeparators(QFileInfo(document).absoluteFilePath()));
+        }
         QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
                  QFileInfo(m_install->path()).canonicalFilePath());
     }

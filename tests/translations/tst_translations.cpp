@@ -332,6 +332,15 @@ void TestTranslations::textsFit()
     QVERIFY(use(language));
     const auto translated = open(window);
     QVERIFY(translated);
+    // The review sizes itself to its table, whose columns are as wide as their texts in each
+    // language (Widget-ReviewFits sees them whole); its other texts are measured where the
+    // English window stood, at its size.
+    if (window == u"review"_s) {
+        translated->setGeometry(english->geometry());
+        QTRY_COMPARE(translated->geometry(), english->geometry());
+        if (QLayout *layout = translated->layout())
+            layout->activate();
+    }
     const Measured after = measure(translated.get());
 
     QCOMPARE(translated->size(), english->size());

@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimeZone>
 #include <QUrl>
@@ -203,7 +204,14 @@ int main(int argc, char *argv[])
     }
     // Grabbed offscreen at a fixed scale and resolution, whatever screen, scaling or language
     // the builder has: every build shows the same windows.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A large screen at every scale, so that a window that sizes itself to what it shows (the
+    // review) is never held in by it: the @2x picture is the 1x window.
+    QTemporaryDir screenFolder;
+    const QByteArray platform = quorvane::helpScreenPlatform(
+        screenFolder.path(), grab ? qMax(1, QByteArray(argv[2]).toInt()) : 1);
+    if (!screenFolder.isValid() || platform.isEmpty())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", platform);
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_FONT_DPI");
     qputenv("QT_SCALE_FACTOR", grab ? QByteArray(argv[2]) : QByteArray("1"));

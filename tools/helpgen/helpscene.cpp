@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -344,6 +346,19 @@ QImage grabbed(QWidget *widget)
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+QByteArray helpScreenPlatform(const QString &folder, int scale)
+{
+    QFile screen(QDir(folder).filePath(QStringLiteral("screen.json")));
+    if (!screen.open(QIODevice::WriteOnly) ||
+        screen.write(QStringLiteral(R"({"screens": [{"name": "help", "x": 0, "y": 0,
+            "width": %1, "height": %2, "logicalDpi": 96, "dpr": 1}]})")
+                         .arg(1920 * scale)
+                         .arg(1200 * scale)
+                         .toUtf8()) < 0)
+        return {};
+    return "offscreen:configfile=" + screen.fileName().toLocal8Bit();
 }
 
 } // namespace quorvane

@@ -79,4 +79,9 @@ const std::vector<HelpPicture> &helpPictures();
 // first if need be), a control without the window's background around it.
 QImage grabbed(QWidget *widget);
 
+// The offscreen platform (a QT_QPA_PLATFORM value) the help's windows are grabbed on: one
+// screen of 1920 x 1200 of the window system's pixels at `scale`, described in a file written
+// into `folder`. Empty when the file cannot be written.
+QByteArray helpScreenPlatform(const QString &folder, int scale);
+
 } // namespace quorvane

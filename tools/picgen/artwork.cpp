@@ -435,20 +435,9 @@ QImage winPicture(int scale)
     paintStreamer(p, QPointF(-10, 596), size.width() + 20, 3, QColor(0xc6, 0xe4, 0xfa));
     paintConfetti(p, QRectF(QPointF(0, 0), size), 420, dice);
 
-    // The message itself runs up the right edge, the one strip the controls leave open from the
-    // scores down to the legend.
-    const QString message = QStringLiteral("YOU FOUND IT!");
-    QPainterPath words = textPath(message, 26);
-    const QRectF ink = words.boundingRect();
-    QTransform upright;
-    upright.translate(390, 372);
-    upright.rotate(-90);
-    upright.translate(-ink.center().x(), -ink.center().y());
-    words = upright.map(words);
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(words);
-    p.fillPath(words, QColor(0xec, 0x7a, 0xa4));
+    // The words of the win are the game's to draw, in the player's language, up the right
+    // edge between the two stars: the one strip the controls leave open from the scores down
+    // to the legend.
     for (qreal y : {152.0, 592.0})
         p.fillPath(starPath(QPointF(390, y), 8, 3.6, 0), QColor(0xff, 0xcf, 0x5c));
     return image;
