@@ -174,6 +174,14 @@
         <source>Hard mode</source>
         <translation>Schwerer Modus</translation>
     </message>
+    <message>
+        <source>Digit tray</source>
+        <translation>Ziffernablage</translation>
+    </message>
+    <message>
+        <source>Brings the digit tray back, or to the front</source>
+        <translation>Holt die Ziffernablage zurück oder nach vorn</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -188,6 +196,10 @@
     <message>
         <source>none</source>
         <translation>kein Hinweis</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
+        <translation>Die Reihenfolge der Markierungen zählt: eine Markierung für jede Ziffer der Geheimzahl, die der Tipp enthält, in der Reihenfolge der Ziffern der Geheimzahl von links, nach links aufgerückt; die Reihenfolge der Ziffern des Tipps bestimmt sie nicht.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +343,15 @@
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
         <translation>Hilfe in Reihe %1, nie abgeschickt: %2</translation>
+    </message>
+    <message>
+        <source>Not finished: the game stopped during play</source>
+        <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
+        <translation>Nicht beendet: Das Programm wurde während des Spiels abgebrochen</translation>
+    </message>
+    <message>
+        <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
+        <translation>Das Spiel wurde nicht beendet; die Geheimzahl war %1. Der Trainer findet sie mit seinem eigenen Spiel in Reihe %2.</translation>
     </message>
 </context>
 <context>
@@ -492,6 +513,11 @@ kostet</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1, %2 not finished</source>
+        <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
+        <translation>%1, davon nicht beendet: %2</translation>
     </message>
 </context>
 <context>
@@ -679,6 +705,24 @@ kostet</translation>
         <source>No updates available.</source>
         <translation>Keine Updates verfügbar.</translation>
     </message>
+    <message>
+        <source>TELMORANS : Help</source>
+        <translation>TELMORANS : Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened: the system has no program to show it (a PDF viewer).
+
+The help file is:
+%1</source>
+        <translation>Die Hilfedatei lässt sich nicht öffnen: Auf dem System gibt es kein Programm, das sie anzeigt (einen PDF-Betrachter).
+
+Die Hilfedatei ist:
+%1</translation>
+    </message>
+    <message>
+        <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
+        <translation>Die Suche nach Updates konnte ihren Download nicht speichern, weil „%1“ ein Link, ein Ordner oder etwas anderes als eine gewöhnliche Datei ist. Es wurde so gelassen, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>TrayWindow</name>
@@ -739,6 +783,18 @@ kostet</translation>
     <message>
         <source>Today&apos;s game: %1</source>
         <translation>Spiel des Tages: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
+        <translation>Das Spiel des Tages kann jetzt nicht beginnen: Die Spielchronik, in der es als gespielt festgehalten wird, wird gerade von einem anderen Programm verwendet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
+        <translation>Das Spiel des Tages kann nicht beginnen: Es wird in der Spielchronik als gespielt festgehalten, und die kann nicht geschrieben werden (sie ist schreibgeschützt, oder der Datenträger ist voll).</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>Das Spiel des Tages kann nicht beginnen: Es wird in der Spielchronik als gespielt festgehalten, und die ist nicht lesbar. Datei &gt; Statistik... bietet an, eine neue anzulegen.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +869,10 @@ kostet</translation>
         <source>Help: %1</source>
         <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
         <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>nicht beendet</translation>
     </message>
 </context>
 <context>
@@ -904,6 +964,78 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
         <source>Row %1, marker %2: %3</source>
         <translation>Reihe %1, Markierung %2: %3</translation>
     </message>
+    <message>
+        <source>The game history is in use by another program.</source>
+        <translation>Die Spielchronik wird gerade von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be written: it is read-only, or the disk is full.</source>
+        <translation>In die Spielchronik kann nicht geschrieben werden: Sie ist schreibgeschützt, oder der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>Die Spielchronik ist nicht lesbar. Datei &gt; Statistik... bietet an, eine neue anzulegen.</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Game history</source>
+        <translation>TELMORANS : Spielchronik</translation>
+    </message>
+    <message>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
+        <translation>Dieses Spiel konnte nicht in die Spielchronik eingetragen werden: Die Statistik und die Auswertung zeigen nicht, wie es ausging. %1</translation>
+    </message>
+    <message>
+        <source>YOU FOUND IT!</source>
+        <translation>GEFUNDEN!</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
+%1</source>
+        <translation>Ihr Punktestand konnte nicht gespeichert werden: Die Punktestand-Datei war nicht lesbar und konnte auch nicht unter einem anderen Namen aufbewahrt werden. Sie bleibt, wie sie ist:
+%1</translation>
+    </message>
+    <message>
+        <source>Your score file could not be read. It is kept as
+%1
+and your score is saved in a new score file.</source>
+        <translation>Ihre Punktestand-Datei war nicht lesbar. Sie wird aufbewahrt als
+%1
+und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1
+%2 keeps the score it had before.</source>
+        <translation>Ihr Punktestand konnte nicht gespeichert werden: %1
+%2 behält den Punktestand, den die Datei vorher hatte.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only.</source>
+        <translation>Die Datei oder ihr Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>a folder stands where the file should be.</source>
+        <translation>An der Stelle der Datei steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>Die Datei ist eine Verknüpfung auf eine Datei, die nicht Ihnen gehört oder nicht in Ihrem Benutzerordner liegt, und das Spiel schreibt nicht durch sie hindurch.</translation>
+    </message>
+    <message>
+        <source>its folder is missing.</source>
+        <translation>Ihr Ordner fehlt.</translation>
+    </message>
+    <message>
+        <source>the system could not write it.</source>
+        <translation>Das System konnte sie nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start: %1</source>
+        <translation>Ihre Wahl konnte nicht für den nächsten Start gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::PlayHelpCommands</name>
@@ -926,6 +1058,18 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : Schwerer Modus</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
+        <translation>Die Reihenfolge der Markierungen zählt: Sie stehen für die Ziffern der Geheimzahl in deren Reihenfolge, eine für jede Ziffer, die der Tipp enthält, nach links aufgerückt; nicht in der Reihenfolge der Ziffern des Tipps.</translation>
+    </message>
+    <message>
+        <source>Read by their counts alone, the rows would leave %1.</source>
+        <translation>Liest man nur die Anzahl der Markierungen, ließen die Reihen %1 übrig.</translation>
+    </message>
+    <message>
+        <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
+        <translation>Nach der bloßen Anzahl der Markierungen passte dieser Tipp zu jeder Reihe; nach ihrer Reihenfolge nicht.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1110,10 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
         <translation> TELMORANS : Quorvane wird repariert</translation>
+    </message>
+    <message>
+        <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>
+        <translation>Quorvane läuft gerade, es gibt also nichts zu reparieren. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,14 @@
         <source>Hard mode</source>
         <translation>Modo difícil</translation>
     </message>
+    <message>
+        <source>Digit tray</source>
+        <translation>Bandeja de cifras</translation>
+    </message>
+    <message>
+        <source>Brings the digit tray back, or to the front</source>
+        <translation>Trae de vuelta la bandeja de cifras, o la pone delante</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -188,6 +196,10 @@
     <message>
         <source>none</source>
         <translation>sin pista</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
+        <translation>El orden de los indicadores cuenta: un indicador por cada dígito del número secreto que contiene el intento, en el orden de los dígitos del secreto desde la izquierda, juntos a la izquierda; el orden de los dígitos del intento no lo fija.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +343,15 @@
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
         <translation>Ayuda en la fila %1, nunca enviada: %2</translation>
+    </message>
+    <message>
+        <source>Not finished: the game stopped during play</source>
+        <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
+        <translation>Sin terminar: el juego se detuvo en plena partida</translation>
+    </message>
+    <message>
+        <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
+        <translation>La partida no se terminó; el número secreto era %1. El tutor, jugando por su cuenta, lo encuentra en la fila %2.</translation>
     </message>
 </context>
 <context>
@@ -492,6 +513,11 @@ cuesta</translation>
     <message>
         <source>none</source>
         <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>%1, %2 not finished</source>
+        <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
+        <translation>%1, sin terminar: %2</translation>
     </message>
 </context>
 <context>
@@ -679,6 +705,24 @@ cuesta</translation>
         <source>No updates available.</source>
         <translation>No hay actualizaciones disponibles.</translation>
     </message>
+    <message>
+        <source>TELMORANS : Help</source>
+        <translation>TELMORANS: Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened: the system has no program to show it (a PDF viewer).
+
+The help file is:
+%1</source>
+        <translation>No se puede abrir el archivo de ayuda: el sistema no tiene ningún programa que lo muestre (un visor de PDF).
+
+El archivo de ayuda es:
+%1</translation>
+    </message>
+    <message>
+        <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
+        <translation>La búsqueda de actualizaciones no pudo guardar su descarga, porque «%1» es un enlace, una carpeta u otra cosa que no es un archivo normal. Se ha dejado tal como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>TrayWindow</name>
@@ -739,6 +783,18 @@ cuesta</translation>
     <message>
         <source>Today&apos;s game: %1</source>
         <translation>Partida del día: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
+        <translation>La partida del día no puede empezar ahora: el historial de partidas, donde se anota como jugada, lo está usando otro programa. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
+        <translation>La partida del día no puede empezar: se anota como jugada en el historial de partidas, en el que no se puede escribir (es de solo lectura o el disco está lleno).</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>La partida del día no puede empezar: se anota como jugada en el historial de partidas, que no se puede leer. Archivo &gt; Estadísticas... ofrece empezar uno nuevo.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +869,10 @@ cuesta</translation>
         <source>Help: %1</source>
         <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
         <translation>Ayuda: %1</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>sin terminar</translation>
     </message>
 </context>
 <context>
@@ -904,6 +964,78 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
         <source>Row %1, marker %2: %3</source>
         <translation>Fila %1, indicador %2: %3</translation>
     </message>
+    <message>
+        <source>The game history is in use by another program.</source>
+        <translation>Otro programa está usando el historial de partidas.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be written: it is read-only, or the disk is full.</source>
+        <translation>No se puede escribir en el historial de partidas: es de solo lectura o el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>No se puede leer el historial de partidas. Archivo &gt; Estadísticas... ofrece empezar uno nuevo.</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Game history</source>
+        <translation>TELMORANS: Historial de partidas</translation>
+    </message>
+    <message>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
+        <translation>Esta partida no se ha podido guardar en el historial de partidas: las estadísticas y la revisión no mostrarán cómo terminó. %1</translation>
+    </message>
+    <message>
+        <source>YOU FOUND IT!</source>
+        <translation>¡LO ENCONTRASTE!</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
+%1</source>
+        <translation>No se ha podido guardar tu puntuación: el archivo de puntuación no se podía leer y tampoco se ha podido conservar con otro nombre. Se deja tal como está:
+%1</translation>
+    </message>
+    <message>
+        <source>Your score file could not be read. It is kept as
+%1
+and your score is saved in a new score file.</source>
+        <translation>No se podía leer tu archivo de puntuación. Se conserva como
+%1
+y tu puntuación se guarda en un nuevo archivo de puntuación.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1
+%2 keeps the score it had before.</source>
+        <translation>No se ha podido guardar tu puntuación: %1
+%2 conserva la puntuación que tenía antes.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only.</source>
+        <translation>el archivo o su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>a folder stands where the file should be.</source>
+        <translation>hay una carpeta en el lugar del archivo.</translation>
+    </message>
+    <message>
+        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>el archivo es un enlace a un archivo que no es tuyo o que no está en tu carpeta personal, y el juego no escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>its folder is missing.</source>
+        <translation>falta su carpeta.</translation>
+    </message>
+    <message>
+        <source>the system could not write it.</source>
+        <translation>el sistema no ha podido escribirlo.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start: %1</source>
+        <translation>No se ha podido guardar tu elección para el próximo inicio: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::PlayHelpCommands</name>
@@ -926,6 +1058,18 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS: Modo difícil</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
+        <translation>El orden de los indicadores cuenta: representan los dígitos del secreto en el orden del secreto, uno por cada dígito que contiene el intento, juntos a la izquierda; no en el orden de los dígitos del intento.</translation>
+    </message>
+    <message>
+        <source>Read by their counts alone, the rows would leave %1.</source>
+        <translation>Leyendo solo cuántos indicadores hay, las filas dejarían %1.</translation>
+    </message>
+    <message>
+        <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
+        <translation>Según el número de indicadores solamente, este intento encajaría con cada fila; según su orden, no.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1110,10 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
         <translation> TELMORANS: Reparando Quorvane</translation>
+    </message>
+    <message>
+        <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>
+        <translation>Quorvane se está ejecutando, así que no hay nada que reparar. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

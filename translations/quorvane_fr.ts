@@ -174,6 +174,14 @@
         <source>Hard mode</source>
         <translation>Mode difficile</translation>
     </message>
+    <message>
+        <source>Digit tray</source>
+        <translation>Plateau des chiffres</translation>
+    </message>
+    <message>
+        <source>Brings the digit tray back, or to the front</source>
+        <translation>Fait revenir le plateau des chiffres, ou le met au premier plan</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -188,6 +196,10 @@
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
+        <translation>L&apos;ordre des marqueurs compte&#xa0;: un marqueur pour chaque chiffre du secret que la proposition contient, dans l&apos;ordre des chiffres du secret à partir de la gauche, serrés à gauche&#xa0;; l&apos;ordre des chiffres de la proposition ne le fixe pas.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +343,15 @@
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
         <translation>Aide à la ligne %1, jamais validée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not finished: the game stopped during play</source>
+        <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
+        <translation>Non terminée&#xa0;: le jeu s&apos;est arrêté en cours de partie</translation>
+    </message>
+    <message>
+        <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
+        <translation>La partie n&apos;a pas été terminée&#xa0;; le secret était %1. En jouant lui-même, le coach le trouve à la ligne %2.</translation>
     </message>
 </context>
 <context>
@@ -492,6 +513,11 @@ coûte</translation>
     <message>
         <source>none</source>
         <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1, %2 not finished</source>
+        <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
+        <translation>%1, dont non terminées&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -679,6 +705,24 @@ coûte</translation>
         <source>No updates available.</source>
         <translation>Aucune mise à jour disponible.</translation>
     </message>
+    <message>
+        <source>TELMORANS : Help</source>
+        <translation>TELMORANS&#xa0;: Aide</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened: the system has no program to show it (a PDF viewer).
+
+The help file is:
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide&#xa0;: le système n&apos;a aucun programme pour l&apos;afficher (une visionneuse PDF).
+
+Le fichier d&apos;aide se trouve ici&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
+        <translation>La recherche de mises à jour n&apos;a pas pu enregistrer son téléchargement, car «&#xa0;%1&#xa0;» est un lien, un dossier ou autre chose qu&apos;un fichier ordinaire. Il a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>TrayWindow</name>
@@ -739,6 +783,18 @@ coûte</translation>
     <message>
         <source>Today&apos;s game: %1</source>
         <translation>Partie du jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
+        <translation>La partie du jour ne peut pas commencer pour l&apos;instant&#xa0;: l&apos;historique des parties, où elle est notée comme jouée, est utilisé par un autre programme. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
+        <translation>La partie du jour ne peut pas commencer&#xa0;: elle est notée comme jouée dans l&apos;historique des parties, où rien ne peut être écrit (il est en lecture seule, ou le disque est plein).</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>La partie du jour ne peut pas commencer&#xa0;: elle est notée comme jouée dans l&apos;historique des parties, qui est illisible. Fichier &gt; Statistiques... propose d&apos;en commencer un nouveau.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +869,10 @@ coûte</translation>
         <source>Help: %1</source>
         <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
         <translation>Aide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>non terminé</translation>
     </message>
 </context>
 <context>
@@ -904,6 +964,78 @@ Lancez «&#xa0;Repair TELM-NVS Module&#xa0;» depuis Démarrer &gt; Tous les pro
         <source>Row %1, marker %2: %3</source>
         <translation>Ligne %1, marqueur %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>The game history is in use by another program.</source>
+        <translation>L&apos;historique des parties est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be written: it is read-only, or the disk is full.</source>
+        <translation>Rien ne peut être écrit dans l&apos;historique des parties&#xa0;: il est en lecture seule, ou le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>L&apos;historique des parties est illisible. Fichier &gt; Statistiques... propose d&apos;en commencer un nouveau.</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Game history</source>
+        <translation>TELMORANS&#xa0;: Historique des parties</translation>
+    </message>
+    <message>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
+        <translation>Cette partie n&apos;a pas pu être enregistrée dans l&apos;historique des parties&#xa0;: les statistiques et l&apos;analyse ne montreront pas comment elle s&apos;est terminée. %1</translation>
+    </message>
+    <message>
+        <source>YOU FOUND IT!</source>
+        <translation>TROUVÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
+%1</source>
+        <translation>Votre score n&apos;a pas pu être enregistré&#xa0;: le fichier de score était illisible et n&apos;a pas pu non plus être conservé sous un autre nom. Il reste tel quel&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Your score file could not be read. It is kept as
+%1
+and your score is saved in a new score file.</source>
+        <translation>Votre fichier de score était illisible. Il est conservé sous le nom
+%1
+et votre score est enregistré dans un nouveau fichier de score.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1
+%2 keeps the score it had before.</source>
+        <translation>Votre score n&apos;a pas pu être enregistré&#xa0;: %1
+%2 garde le score qu&apos;il contenait auparavant.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>le disque est plein.</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only.</source>
+        <translation>le fichier ou son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>a folder stands where the file should be.</source>
+        <translation>un dossier se trouve à la place du fichier.</translation>
+    </message>
+    <message>
+        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>le fichier est un lien vers un fichier qui ne vous appartient pas ou qui n&apos;est pas dans votre dossier personnel, et le jeu n&apos;écrit pas à travers lui.</translation>
+    </message>
+    <message>
+        <source>its folder is missing.</source>
+        <translation>son dossier est introuvable.</translation>
+    </message>
+    <message>
+        <source>the system could not write it.</source>
+        <translation>le système n&apos;a pas pu l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start: %1</source>
+        <translation>Votre choix n&apos;a pas pu être conservé pour le prochain démarrage&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::PlayHelpCommands</name>
@@ -926,6 +1058,18 @@ Lancez «&#xa0;Repair TELM-NVS Module&#xa0;» depuis Démarrer &gt; Tous les pro
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS&#xa0;: Mode difficile</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
+        <translation>L&apos;ordre des marqueurs compte&#xa0;: ils représentent les chiffres du secret dans l&apos;ordre du secret, un pour chaque chiffre que la proposition contient, serrés à gauche&#xa0;; pas dans l&apos;ordre des chiffres de la proposition.</translation>
+    </message>
+    <message>
+        <source>Read by their counts alone, the rows would leave %1.</source>
+        <translation>À ne lire que le nombre des marqueurs, les lignes en laisseraient %1.</translation>
+    </message>
+    <message>
+        <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
+        <translation>D&apos;après le seul nombre des marqueurs, cette proposition conviendrait à chaque ligne&#xa0;; d&apos;après leur ordre, non.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1110,10 @@ Lancez «&#xa0;Repair TELM-NVS Module&#xa0;» depuis Démarrer &gt; Tous les pro
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
         <translation> TELMORANS&#xa0;: Réparation de Quorvane en cours</translation>
+    </message>
+    <message>
+        <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>
+        <translation>Quorvane est en cours d&apos;exécution&#xa0;: il n&apos;y a rien à réparer. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,14 @@
         <source>Hard mode</source>
         <translation>Modalità difficile</translation>
     </message>
+    <message>
+        <source>Digit tray</source>
+        <translation>Vassoio delle cifre</translation>
+    </message>
+    <message>
+        <source>Brings the digit tray back, or to the front</source>
+        <translation>Riporta il vassoio delle cifre, o lo porta in primo piano</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -188,6 +196,10 @@
     <message>
         <source>none</source>
         <translation>nessun indizio</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
+        <translation>L&apos;ordine dei segnalini conta: un segnalino per ogni cifra del segreto contenuta nel tentativo, nell&apos;ordine delle cifre del segreto da sinistra, accostati a sinistra; l&apos;ordine delle cifre del tentativo non lo determina.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +343,15 @@
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
         <translation>Aiuto alla riga %1, mai inviata: %2</translation>
+    </message>
+    <message>
+        <source>Not finished: the game stopped during play</source>
+        <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
+        <translation>Non finita: il gioco si è interrotto durante la partita</translation>
+    </message>
+    <message>
+        <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
+        <translation>La partita non è stata finita; il numero segreto era %1. Giocando da solo, l&apos;allenatore lo trova alla riga %2.</translation>
     </message>
 </context>
 <context>
@@ -492,6 +513,11 @@ costa</translation>
     <message>
         <source>none</source>
         <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>%1, %2 not finished</source>
+        <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
+        <translation>%1, di cui non finite: %2</translation>
     </message>
 </context>
 <context>
@@ -679,6 +705,24 @@ costa</translation>
         <source>No updates available.</source>
         <translation>Nessun aggiornamento disponibile.</translation>
     </message>
+    <message>
+        <source>TELMORANS : Help</source>
+        <translation>TELMORANS: Guida</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened: the system has no program to show it (a PDF viewer).
+
+The help file is:
+%1</source>
+        <translation>Impossibile aprire il file della guida: nel sistema non c&apos;è alcun programma per mostrarlo (un visualizzatore PDF).
+
+Il file della guida è:
+%1</translation>
+    </message>
+    <message>
+        <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
+        <translation>La ricerca di aggiornamenti non ha potuto salvare il download, perché «%1» è un collegamento, una cartella o qualcos&apos;altro che non è un file normale. È stato lasciato com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>TrayWindow</name>
@@ -739,6 +783,18 @@ costa</translation>
     <message>
         <source>Today&apos;s game: %1</source>
         <translation>Partita del giorno: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
+        <translation>La partita del giorno non può iniziare ora: lo storico delle partite, dove viene registrata come giocata, è in uso da parte di un altro programma. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
+        <translation>La partita del giorno non può iniziare: viene registrata come giocata nello storico delle partite, in cui non si può scrivere (è di sola lettura, oppure il disco è pieno).</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>La partita del giorno non può iniziare: viene registrata come giocata nello storico delle partite, che è illeggibile. File &gt; Statistiche... propone di iniziarne uno nuovo.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +869,10 @@ costa</translation>
         <source>Help: %1</source>
         <extracomment>A line of the text to share: how much help the game took, &quot;2 hints, 1 count&quot;.</extracomment>
         <translation>Aiuto: %1</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>non finito</translation>
     </message>
 </context>
 <context>
@@ -904,6 +964,78 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
         <source>Row %1, marker %2: %3</source>
         <translation>Riga %1, segnalino %2: %3</translation>
     </message>
+    <message>
+        <source>The game history is in use by another program.</source>
+        <translation>Lo storico delle partite è in uso da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be written: it is read-only, or the disk is full.</source>
+        <translation>Non si può scrivere nello storico delle partite: è di sola lettura, oppure il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read. File &gt; Statistics... offers to start a new one.</source>
+        <translation>Lo storico delle partite è illeggibile. File &gt; Statistiche... propone di iniziarne uno nuovo.</translation>
+    </message>
+    <message>
+        <source>TELMORANS : Game history</source>
+        <translation>TELMORANS: Storico delle partite</translation>
+    </message>
+    <message>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
+        <translation>Questa partita non è stata registrata nello storico delle partite: le statistiche e l&apos;analisi non mostreranno come è finita. %1</translation>
+    </message>
+    <message>
+        <source>YOU FOUND IT!</source>
+        <translation>L&apos;HAI TROVATO!</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
+%1</source>
+        <translation>Non è stato possibile salvare il punteggio: il file del punteggio non era leggibile e non è stato possibile conservarlo con un altro nome. Resta com&apos;è:
+%1</translation>
+    </message>
+    <message>
+        <source>Your score file could not be read. It is kept as
+%1
+and your score is saved in a new score file.</source>
+        <translation>Il file del punteggio non era leggibile. È conservato come
+%1
+e il punteggio viene salvato in un nuovo file del punteggio.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved: %1
+%2 keeps the score it had before.</source>
+        <translation>Non è stato possibile salvare il punteggio: %1
+%2 conserva il punteggio che aveva prima.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only.</source>
+        <translation>il file o la sua cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>a folder stands where the file should be.</source>
+        <translation>al posto del file c&apos;è una cartella.</translation>
+    </message>
+    <message>
+        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>il file è un collegamento a un file che non è tuo o non è nella tua cartella personale, e il gioco non vi scrive attraverso.</translation>
+    </message>
+    <message>
+        <source>its folder is missing.</source>
+        <translation>la sua cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>the system could not write it.</source>
+        <translation>il sistema non è riuscito a scriverlo.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start: %1</source>
+        <translation>Non è stato possibile conservare la scelta per il prossimo avvio: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::PlayHelpCommands</name>
@@ -926,6 +1058,18 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS: Modalità difficile</translation>
+    </message>
+    <message>
+        <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
+        <translation>L&apos;ordine dei segnalini conta: rappresentano le cifre del segreto nell&apos;ordine del segreto, uno per ogni cifra contenuta nel tentativo, accostati a sinistra; non nell&apos;ordine delle cifre del tentativo.</translation>
+    </message>
+    <message>
+        <source>Read by their counts alone, the rows would leave %1.</source>
+        <translation>Leggendo solo il numero dei segnalini, le righe ne lascerebbero %1.</translation>
+    </message>
+    <message>
+        <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
+        <translation>In base al solo numero dei segnalini questo tentativo andrebbe bene per ogni riga; in base al loro ordine no.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1110,10 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
         <translation> TELMORANS: riparazione di Quorvane</translation>
+    </message>
+    <message>
+        <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>
+        <translation>Quorvane è in esecuzione, quindi non c&apos;è nulla da riparare. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
