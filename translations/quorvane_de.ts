@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>Die Reihenfolge der Markierungen zählt: eine Markierung für jede Ziffer der Geheimzahl, die der Tipp enthält, in der Reihenfolge der Ziffern der Geheimzahl von links, nach links aufgerückt; die Reihenfolge der Ziffern des Tipps bestimmt sie nicht.</translation>
+        <translation>Die Reihenfolge der Markierungen zählt: eine Markierung für jede Ziffer der Geheimzahl, die der Versuch enthält, in der Reihenfolge der Ziffern der Geheimzahl von links, nach links aufgerückt; die Reihenfolge der Ziffern des Versuchs bestimmt sie nicht.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@ und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translat
     </message>
     <message>
         <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
-        <translation>Die Reihenfolge der Markierungen zählt: Sie stehen für die Ziffern der Geheimzahl in deren Reihenfolge, eine für jede Ziffer, die der Tipp enthält, nach links aufgerückt; nicht in der Reihenfolge der Ziffern des Tipps.</translation>
+        <translation>Die Reihenfolge der Markierungen zählt: Sie stehen für die Ziffern der Geheimzahl in deren Reihenfolge, eine für jede Ziffer, die der Versuch enthält, nach links aufgerückt; nicht in der Reihenfolge der Ziffern des Versuchs.</translation>
     </message>
     <message>
         <source>Read by their counts alone, the rows would leave %1.</source>
@@ -1069,7 +1069,7 @@ und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translat
     </message>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
-        <translation>Nach der bloßen Anzahl der Markierungen passte dieser Tipp zu jeder Reihe; nach ihrer Reihenfolge nicht.</translation>
+        <translation>Nach der bloßen Anzahl der Markierungen passte dieser Versuch zu jeder Reihe; nach ihrer Reihenfolge nicht.</translation>
     </message>
 </context>
 <context>

@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>Digit tray</source>
-        <translation>Plateau des chiffres</translation>
+        <translation>Palette des chiffres</translation>
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>Fait revenir le plateau des chiffres, ou le met au premier plan</translation>
+        <translation>Fait revenir la palette des chiffres, ou la met au premier plan</translation>
     </message>
 </context>
 <context>

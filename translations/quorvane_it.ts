@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>Digit tray</source>
-        <translation>Vassoio delle cifre</translation>
+        <translation>Pannello delle cifre</translation>
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>Riporta il vassoio delle cifre, o lo porta in primo piano</translation>
+        <translation>Riporta il pannello delle cifre, o lo porta in primo piano</translation>
     </message>
 </context>
 <context>
