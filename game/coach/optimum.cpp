@@ -283,10 +283,29 @@ void OptimumSearch::setDeadline(QDeadlineTimer deadline)
     m_stopped = false;
 }
 
+int ThreadGroup::claim(int most)
+{
+    int free = m_free.load();
+    while (free > 0 && most > 0) {
+        const int taken = std::min(free, most);
+        if (m_free.compare_exchange_weak(free, free - taken))
+            return taken;
+    }
+    return 0;
+}
+
 void OptimumSearch::setThreads(int threads, int shareFrom)
 {
     m_threads = std::max(1, threads);
     m_shareFrom = std::max(3, shareFrom);
+    m_group = m_threads > 1 ? std::make_shared<ThreadGroup>(m_threads - 1) : nullptr;
+}
+
+void OptimumSearch::setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom)
+{
+    m_shareFrom = std::max(3, shareFrom);
+    m_group = std::move(group);
+    m_threads = m_group ? 1 + m_group->free() : 1;
 }
 
 int OptimumSearch::knownBound(const SecretSet &set, int rows) const
@@ -307,13 +326,7 @@ bool OptimumSearch::timeUp()
 
 OptimumSearch::Stats OptimumSearch::stats() const
 {
-    Stats stats{m_nodes, m_table->size(), m_rated, m_marked};
-    for (const auto &helper : m_helpers) {
-        stats.nodes += helper->m_nodes;
-        stats.rated += helper->m_rated;
-        stats.marked += helper->m_marked;
-    }
-    return stats;
+    return {m_nodes, m_table->size(), m_rated, m_marked};
 }
 
 void OptimumSearch::clear()
@@ -464,8 +477,9 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
         m_table->store(key, {bound, -1, bound >= kUnsolvable});
         return bound;
     }
-    if (m_threads > 1 && !m_sharing && n >= m_shareFrom && order.size() > 1)
-        return searchShared(set, played, budget, rows, std::move(order), most, lower);
+    if (m_group && n >= m_shareFrom && order.size() > 1)
+        if (const int helpers = m_group->claim(int(order.size()) - 1); helpers > 0)
+            return searchShared(set, played, budget, rows, std::move(order), most, lower, helpers);
 
     // The candidates in the order of their bounds, each bound made good from what the table
     // knows of its parts before the candidate is searched: a candidate whose parts the table
@@ -577,7 +591,8 @@ void OptimumSearch::tryShared(Shared &shared, const SecretSet &set,
 }
 
 int OptimumSearch::searchShared(const SecretSet &set, const std::vector<Digits> &played, int budget,
-                                int rows, std::vector<Candidate> order, int most, int lower)
+                                int rows, std::vector<Candidate> order, int most, int lower,
+                                int helpers)
 {
     Shared shared;
     shared.heap.assign(order.rbegin(), order.rend());
@@ -586,30 +601,37 @@ int OptimumSearch::searchShared(const SecretSet &set, const std::vector<Digits> 
     shared.best = budget;
     shared.bestNow = budget;
     const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
-    const std::size_t helpers = std::min<std::size_t>(std::size_t(m_threads - 1), order.size() - 1);
-    while (m_helpers.size() < helpers)
-        m_helpers.push_back(std::make_unique<OptimumSearch>(m_game, m_table));
-
-    const std::atomic<bool> *outer = m_groupStop;
-    m_groupStop = &shared.stop;
-    m_sharing = true;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t h = 0; h < helpers; ++h) {
-        OptimumSearch *helper = m_helpers[h].get();
+    // Each helper a search of its own on the one table, given back to the group as soon as it
+    // finds nothing left to try here.
+    std::vector<std::unique_ptr<OptimumSearch>> searches;
+    for (int h = 0; h < helpers; ++h) {
+        auto helper = std::make_unique<OptimumSearch>(m_game, m_table);
+        helper->m_group = m_group;
+        helper->m_threads = m_threads;
+        helper->m_shareFrom = m_shareFrom;
         helper->setDeadline(m_deadline);
         helper->m_cancel = m_cancel;
         helper->m_groupStop = &shared.stop;
-        threads.emplace_back(
-            [&, helper] { helper->tryShared(shared, set, played, childRows, most); });
+        searches.push_back(std::move(helper));
     }
+    const std::atomic<bool> *outer = m_groupStop;
+    m_groupStop = &shared.stop;
+    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(helpers));
+    for (const auto &helper : searches)
+        threads.emplace_back([&, search = helper.get()] {
+            search->tryShared(shared, set, played, childRows, most);
+            m_group->release(1);
+        });
     tryShared(shared, set, played, childRows, most);
     for (std::thread &thread : threads)
         thread.join();
-    m_sharing = false;
     m_groupStop = outer;
-    for (std::size_t h = 0; h < helpers; ++h)
-        m_helpers[h]->m_groupStop = nullptr;
+    for (const auto &helper : searches) {
+        m_nodes += helper->m_nodes;
+        m_rated += helper->m_rated;
+        m_marked += helper->m_marked;
+    }
     if (shared.stop) {
         m_stopped = true;
         return budget;

@@ -157,6 +157,22 @@ private:
     std::size_t m_maxPerShard;
 };
 
+// The threads searches may share out the guesses of their sets to: a count of threads free. A
+// thread that searches a set of many secrets takes as many as it can use, and gives each back as
+// soon as it has nothing left to try there, for a set elsewhere to take.
+class ThreadGroup
+{
+public:
+    explicit ThreadGroup(int free) : m_free(std::max(0, free)) {}
+    // Up to `most` threads, as many as are free (maybe none).
+    int claim(int most);
+    void release(int count) { m_free.fetch_add(count); }
+    int free() const { return m_free.load(); }
+
+private:
+    std::atomic<int> m_free;
+};
+
 class OptimumSearch
 {
 public:
@@ -166,7 +182,7 @@ public:
     // of an earlier one, kept in a file, wrong for it (the keys' hashes, the rows in the key).
     static constexpr int kTableVersion = 1;
     // The least set whose guesses are shared between threads.
-    static constexpr int kShareFrom = 200;
+    static constexpr int kShareFrom = 20;
 
     // The game must outlive the search. Without a table the search has one of its own.
     explicit OptimumSearch(const CodeGame &game, std::shared_ptr<SolvedTable> table = {});
@@ -212,8 +228,12 @@ public:
     std::vector<int> rankedGuesses(const SecretSet &set, const std::vector<Digits> &played) const;
 
     // The threads a set of `shareFrom` secrets or more shares its guesses between (1: this one
-    // alone). The search's own thread is one of them; the others are made for each such set.
+    // alone). The search's own thread is one of them; the others are made for each such set
+    // while some are free, at any depth of the search.
     void setThreads(int threads, int shareFrom = kShareFrom);
+    // The same with the threads of a group that other searches, each on a thread of the group's
+    // count, take from too.
+    void setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom = kShareFrom);
     int threads() const { return m_threads; }
 
     const std::shared_ptr<SolvedTable> &table() const { return m_table; }
@@ -270,7 +290,7 @@ private:
     int search(const SecretSet &set, const std::vector<Digits> &played, int budget, int rows);
     // The guesses of `set` tried by every thread, `order` best bound first (as search() does).
     int searchShared(const SecretSet &set, const std::vector<Digits> &played, int budget, int rows,
-                     std::vector<Candidate> order, int most, int lower);
+                     std::vector<Candidate> order, int most, int lower, int helpers);
     // One thread's share: candidates taken from `shared` until none is left worth trying.
     void tryShared(Shared &shared, const SecretSet &set, const std::vector<Digits> &played,
                    int rows, int most);
@@ -289,8 +309,7 @@ private:
     bool m_stopped = false;
     int m_threads = 1;
     int m_shareFrom = kShareFrom;
-    bool m_sharing = false; // within a set shared between threads: no other is shared
-    std::vector<std::unique_ptr<OptimumSearch>> m_helpers;
+    std::shared_ptr<ThreadGroup> m_group; // none: one thread
     qint64 m_nodes = 0;
     mutable qint64 m_rated = 0, m_marked = 0;
 };

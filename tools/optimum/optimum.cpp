@@ -18,8 +18,10 @@
 //                          (after the first, for half the part's time at most)
 //       --write FILE       write the strategy found (board games only)
 //       --threads N        search on N threads (default: one for each core): the parts side by
-//                          side, and each part of 400 secrets or more with the guesses of its
-//                          sets shared between all of them
+//                          side, then each part of 400 secrets or more on all of them; the
+//                          guesses of a set of 20 secrets or more are shared out between the
+//                          threads free
+//       --share-from N     share out the guesses of sets of N secrets or more instead
 //       --checkpoint FILE  keep what is proven in FILE (checkpoint.h): every
 //                          --checkpoint-seconds S (default 600), at the end, and on SIGTERM or
 //                          SIGINT, after which the run stops (exit status 3)
@@ -290,14 +292,16 @@ void print(const QString &text)
 // False when the run was stopped before the part was done: nothing of it is kept but what the
 // table learnt.
 bool solvePart(OptimumSearch &search, const CodeGame &game, Part &part,
-               const std::vector<Digits> &played, const PartOptions &options, int proven)
+               const std::vector<Digits> &played, const PartOptions &options, int proven,
+               int threads)
 {
     const double seconds = options.seconds;
     QString text;
     QTextStream log(&text);
     QElapsedTimer partClock;
     partClock.start();
-    const double partCpu = search.threads() > 1 ? cpuSeconds() : threadCpuSeconds();
+    // The CPU time of every thread while a part has them all, else of the part's own thread.
+    const double partCpu = threads > 1 ? cpuSeconds() : threadCpuSeconds();
     const qint64 nodesBefore = search.stats().nodes;
     search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
                                    : QDeadlineTimer(qint64(seconds * 1000)));
@@ -344,8 +348,9 @@ bool solvePart(OptimumSearch &search, const CodeGame &game, Part &part,
     if (!part.exact)
         log << ", lower bound " << part.lower;
     log << "  [" << part.seconds << " s, "
-        << (search.threads() > 1 ? cpuSeconds() : threadCpuSeconds()) - partCpu << " s CPU on "
-        << search.threads() << (search.threads() > 1 ? " threads, " : " thread, ")
+        << (threads > 1 ? cpuSeconds() : threadCpuSeconds()) - partCpu
+        << (threads > 1 ? QStringLiteral(" s CPU on %1 threads, ").arg(threads)
+                        : QStringLiteral(" s CPU on its thread, "))
         << stats.nodes - nodesBefore << " sets searched, " << stats.entries
         << " in the table, peak " << peakKilobytes() / 1024 << " MiB]" << Qt::endl;
     log.flush();
@@ -367,6 +372,7 @@ int runSearch(const QStringList &args)
     QString writeTo, checkpointTo, resumeFrom;
     double checkpointSeconds = 600;
     int threadCount = std::max(1, int(std::thread::hardware_concurrency()));
+    int shareFrom = OptimumSearch::kShareFrom;
     std::vector<int> only;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
@@ -393,6 +399,8 @@ int runSearch(const QStringList &args)
                 only.push_back(p.toInt());
         else if (args[i] == QLatin1String("--threads"))
             threadCount = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--share-from"))
+            shareFrom = std::max(3, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--checkpoint"))
             checkpointTo = args[i + 1];
         else if (args[i] == QLatin1String("--checkpoint-seconds"))
@@ -419,8 +427,10 @@ int runSearch(const QStringList &args)
         return 2;
     }
     const auto table = std::make_shared<SolvedTable>();
+    // The threads the parts' searches share; none free between the parts' runs.
+    const auto group = std::make_shared<ThreadGroup>(0);
     OptimumSearch search(game, table);
-    search.setThreads(threadCount);
+    search.setThreadGroup(group, shareFrom);
     for (const auto &[code, digits] : thenDigits) {
         const auto at = std::find(game.guesses.begin(), game.guesses.end(), digits);
         if (at == game.guesses.end()) {
@@ -542,23 +552,33 @@ int runSearch(const QStringList &args)
                 }
             }
             std::reverse(small.begin(), small.end());
+            // Each worker holds a thread of the group; as they run out of parts, their threads
+            // go to the sets of the parts still searched.
+            const int workerCount = std::clamp(int(small.size()), 1, threadCount);
+            group->release(threadCount - workerCount);
             std::atomic<std::size_t> next{0};
             const auto worker = [&] {
                 OptimumSearch own(game, table);
+                own.setThreadGroup(group, shareFrom);
                 own.setCancel(&g_stop);
                 for (std::size_t k; !g_stop && (k = next++) < small.size();)
-                    if (solvePart(own, game, *small[k], played, options, provenOf(r, *small[k])))
+                    if (solvePart(own, game, *small[k], played, options, provenOf(r, *small[k]), 1))
                         record(r, *small[k]);
+                group->release(1);
             };
             std::vector<std::thread> workers;
-            for (int t = 1; t < threadCount && std::size_t(t) < small.size(); ++t)
+            for (int t = 1; t < workerCount; ++t)
                 workers.emplace_back(worker);
             worker();
             for (std::thread &thread : workers)
                 thread.join();
+            // The large parts one after another, each with every thread.
+            group->claim(1);
             for (Part *part : large)
-                if (!g_stop && solvePart(search, game, *part, played, options, provenOf(r, *part)))
+                if (!g_stop && solvePart(search, game, *part, played, options, provenOf(r, *part),
+                                         threadCount))
                     record(r, *part);
+            group->claim(threadCount);
         }
         const std::lock_guard<std::mutex> guard(stateLock);
         finished = true;
