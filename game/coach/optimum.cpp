@@ -296,16 +296,14 @@ int ThreadGroup::claim(int most)
 
 void OptimumSearch::setThreads(int threads, int shareFrom)
 {
-    m_threads = std::max(1, threads);
     m_shareFrom = std::max(3, shareFrom);
-    m_group = m_threads > 1 ? std::make_shared<ThreadGroup>(m_threads - 1) : nullptr;
+    m_group = threads > 1 ? std::make_shared<ThreadGroup>(threads - 1) : nullptr;
 }
 
 void OptimumSearch::setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom)
 {
     m_shareFrom = std::max(3, shareFrom);
     m_group = std::move(group);
-    m_threads = m_group ? 1 + m_group->free() : 1;
 }
 
 int OptimumSearch::knownBound(const SecretSet &set, int rows) const
@@ -607,7 +605,6 @@ int OptimumSearch::searchShared(const SecretSet &set, const std::vector<Digits> 
     for (int h = 0; h < helpers; ++h) {
         auto helper = std::make_unique<OptimumSearch>(m_game, m_table);
         helper->m_group = m_group;
-        helper->m_threads = m_threads;
         helper->m_shareFrom = m_shareFrom;
         helper->setDeadline(m_deadline);
         helper->m_cancel = m_cancel;

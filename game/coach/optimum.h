@@ -35,12 +35,14 @@
 // It looks at the clock at every set and every few guesses rated there, where its work is.
 //
 // Threads: searches made on one SolvedTable share what each has solved, safely from any thread.
-// With setThreads(N), a set of many secrets has its guesses shared out between N threads: each
-// takes the next guess in the order of the bounds, searches it with the best cost found so far by
-// any of them as its budget, and the best of all is the set's. Every entry of the table is a fact
-// about its set (its least cost, or a lower bound of it) whichever thread found it, so the least
-// cost found is the same on any number of threads; where two guesses reach it, which one is kept
-// may differ.
+// With setThreads(N) (or a ThreadGroup shared with other searches), a set of kShareFrom secrets or
+// more, reached while some of the N threads are free, has its guesses shared out between the
+// free threads it takes and its own: each takes the next guess in the order of the bounds,
+// searches it with the best cost found so far by any of them as its budget, and the best of all is
+// the set's; a thread with no guess left there goes back to the group at once. Every entry of the
+// table is a fact about its set (its least cost, or a lower bound of it) whichever thread found
+// it, so the least cost found is the same on any number of threads; where two guesses reach it,
+// which one is kept may differ.
 #pragma once
 
 #include "coach/coach.h"
@@ -234,7 +236,6 @@ public:
     // The same with the threads of a group that other searches, each on a thread of the group's
     // count, take from too.
     void setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom = kShareFrom);
-    int threads() const { return m_threads; }
 
     const std::shared_ptr<SolvedTable> &table() const { return m_table; }
     // What the table knows of `set`: the lower bound (or exact cost) stored, else 0.
@@ -256,7 +257,7 @@ public:
         qint64 marked = 0;  // secrets marked in rating them
     };
     Stats stats() const;
-    // Forgets the table, and with it the memory it holds.
+    // Forgets the table, and with it the memory it holds (for every search that shares it).
     void clear();
 
     // The key of a set in the table.
@@ -307,7 +308,6 @@ private:
     const std::atomic<bool> *m_cancel = nullptr;
     const std::atomic<bool> *m_groupStop = nullptr; // set when another thread of a set stopped
     bool m_stopped = false;
-    int m_threads = 1;
     int m_shareFrom = kShareFrom;
     std::shared_ptr<ThreadGroup> m_group; // none: one thread
     qint64 m_nodes = 0;

@@ -492,7 +492,9 @@ void TestOptimum::parallelSearchGivesSerialFigures_data()
     QTest::addColumn<bool>("bruteForce");
     QTest::newRow("1234 deranged, 9 secrets") << u"1234:rrrr"_s << true;
     QTest::newRow("three rows, 7 secrets") << u"1234:r 5678:rgr 3879:rr"_s << true;
-    QTest::newRow("markers not alike backwards, 12 secrets") << u"1234:gr 5678:gg"_s << true;
+    // The brute force takes long here under the sanitizers: the serial search is checked
+    // against it above.
+    QTest::newRow("markers not alike backwards, 12 secrets") << u"1234:gr 5678:gg"_s << false;
     QTest::newRow("three greens, 20 secrets") << u"1234:ggg"_s << false;
     QTest::newRow("no marker, 120 secrets") << u"1234:-"_s << false;
     QTest::newRow("one green, 240 secrets") << u"1234:g"_s << false;
