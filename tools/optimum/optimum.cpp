@@ -22,6 +22,7 @@
 //                          guesses of a set of 20 secrets or more are shared out between the
 //                          threads free
 //       --share-from N     share out the guesses of sets of N secrets or more instead
+//       --table M          keep up to M million sets in the table (default 8, some 0.7 GiB)
 //       --checkpoint FILE  keep what is proven in FILE (checkpoint.h): every
 //                          --checkpoint-seconds S (default 600), at the end, and on SIGTERM or
 //                          SIGINT, after which the run stops (exit status 3)
@@ -373,6 +374,7 @@ int runSearch(const QStringList &args)
     double checkpointSeconds = 600;
     int threadCount = std::max(1, int(std::thread::hardware_concurrency()));
     int shareFrom = OptimumSearch::kShareFrom;
+    double tableMillions = 8; // about 90 bytes each
     std::vector<int> only;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
@@ -399,6 +401,8 @@ int runSearch(const QStringList &args)
                 only.push_back(p.toInt());
         else if (args[i] == QLatin1String("--threads"))
             threadCount = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--table"))
+            tableMillions = std::max(1.0, args[i + 1].toDouble());
         else if (args[i] == QLatin1String("--share-from"))
             shareFrom = std::max(3, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--checkpoint"))
@@ -426,7 +430,7 @@ int runSearch(const QStringList &args)
         std::fprintf(stderr, "search: no game %s\n", qPrintable(name));
         return 2;
     }
-    const auto table = std::make_shared<SolvedTable>();
+    const auto table = std::make_shared<SolvedTable>(std::size_t(tableMillions * 1048576));
     // The threads the parts' searches share; none free between the parts' runs.
     const auto group = std::make_shared<ThreadGroup>(0);
     OptimumSearch search(game, table);
