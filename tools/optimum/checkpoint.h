@@ -41,7 +41,7 @@ struct Checkpoint
     bool repeats = false;  // guesses may repeat a digit
     std::vector<int> only; // the parts searched (empty: all)
     QByteArray digest;     // of the game's secrets, guesses and markers: gameDigest()
-    // (first guess, part code) -> the part solved.
+    // (first guess, as its index among the guesses; part code) -> the part solved.
     std::map<std::pair<int, int>, CheckpointPart> done;
     // (first guess, part code) -> a lower bound proven of a part not yet solved.
     std::map<std::pair<int, int>, int> bounds;

@@ -22,6 +22,7 @@
 //                          guesses of a set of 20 secrets or more are shared out between the
 //                          threads free
 //       --share-from N     share out the guesses of sets of N secrets or more instead
+//       --first GUESS      only this first guess (the first of its family, as 1234 or 1123)
 //       --table M          keep up to M million sets in the table (default 8, some 0.7 GiB)
 //       --checkpoint FILE  keep what is proven in FILE (checkpoint.h): every
 //                          --checkpoint-seconds S (default 600), at the end, and on SIGTERM or
@@ -375,6 +376,7 @@ int runSearch(const QStringList &args)
     int threadCount = std::max(1, int(std::thread::hardware_concurrency()));
     int shareFrom = OptimumSearch::kShareFrom;
     double tableMillions = 8; // about 90 bytes each
+    std::optional<Digits> firstGiven;
     std::vector<int> only;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
@@ -401,7 +403,12 @@ int runSearch(const QStringList &args)
                 only.push_back(p.toInt());
         else if (args[i] == QLatin1String("--threads"))
             threadCount = std::max(1, args[i + 1].toInt());
-        else if (args[i] == QLatin1String("--table"))
+        else if (args[i] == QLatin1String("--first")) {
+            Digits guess{};
+            for (qsizetype k = 0; k < 4 && k < args[i + 1].size(); ++k)
+                guess[std::size_t(k)] = qint16(args[i + 1][k].digitValue());
+            firstGiven = guess;
+        } else if (args[i] == QLatin1String("--table"))
             tableMillions = std::max(1.0, args[i + 1].toDouble());
         else if (args[i] == QLatin1String("--share-from"))
             shareFrom = std::max(3, args[i + 1].toInt());
@@ -473,8 +480,14 @@ int runSearch(const QStringList &args)
     std::vector<int> firsts;
     const Symmetry symmetry({}, game.alphabet, game.placeMoves(), game.secrets, all);
     for (int g = 0; g < game.guessCount(); ++g)
-        if (symmetry.isFirst(game.guesses[std::size_t(g)]))
+        if (symmetry.isFirst(game.guesses[std::size_t(g)]) &&
+            (!firstGiven || game.guesses[std::size_t(g)] == *firstGiven))
             firsts.push_back(g);
+    if (firsts.empty()) {
+        std::fprintf(stderr, "search: --first %s is not the first of its family of guesses\n",
+                     qPrintable(digitsText(*firstGiven)));
+        return 2;
+    }
 
     struct Root
     {
@@ -510,9 +523,10 @@ int runSearch(const QStringList &args)
     bool finished = false;
     const auto record = [&](std::size_t r, const Part &part) {
         const std::lock_guard<std::mutex> guard(stateLock);
-        state.done[{int(r), part.code}] = {part.cost, part.lower, part.exact, part.seconds,
-                                           part.exact ? std::map<QString, Digits>() : part.nodes};
-        state.bounds.erase({int(r), part.code});
+        state.done[{roots[r].guess, part.code}] = {part.cost, part.lower, part.exact, part.seconds,
+                                                   part.exact ? std::map<QString, Digits>()
+                                                              : part.nodes};
+        state.bounds.erase({roots[r].guess, part.code});
         changed.notify_all();
     };
     const auto provenOf = [&](std::size_t r, const Part &part) {
@@ -521,7 +535,8 @@ int runSearch(const QStringList &args)
             known != options.provenBefore.end())
             bound = known->second;
         const std::lock_guard<std::mutex> guard(stateLock);
-        if (const auto known = state.bounds.find({int(r), part.code}); known != state.bounds.end())
+        if (const auto known = state.bounds.find({roots[r].guess, part.code});
+            known != state.bounds.end())
             bound = std::max(bound, known->second);
         return bound;
     };
@@ -533,7 +548,7 @@ int runSearch(const QStringList &args)
             std::vector<Part *> small, large;
             for (Part &part : root.parts) {
                 std::unique_lock<std::mutex> guard(stateLock);
-                if (const auto done = state.done.find({int(r), part.code});
+                if (const auto done = state.done.find({roots[r].guess, part.code});
                     done != state.done.end()) {
                     const CheckpointPart &known = done->second;
                     part.cost = known.cost;
@@ -598,11 +613,11 @@ int runSearch(const QStringList &args)
         }
         for (std::size_t r = 0; r < roots.size(); ++r)
             for (const Part &part : roots[r].parts)
-                if (!copy.done.count({int(r), part.code})) {
-                    int &bound = copy.bounds[{int(r), part.code}];
+                if (!copy.done.count({roots[r].guess, part.code})) {
+                    int &bound = copy.bounds[{roots[r].guess, part.code}];
                     bound = std::max(bound, search.knownBound(part.set));
                     if (bound == 0)
-                        copy.bounds.erase({int(r), part.code});
+                        copy.bounds.erase({roots[r].guess, part.code});
                 }
         QString error;
         qint64 entries = 0;
