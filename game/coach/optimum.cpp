@@ -2,7 +2,9 @@
 #include "coach/optimum.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <numeric>
+#include <thread>
 
 namespace quorvane {
 
@@ -16,8 +18,6 @@ quint64 mix(quint64 x)
     return x ^ (x >> 31);
 }
 
-// The most sets the table keeps before it starts anew: some 64 bytes each.
-constexpr std::size_t kMaxEntries = std::size_t(1) << 23;
 constexpr int kLevels = 24;
 
 bool allDifferent(const Digits &d)
@@ -118,8 +118,6 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking,
     return game;
 }
 
-// ---------------------------------------------------------------- The search
-
 struct OptimumSearch::Candidate
 {
     int bound = 0;
@@ -139,7 +137,62 @@ struct OptimumSearch::Candidate
     }
 };
 
-OptimumSearch::OptimumSearch(const CodeGame &game) : m_game(game)
+// ---------------------------------------------------------------- The table
+
+SolvedTable::SolvedTable(std::size_t maxEntries)
+    : m_maxPerShard(std::max<std::size_t>(1, maxEntries / kShards))
+{}
+
+std::optional<SolvedTable::Entry> SolvedTable::find(const Key &key) const
+{
+    const Shard &shard = shardOf(key);
+    const std::lock_guard<std::mutex> guard(shard.lock);
+    const auto found = shard.map.find(key);
+    if (found == shard.map.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void SolvedTable::store(const Key &key, const Entry &entry)
+{
+    Shard &shard = shardOf(key);
+    const std::lock_guard<std::mutex> guard(shard.lock);
+    if (shard.map.size() >= m_maxPerShard)
+        std::unordered_map<Key, Entry, KeyHash>().swap(shard.map);
+    const auto [at, inserted] = shard.map.try_emplace(key, entry);
+    if (inserted)
+        return;
+    Entry &known = at->second;
+    if (known.exact)
+        return;
+    if (entry.exact)
+        known = entry;
+    else
+        known.bound = std::max(known.bound, entry.bound);
+}
+
+qint64 SolvedTable::size() const
+{
+    qint64 total = 0;
+    for (const Shard &shard : m_shards) {
+        const std::lock_guard<std::mutex> guard(shard.lock);
+        total += qint64(shard.map.size());
+    }
+    return total;
+}
+
+void SolvedTable::clear()
+{
+    for (Shard &shard : m_shards) {
+        const std::lock_guard<std::mutex> guard(shard.lock);
+        std::unordered_map<Key, Entry, KeyHash>().swap(shard.map);
+    }
+}
+
+// ---------------------------------------------------------------- The search
+
+OptimumSearch::OptimumSearch(const CodeGame &game, std::shared_ptr<SolvedTable> table)
+    : m_game(game), m_table(table ? std::move(table) : std::make_shared<SolvedTable>())
 {
     const int n = game.secretCount();
     m_hashA.resize(std::size_t(n));
@@ -230,22 +283,53 @@ void OptimumSearch::setDeadline(QDeadlineTimer deadline)
     m_stopped = false;
 }
 
+int ThreadGroup::claim(int most)
+{
+    int free = m_free.load();
+    while (free > 0 && most > 0) {
+        const int taken = std::min(free, most);
+        if (m_free.compare_exchange_weak(free, free - taken))
+            return taken;
+    }
+    return 0;
+}
+
+void OptimumSearch::setThreads(int threads, int shareFrom)
+{
+    m_shareFrom = std::max(3, shareFrom);
+    m_group = threads > 1 ? std::make_shared<ThreadGroup>(threads - 1) : nullptr;
+}
+
+void OptimumSearch::setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom)
+{
+    m_shareFrom = std::max(3, shareFrom);
+    m_group = std::move(group);
+}
+
+int OptimumSearch::knownBound(const SecretSet &set, int rows) const
+{
+    if (const auto found = m_table->find(keyOf(set, rows > kLevels ? kNoLimit : rows)))
+        return found->bound;
+    return 0;
+}
+
 bool OptimumSearch::timeUp()
 {
     if (!m_stopped &&
-        (m_deadline.hasExpired() || (m_cancel && m_cancel->load(std::memory_order_relaxed))))
+        (m_deadline.hasExpired() || (m_cancel && m_cancel->load(std::memory_order_relaxed)) ||
+         (m_groupStop && m_groupStop->load(std::memory_order_relaxed))))
         m_stopped = true;
     return m_stopped;
 }
 
 OptimumSearch::Stats OptimumSearch::stats() const
 {
-    return {m_nodes, qint64(m_table.size()), m_rated, m_marked};
+    return {m_nodes, m_table->size(), m_rated, m_marked};
 }
 
 void OptimumSearch::clear()
 {
-    std::unordered_map<Key, Entry, KeyHash>().swap(m_table);
+    m_table->clear();
 }
 
 OptimumSearch::Key OptimumSearch::keyOf(const SecretSet &set, int rows) const
@@ -289,6 +373,58 @@ int OptimumSearch::solve(const SecretSet &set, const std::vector<Digits> &played
     return search(set, played, budget, rows);
 }
 
+struct OptimumSearch::Shared
+{
+    std::mutex lock;
+    std::vector<Candidate> heap; // the candidates left, as search() keeps them
+    int best = 0;                // the least cost found by any thread, else the budget
+    int bestGuess = -1;
+    int failed = kUnsolvable;
+    std::atomic<int> bestNow{0}; // `best`, read without the lock as the budget of a part
+    std::atomic<bool> stop{false};
+};
+
+template <typename Best>
+OptimumSearch::Tried OptimumSearch::tryCandidate(Candidate &c, const SecretSet &set,
+                                                 std::vector<Digits> &next, int childRows, int most,
+                                                 const Best &best, int *sum)
+{
+    const int n = int(set.size());
+    std::vector<SecretSet> parts = split(set, c.guess);
+    parts[std::size_t(m_game.winCode)].clear();
+    std::sort(parts.begin(), parts.end(),
+              [](const SecretSet &a, const SecretSet &b) { return a.size() > b.size(); });
+    std::vector<int> partBounds;
+    int known = n;
+    for (const SecretSet &part : parts) {
+        if (part.empty())
+            break;
+        int bound = sizeBound(int(part.size()), childRows, most);
+        if (part.size() > 2)
+            if (const auto found = m_table->find(keyOf(part, childRows)))
+                bound = std::max(bound, found->bound);
+        partBounds.push_back(bound);
+        known = addBounds(known, bound);
+    }
+    if (known > c.bound) {
+        c.bound = known;
+        return Tried::Rebounded;
+    }
+    next.back() = m_game.guesses[std::size_t(c.guess)];
+    int total = c.bound;
+    for (std::size_t i = 0; i < partBounds.size(); ++i) {
+        total -= partBounds[i];
+        const int cost = search(parts[i], next, best() - total, childRows);
+        if (m_stopped)
+            return Tried::Stopped;
+        total = addBounds(total, std::max(cost, partBounds[i]));
+        if (total >= best())
+            break;
+    }
+    *sum = total;
+    return Tried::Searched;
+}
+
 int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &played, int budget,
                           int rows)
 {
@@ -302,10 +438,10 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     if (lower >= budget)
         return lower;
     const Key key = keyOf(set, rows);
-    if (const auto found = m_table.find(key); found != m_table.end()) {
-        if (found->second.exact || found->second.bound >= budget)
-            return found->second.bound;
-        lower = std::max(lower, found->second.bound);
+    if (const auto found = m_table->find(key)) {
+        if (found->exact || found->bound >= budget)
+            return found->bound;
+        lower = std::max(lower, found->bound);
     }
     ++m_nodes;
     if (timeUp())
@@ -336,11 +472,12 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     std::sort(order.begin(), order.end());
     if (order.empty() || order.front().bound >= budget) {
         const int bound = order.empty() ? kUnsolvable : std::max(lower, order.front().bound);
-        if (m_table.size() >= kMaxEntries)
-            clear();
-        m_table[key] = {bound, -1, bound >= kUnsolvable};
+        m_table->store(key, {bound, -1, bound >= kUnsolvable});
         return bound;
     }
+    if (m_group && n >= m_shareFrom && order.size() > 1)
+        if (const int helpers = m_group->claim(int(order.size()) - 1); helpers > 0)
+            return searchShared(set, played, budget, rows, std::move(order), most, lower, helpers);
 
     // The candidates in the order of their bounds, each bound made good from what the table
     // knows of its parts before the candidate is searched: a candidate whose parts the table
@@ -351,7 +488,6 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     std::vector<Candidate> heap(order.rbegin(), order.rend());
     const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
     std::make_heap(heap.begin(), heap.end(), later);
-    std::vector<int> partBounds;
     for (int tried = 1; !heap.empty(); ++tried) {
         if ((tried & 15) == 0 && timeUp())
             return budget;
@@ -362,61 +498,148 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
             failed = std::min(failed, c.bound);
             break;
         }
-        std::vector<SecretSet> parts = split(set, c.guess);
-        parts[std::size_t(m_game.winCode)].clear();
-        std::sort(parts.begin(), parts.end(),
-                  [](const SecretSet &a, const SecretSet &b) { return a.size() > b.size(); });
-        partBounds.clear();
-        int known = n;
-        for (const SecretSet &part : parts) {
-            if (part.empty())
-                break;
-            int bound = sizeBound(int(part.size()), childRows, most);
-            if (part.size() > 2) {
-                const auto found = m_table.find(keyOf(part, childRows));
-                if (found != m_table.end())
-                    bound = std::max(bound, found->second.bound);
+        int sum = 0;
+        switch (tryCandidate(
+            c, set, next, childRows, most, [&] { return best; }, &sum)) {
+        case Tried::Stopped:
+            return budget;
+        case Tried::Rebounded:
+            if (c.bound >= kUnsolvable) {
+                failed = std::min(failed, c.bound);
+            } else {
+                heap.push_back(c);
+                std::push_heap(heap.begin(), heap.end(), later);
             }
-            partBounds.push_back(bound);
-            known = addBounds(known, bound);
-        }
-        if (known > c.bound) {
-            c.bound = known;
-            if (known >= kUnsolvable) {
-                failed = std::min(failed, known);
-                continue;
+            break;
+        case Tried::Searched:
+            if (sum < best) {
+                best = sum;
+                bestGuess = c.guess;
+            } else {
+                failed = std::min(failed, sum);
             }
-            heap.push_back(c);
-            std::push_heap(heap.begin(), heap.end(), later);
-            continue;
-        }
-        next.back() = m_game.guesses[std::size_t(c.guess)];
-        int sum = c.bound;
-        for (std::size_t i = 0; i < partBounds.size(); ++i) {
-            sum -= partBounds[i];
-            const int cost = search(parts[i], next, best - sum, childRows);
-            if (m_stopped)
-                return budget;
-            sum = addBounds(sum, std::max(cost, partBounds[i]));
-            if (sum >= best)
-                break;
-        }
-        if (sum < best) {
-            best = sum;
-            bestGuess = c.guess;
-        } else {
-            failed = std::min(failed, sum);
+            break;
         }
     }
 
-    if (m_table.size() >= kMaxEntries)
-        clear();
     if (bestGuess >= 0) {
-        m_table[key] = {best, bestGuess, true};
+        m_table->store(key, {best, bestGuess, true});
         return best;
     }
     const int bound = std::max(lower, failed);
-    m_table[key] = {bound, -1, bound >= kUnsolvable};
+    m_table->store(key, {bound, -1, bound >= kUnsolvable});
+    return bound;
+}
+
+void OptimumSearch::tryShared(Shared &shared, const SecretSet &set,
+                              const std::vector<Digits> &played, int childRows, int most)
+{
+    std::vector<Digits> next = played;
+    next.push_back({});
+    const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
+    for (;;) {
+        if (timeUp()) {
+            shared.stop = true;
+            return;
+        }
+        Candidate c;
+        {
+            const std::lock_guard<std::mutex> guard(shared.lock);
+            if (shared.heap.empty())
+                return;
+            std::pop_heap(shared.heap.begin(), shared.heap.end(), later);
+            c = shared.heap.back();
+            shared.heap.pop_back();
+            if (c.bound >= shared.best) {
+                // Every candidate left is bounded as high: none can do better.
+                shared.failed = std::min(shared.failed, c.bound);
+                shared.heap.clear();
+                return;
+            }
+        }
+        int sum = 0;
+        const Tried tried = tryCandidate(
+            c, set, next, childRows, most,
+            [&] { return shared.bestNow.load(std::memory_order_relaxed); }, &sum);
+        const std::lock_guard<std::mutex> guard(shared.lock);
+        switch (tried) {
+        case Tried::Stopped:
+            shared.stop = true;
+            return;
+        case Tried::Rebounded:
+            if (c.bound >= kUnsolvable) {
+                shared.failed = std::min(shared.failed, c.bound);
+            } else {
+                shared.heap.push_back(c);
+                std::push_heap(shared.heap.begin(), shared.heap.end(), later);
+            }
+            break;
+        case Tried::Searched:
+            // A sum cut short is at least the best found when it was cut, so never below it.
+            if (sum < shared.best) {
+                shared.best = sum;
+                shared.bestGuess = c.guess;
+                shared.bestNow.store(sum, std::memory_order_relaxed);
+            } else {
+                shared.failed = std::min(shared.failed, sum);
+            }
+            break;
+        }
+    }
+}
+
+int OptimumSearch::searchShared(const SecretSet &set, const std::vector<Digits> &played, int budget,
+                                int rows, std::vector<Candidate> order, int most, int lower,
+                                int helpers)
+{
+    Shared shared;
+    shared.heap.assign(order.rbegin(), order.rend());
+    const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
+    std::make_heap(shared.heap.begin(), shared.heap.end(), later);
+    shared.best = budget;
+    shared.bestNow = budget;
+    const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
+    // Each helper a search of its own on the one table, given back to the group as soon as it
+    // finds nothing left to try here.
+    std::vector<std::unique_ptr<OptimumSearch>> searches;
+    for (int h = 0; h < helpers; ++h) {
+        auto helper = std::make_unique<OptimumSearch>(m_game, m_table);
+        helper->m_group = m_group;
+        helper->m_shareFrom = m_shareFrom;
+        helper->setDeadline(m_deadline);
+        helper->m_cancel = m_cancel;
+        helper->m_groupStop = &shared.stop;
+        searches.push_back(std::move(helper));
+    }
+    const std::atomic<bool> *outer = m_groupStop;
+    m_groupStop = &shared.stop;
+    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(helpers));
+    for (const auto &helper : searches)
+        threads.emplace_back([&, search = helper.get()] {
+            search->tryShared(shared, set, played, childRows, most);
+            m_group->release(1);
+        });
+    tryShared(shared, set, played, childRows, most);
+    for (std::thread &thread : threads)
+        thread.join();
+    m_groupStop = outer;
+    for (const auto &helper : searches) {
+        m_nodes += helper->m_nodes;
+        m_rated += helper->m_rated;
+        m_marked += helper->m_marked;
+    }
+    if (shared.stop) {
+        m_stopped = true;
+        return budget;
+    }
+    const Key key = keyOf(set, rows);
+    if (shared.bestGuess >= 0) {
+        m_table->store(key, {shared.best, shared.bestGuess, true});
+        return shared.best;
+    }
+    const int bound = std::max(lower, shared.failed);
+    m_table->store(key, {bound, -1, bound >= kUnsolvable});
     return bound;
 }
 
@@ -457,8 +680,8 @@ int OptimumSearch::bestGuess(const SecretSet &set, int rows) const
 {
     if (set.size() <= 2)
         return set.empty() ? -1 : m_game.guessOfSecret[set.front()];
-    const auto found = m_table.find(keyOf(set, rows > kLevels ? kNoLimit : rows));
-    return found != m_table.end() && found->second.exact ? found->second.guess : -1;
+    const auto found = m_table->find(keyOf(set, rows > kLevels ? kNoLimit : rows));
+    return found && found->exact ? found->guess : -1;
 }
 
 int OptimumSearch::quickGuess(const SecretSet &set, const std::vector<Digits> &played,

@@ -33,6 +33,16 @@
 // The search can be given a deadline; once it passes, the search stops and says so, and what it
 // found up to then is thrown away (a cut result is not a bound once the search stopped early).
 // It looks at the clock at every set and every few guesses rated there, where its work is.
+//
+// Threads: searches made on one SolvedTable share what each has solved, safely from any thread.
+// With setThreads(N) (or a ThreadGroup shared with other searches), a set of kShareFrom secrets or
+// more, reached while some of the N threads are free, has its guesses shared out between the
+// free threads it takes and its own: each takes the next guess in the order of the bounds,
+// searches it with the best cost found so far by any of them as its budget, and the best of all is
+// the set's; a thread with no guess left there goes back to the group at once. Every entry of the
+// table is a fact about its set (its least cost, or a lower bound of it) whichever thread found
+// it, so the least cost found is the same on any number of threads; where two guesses reach it,
+// which one is kept may differ.
 #pragma once
 
 #include "coach/coach.h"
@@ -45,6 +55,8 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -93,14 +105,89 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking,
 // The secrets of a set, as indexes into the game's secrets, ascending.
 using SecretSet = std::vector<quint16>;
 
+// The sets a search has solved (their least cost) or cut (a lower bound of it), by a hash of
+// their secrets and the rows they were given; shared by any number of searches on any threads.
+// The table is split into shards, each behind a lock of its own. What is stored only adds to what
+// was known: an exact cost stays, a lower bound only rises.
+class SolvedTable
+{
+public:
+    struct Key
+    {
+        quint64 a = 0, b = 0;
+        bool operator==(const Key &) const = default;
+    };
+    struct Entry
+    {
+        int bound = 0;  // the cost when exact, else a lower bound
+        int guess = -1; // when exact
+        bool exact = false;
+    };
+    // The most entries kept before a shard starts anew: some 64 bytes each.
+    explicit SolvedTable(std::size_t maxEntries = std::size_t(1) << 23);
+
+    std::optional<Entry> find(const Key &key) const;
+    void store(const Key &key, const Entry &entry);
+    qint64 size() const;
+    void clear();
+    // Every entry, a shard at a time (each under its lock): for a copy of the table while
+    // searches go on, which holds only facts whatever they add meanwhile.
+    template <typename F>
+    void forEach(F &&f) const
+    {
+        for (const Shard &shard : m_shards) {
+            const std::lock_guard<std::mutex> guard(shard.lock);
+            for (const auto &[key, entry] : shard.map)
+                f(key, entry);
+        }
+    }
+
+private:
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &k) const { return std::size_t(k.a ^ (k.b * 31)); }
+    };
+    static constexpr std::size_t kShards = 64;
+    struct Shard
+    {
+        mutable std::mutex lock;
+        std::unordered_map<Key, Entry, KeyHash> map;
+    };
+    Shard &shardOf(const Key &key) { return m_shards[(key.b >> 7) % kShards]; }
+    const Shard &shardOf(const Key &key) const { return m_shards[(key.b >> 7) % kShards]; }
+    std::array<Shard, kShards> m_shards;
+    std::size_t m_maxPerShard;
+};
+
+// The threads searches may share out the guesses of their sets to: a count of threads free. A
+// thread that searches a set of many secrets takes as many as it can use, and gives each back as
+// soon as it has nothing left to try there, for a set elsewhere to take.
+class ThreadGroup
+{
+public:
+    explicit ThreadGroup(int free) : m_free(std::max(0, free)) {}
+    // Up to `most` threads, as many as are free (maybe none).
+    int claim(int most);
+    void release(int count) { m_free.fetch_add(count); }
+    int free() const { return m_free.load(); }
+
+private:
+    std::atomic<int> m_free;
+};
+
 class OptimumSearch
 {
 public:
     static constexpr int kUnsolvable = 1 << 29;
     static constexpr int kNoLimit = 0;
+    // What the table's entries mean: changed whenever a change of the search makes the entries
+    // of an earlier one, kept in a file, wrong for it (the keys' hashes, the rows in the key).
+    static constexpr int kTableVersion = 1;
+    // The least set whose guesses are shared between threads.
+    static constexpr int kShareFrom = 20;
 
-    // The game must outlive the search.
-    explicit OptimumSearch(const CodeGame &game);
+    // The game must outlive the search. Without a table the search has one of its own.
+    explicit OptimumSearch(const CodeGame &game, std::shared_ptr<SolvedTable> table = {});
     ~OptimumSearch();
     OptimumSearch(const OptimumSearch &) = delete;
     OptimumSearch &operator=(const OptimumSearch &) = delete;
@@ -142,6 +229,18 @@ public:
     // strategy's guess is the first.
     std::vector<int> rankedGuesses(const SecretSet &set, const std::vector<Digits> &played) const;
 
+    // The threads a set of `shareFrom` secrets or more shares its guesses between (1: this one
+    // alone). The search's own thread is one of them; the others are made for each such set
+    // while some are free, at any depth of the search.
+    void setThreads(int threads, int shareFrom = kShareFrom);
+    // The same with the threads of a group that other searches, each on a thread of the group's
+    // count, take from too.
+    void setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom = kShareFrom);
+
+    const std::shared_ptr<SolvedTable> &table() const { return m_table; }
+    // What the table knows of `set`: the lower bound (or exact cost) stored, else 0.
+    int knownBound(const SecretSet &set, int rows = kNoLimit) const;
+
     void setDeadline(QDeadlineTimer deadline);
     // Another thread may ask the search to stop by setting `cancel`; it stops as at a deadline.
     void setCancel(const std::atomic<bool> *cancel) { m_cancel = cancel; }
@@ -158,26 +257,27 @@ public:
         qint64 marked = 0;  // secrets marked in rating them
     };
     Stats stats() const;
-    // Forgets the table, and with it the memory it holds.
+    // Forgets the table, and with it the memory it holds (for every search that shares it).
     void clear();
 
+    // The key of a set in the table.
+    SolvedTable::Key keyOf(const SecretSet &set, int rows) const;
+
 private:
-    struct Key
-    {
-        quint64 a = 0, b = 0;
-        bool operator==(const Key &) const = default;
-    };
-    struct KeyHash
-    {
-        std::size_t operator()(const Key &k) const { return std::size_t(k.a ^ (k.b * 31)); }
-    };
-    struct Entry
-    {
-        int bound = 0;  // the cost when exact, else a lower bound
-        int guess = -1; // when exact
-        bool exact = false;
-    };
+    using Key = SolvedTable::Key;
     struct Candidate;
+    struct Shared;
+    // What trying a candidate at a set came to.
+    enum class Tried {
+        Searched,  // its parts searched: the sum, exact when below the best
+        Rebounded, // the table raised its bound first: it goes back among the others
+        Stopped,   // the search stopped
+    };
+    // The candidate's parts bounded from the table, then searched within `best()`, the least
+    // found so far (read again after each part).
+    template <typename Best>
+    Tried tryCandidate(Candidate &c, const SecretSet &set, std::vector<Digits> &next, int childRows,
+                       int most, const Best &best, int *sum);
     using Tally = std::array<quint16, kMarkerCodes>;
     // How many secrets of `set` give `guess` each code.
     Tally tally(int guess, const SecretSet &set) const;
@@ -188,8 +288,13 @@ private:
     Candidate rate(int guess, const SecretSet &set, int childRows) const;
     const std::vector<int> &bounds(int parts, int rows) const;
 
-    Key keyOf(const SecretSet &set, int rows) const;
     int search(const SecretSet &set, const std::vector<Digits> &played, int budget, int rows);
+    // The guesses of `set` tried by every thread, `order` best bound first (as search() does).
+    int searchShared(const SecretSet &set, const std::vector<Digits> &played, int budget, int rows,
+                     std::vector<Candidate> order, int most, int lower, int helpers);
+    // One thread's share: candidates taken from `shared` until none is left worth trying.
+    void tryShared(Shared &shared, const SecretSet &set, const std::vector<Digits> &played,
+                   int rows, int most);
     std::vector<int> candidates(const SecretSet &set, const std::vector<Digits> &played) const;
     bool timeUp();
 
@@ -198,10 +303,13 @@ private:
     // [parts][rows][size], rows 0 for no limit, each filled when first asked for.
     mutable std::vector<std::vector<std::vector<int>>> m_bounds;
     std::vector<Tally> m_tallies; // the candidates' tallies at the set being rated
-    std::unordered_map<Key, Entry, KeyHash> m_table;
+    std::shared_ptr<SolvedTable> m_table;
     QDeadlineTimer m_deadline = QDeadlineTimer::Forever;
     const std::atomic<bool> *m_cancel = nullptr;
+    const std::atomic<bool> *m_groupStop = nullptr; // set when another thread of a set stopped
     bool m_stopped = false;
+    int m_shareFrom = kShareFrom;
+    std::shared_ptr<ThreadGroup> m_group; // none: one thread
     qint64 m_nodes = 0;
     mutable qint64 m_rated = 0, m_marked = 0;
 };

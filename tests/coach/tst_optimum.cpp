@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace quorvane;
@@ -99,6 +100,12 @@ private slots:
     void verdicts_data();
     void verdicts();
     void verdictStopsAtItsDeadline();
+    void parallelSearchGivesSerialFigures_data();
+    void parallelSearchGivesSerialFigures();
+    void searchesShareOneTable();
+    void sharedSearchStopsEveryThread();
+    void tableKeepsWhatIsKnown_data();
+    void tableKeepsWhatIsKnown();
 
 private:
     std::unique_ptr<Coach> m_coach;
@@ -475,6 +482,142 @@ void TestOptimum::verdictStopsAtItsDeadline()
     // Past its deadline no set is searched, and the quick strategies stay within their work.
     QCOMPARE(analyst.searchStats().nodes, 0);
     QVERIFY(analyst.searchStats().marked <= OptimumSearch::kQuickWork);
+}
+
+// The guesses of every set of three secrets or more shared between four threads: the least cost
+// is the serial search's and the brute force's, and the guess kept reaches it.
+void TestOptimum::parallelSearchGivesSerialFigures_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("bruteForce");
+    QTest::newRow("1234 deranged, 9 secrets") << u"1234:rrrr"_s << true;
+    QTest::newRow("three rows, 7 secrets") << u"1234:r 5678:rgr 3879:rr"_s << true;
+    // The brute force takes long here under the sanitizers: the serial search is checked
+    // against it above.
+    QTest::newRow("markers not alike backwards, 12 secrets") << u"1234:gr 5678:gg"_s << false;
+    QTest::newRow("three greens, 20 secrets") << u"1234:ggg"_s << false;
+    QTest::newRow("no marker, 120 secrets") << u"1234:-"_s << false;
+    QTest::newRow("one green, 240 secrets") << u"1234:g"_s << false;
+}
+
+void TestOptimum::parallelSearchGivesSerialFigures()
+{
+    QFETCH(QString, position);
+    QFETCH(bool, bruteForce);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const std::vector<Digits> played = guessesOfPosition(rows);
+    const std::vector<Digits> secrets = m_coach->consistentSecrets(rows);
+    const SecretSet set = idsOf(*m_game, secrets);
+
+    OptimumSearch serial(*m_game);
+    bool exact = false;
+    const int least = serial.solveExact(set, played, &exact);
+    QVERIFY(exact);
+    if (bruteForce)
+        QCOMPARE(least, BruteForce(m_coach->allSecrets()).cost(secrets));
+
+    OptimumSearch parallel(*m_game);
+    parallel.setThreads(4, 3);
+    exact = false;
+    QCOMPARE(parallel.solveExact(set, played, &exact), least);
+    QVERIFY(exact);
+    // A cut below the least is a lower bound, no more than the least.
+    OptimumSearch cut(*m_game);
+    cut.setThreads(4, 3);
+    const int bound = cut.solve(set, played, least - 1);
+    QVERIFY(bound >= least - 1 && bound <= least);
+
+    const int guess = parallel.bestGuess(set);
+    QVERIFY(guess >= 0);
+    std::vector<Digits> next = played;
+    next.push_back(m_game->guesses[std::size_t(guess)]);
+    int cost = int(set.size());
+    const std::vector<SecretSet> parts = serial.split(set, guess);
+    for (int code = 0; code < kMarkerCodes; ++code)
+        if (code != m_game->winCode)
+            cost += serial.solveExact(parts[std::size_t(code)], next);
+    QCOMPARE(cost, least);
+}
+
+// Two searches, each on threads of its own, solve sets on one table at once: each gets the
+// least the other would have found alone.
+void TestOptimum::searchesShareOneTable()
+{
+    const auto table = std::make_shared<SolvedTable>();
+    const std::vector<PlayedRow> rowsA = positionOf(u"1234:g"_s), rowsB = positionOf(u"1234:-"_s);
+    const SecretSet a = idsOf(*m_game, m_coach->consistentSecrets(rowsA));
+    const SecretSet b = idsOf(*m_game, m_coach->consistentSecrets(rowsB));
+    int costA = 0, costB = 0;
+    std::thread other([&] {
+        OptimumSearch search(*m_game, table);
+        search.setThreads(2, 3);
+        costA = search.solveExact(a, guessesOfPosition(rowsA));
+    });
+    OptimumSearch search(*m_game, table);
+    search.setThreads(2, 3);
+    costB = search.solveExact(b, guessesOfPosition(rowsB));
+    other.join();
+    // The least of each part, as the strategy's header states them.
+    QCOMPARE(costA, 806);
+    QCOMPARE(costB, 375);
+    QCOMPARE(search.solveExact(a, guessesOfPosition(rowsA)), 806);
+    QVERIFY(search.bestGuess(a) >= 0);
+}
+
+// Past its deadline every thread of a set shared between them stops, and the search says it did;
+// a cancel asked before it starts stops it before it searches a set.
+void TestOptimum::sharedSearchStopsEveryThread()
+{
+    const std::vector<PlayedRow> rows = positionOf(u"1234:r"_s);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+    OptimumSearch search(*m_game);
+    search.setThreads(4);
+    search.setDeadline(QDeadlineTimer(200));
+    bool exact = true;
+    const int lower = search.solveExact(set, guessesOfPosition(rows), &exact);
+    QVERIFY(!exact);
+    QVERIFY(search.stopped());
+    QVERIFY(lower >= search.sizeBound(int(set.size())));
+    QVERIFY(lower <= 2759); // its least
+
+    const std::atomic<bool> cancel{true};
+    OptimumSearch cancelled(*m_game);
+    cancelled.setThreads(4);
+    cancelled.setCancel(&cancel);
+    QCOMPARE(cancelled.solveExact(set, guessesOfPosition(rows), &exact),
+             search.sizeBound(int(set.size())));
+    QVERIFY(!exact);
+    QVERIFY(cancelled.stopped());
+    QCOMPARE(cancelled.stats().nodes, 0);
+}
+
+// What the table is told only adds to what it knew, whatever order it is told in.
+void TestOptimum::tableKeepsWhatIsKnown_data()
+{
+    QTest::addColumn<QList<int>>("stores"); // bound, guess (-1: a lower bound only), ...
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("a bound rises") << QList<int>{40, -1, 45, -1} << 45 << false;
+    QTest::newRow("a bound does not fall") << QList<int>{45, -1, 40, -1} << 45 << false;
+    QTest::newRow("a cost replaces a bound") << QList<int>{40, -1, 47, 3} << 47 << true;
+    QTest::newRow("a cost stays") << QList<int>{47, 3, 50, -1, 49, 5} << 47 << true;
+}
+
+void TestOptimum::tableKeepsWhatIsKnown()
+{
+    QFETCH(QList<int>, stores);
+    QFETCH(int, bound);
+    QFETCH(bool, exact);
+    SolvedTable table;
+    const SolvedTable::Key key{7, 11};
+    for (qsizetype i = 0; i + 1 < stores.size(); i += 2)
+        table.store(key, {stores[i], stores[i + 1], stores[i + 1] >= 0});
+    const std::optional<SolvedTable::Entry> entry = table.find(key);
+    QVERIFY(entry.has_value());
+    QCOMPARE(entry->bound, bound);
+    QCOMPARE(entry->exact, exact);
+    QCOMPARE(table.size(), 1);
+    QVERIFY(!table.find({7, 12}).has_value());
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestOptimum)

@@ -17,6 +17,17 @@
 //                          guesses of the best bounds, each followed by the parts searched
 //                          (after the first, for half the part's time at most)
 //       --write FILE       write the strategy found (board games only)
+//       --threads N        search on N threads (default: one for each core): the parts side by
+//                          side, then each part of 400 secrets or more on all of them; the
+//                          guesses of a set of 20 secrets or more are shared out between the
+//                          threads free
+//       --share-from N     share out the guesses of sets of N secrets or more instead
+//       --first GUESS      only this first guess (the first of its family, as 1234 or 1123)
+//       --table M          keep up to M million sets in the table (default 8, some 0.7 GiB)
+//       --checkpoint FILE  keep what is proven in FILE (checkpoint.h): every
+//                          --checkpoint-seconds S (default 600), at the end, and on SIGTERM or
+//                          SIGINT, after which the run stops (exit status 3)
+//       --resume FILE      go on from a checkpoint of the same search
 //   quorvane_optimum check FILE              walk a written strategy against every secret and
 //                                            check the figures its header states
 //
@@ -25,6 +36,7 @@
 // game that allows repeats), solves each part on its own, says how far it got, and puts the
 // strategy together.
 #include "coach/optimum.h"
+#include "checkpoint.h"
 #include "coach/strategy.h"
 #include "coach/symmetry.h"
 
@@ -35,9 +47,16 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <mutex>
+#include <thread>
+
+#include <time.h>
 
 using namespace quorvane;
 
@@ -92,6 +111,14 @@ QString digitsText(const Digits &d)
 double cpuSeconds()
 {
     return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// The CPU time of the calling thread, in seconds.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 long peakKilobytes()
@@ -234,6 +261,105 @@ int treeAfter(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
     return cost;
 }
 
+// The options of a search that apply to every part.
+struct PartOptions
+{
+    double seconds = -1;
+    int tries = 1;
+    int worst = 0;
+    std::map<int, int> thenGuess;    // part -> the guess its strategy starts with
+    std::map<int, int> provenBefore; // part -> a lower bound proven before
+};
+
+// Set by SIGTERM (and SIGINT) when a checkpoint is kept: every search stops, the checkpoint is
+// written, and the run ends.
+std::atomic<bool> g_stop{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void onStop(int)
+{
+    g_stop.store(true);
+}
+
+std::mutex g_outLock;
+std::atomic<qint64> g_nodes{0}; // the sets searched by the parts' searches
+
+void print(const QString &text)
+{
+    const std::lock_guard<std::mutex> guard(g_outLock);
+    out << text << Qt::flush;
+}
+
+// Solves one part of a first guess with `search`, as far as the options let it, and says so.
+// False when the run was stopped before the part was done: nothing of it is kept but what the
+// table learnt.
+bool solvePart(OptimumSearch &search, const CodeGame &game, Part &part,
+               const std::vector<Digits> &played, const PartOptions &options, int proven,
+               int threads)
+{
+    const double seconds = options.seconds;
+    QString text;
+    QTextStream log(&text);
+    QElapsedTimer partClock;
+    partClock.start();
+    // The CPU time of every thread while a part has them all, else of the part's own thread.
+    const double partCpu = threads > 1 ? cpuSeconds() : threadCpuSeconds();
+    const qint64 nodesBefore = search.stats().nodes;
+    search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                   : QDeadlineTimer(qint64(seconds * 1000)));
+    part.lower = search.solveExact(part.set, played, &part.exact, OptimumSearch::kNoLimit, proven);
+    search.setDeadline(QDeadlineTimer::Forever);
+    if (g_stop)
+        return false;
+    part.cost = part.lower;
+    if (!part.exact) {
+        // The strategy: each of the `tries` guesses of the best bounds, the parts it leaves
+        // searched as heuristicTree() does; the least of them.
+        std::vector<int> ranked = search.rankedGuesses(part.set, played);
+        if (const auto given = options.thenGuess.find(part.code); given != options.thenGuess.end())
+            ranked.assign(1, given->second);
+        part.cost = OptimumSearch::kUnsolvable;
+        // After the first, tries go on for half the part's time at most.
+        QElapsedTimer triesClock;
+        triesClock.start();
+        for (std::size_t k = 0; k < ranked.size() && k < std::size_t(options.tries); ++k) {
+            if (k > 0 && seconds >= 0 && triesClock.elapsed() > qint64(seconds * 500))
+                break;
+            const double triedCpu = threadCpuSeconds();
+            std::map<QString, Digits> nodes;
+            const int cost = treeAfter(
+                search, game, part.set, ranked[k], played, QString::number(part.code), seconds,
+                options.worst > 1 ? options.worst - 1 : OptimumSearch::kNoLimit, nodes);
+            if (g_stop)
+                return false;
+            if (options.tries > 1)
+                log << "    part " << part.code << " then "
+                    << digitsText(game.guesses[std::size_t(ranked[k])]) << ": " << cost << "  ["
+                    << threadCpuSeconds() - triedCpu << " s CPU]" << Qt::endl;
+            if (cost < part.cost) {
+                part.cost = cost;
+                part.nodes = std::move(nodes);
+            }
+        }
+    }
+    part.seconds = double(partClock.elapsed()) / 1000.0;
+    const OptimumSearch::Stats stats = search.stats();
+    g_nodes += stats.nodes - nodesBefore;
+    log << "  part " << part.code << " (" << part.set.size()
+        << " secrets): " << (part.exact ? "least cost " : "not proven, strategy ") << part.cost;
+    if (!part.exact)
+        log << ", lower bound " << part.lower;
+    log << "  [" << part.seconds << " s, "
+        << (threads > 1 ? cpuSeconds() : threadCpuSeconds()) - partCpu
+        << (threads > 1 ? QStringLiteral(" s CPU on %1 threads, ").arg(threads)
+                        : QStringLiteral(" s CPU on its thread, "))
+        << stats.nodes - nodesBefore << " sets searched, " << stats.entries
+        << " in the table, peak " << peakKilobytes() / 1024 << " MiB]" << Qt::endl;
+    log.flush();
+    print(text);
+    return true;
+}
+
 int runSearch(const QStringList &args)
 {
     if (args.isEmpty()) {
@@ -243,19 +369,21 @@ int runSearch(const QStringList &args)
     const QString name = args.front();
     const bool repeats = args.contains(QStringLiteral("--repeats"));
     const bool fewestWorst = args.contains(QStringLiteral("--fewest-worst"));
-    double seconds = -1;
-    int tries = 1;
-    int worst = 0;
+    PartOptions options;
     std::map<int, Digits> thenDigits; // part -> the guess its strategy starts with
-    std::map<int, int> provenBefore;  // part -> a lower bound proven before
-    QString writeTo;
+    QString writeTo, checkpointTo, resumeFrom;
+    double checkpointSeconds = 600;
+    int threadCount = std::max(1, int(std::thread::hardware_concurrency()));
+    int shareFrom = OptimumSearch::kShareFrom;
+    double tableMillions = 8; // about 90 bytes each
+    std::optional<Digits> firstGiven;
     std::vector<int> only;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
-            seconds = args[i + 1].toDouble();
+            options.seconds = args[i + 1].toDouble();
         else if (args[i] == QLatin1String("--lower"))
             for (const QString &p : args[i + 1].split(u','))
-                provenBefore[p.section(u'=', 0, 0).toInt()] = p.section(u'=', 1, 1).toInt();
+                options.provenBefore[p.section(u'=', 0, 0).toInt()] = p.section(u'=', 1, 1).toInt();
         else if (args[i] == QLatin1String("--then"))
             for (const QString &p : args[i + 1].split(u',')) {
                 const QString digits = p.section(u'=', 1, 1);
@@ -265,15 +393,34 @@ int runSearch(const QStringList &args)
                 thenDigits[p.section(u'=', 0, 0).toInt()] = guess;
             }
         else if (args[i] == QLatin1String("--worst"))
-            worst = args[i + 1].toInt();
+            options.worst = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--tries"))
-            tries = std::max(1, args[i + 1].toInt());
+            options.tries = std::max(1, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--write"))
             writeTo = args[i + 1];
         else if (args[i] == QLatin1String("--parts"))
             for (const QString &p : args[i + 1].split(u','))
                 only.push_back(p.toInt());
+        else if (args[i] == QLatin1String("--threads"))
+            threadCount = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--first")) {
+            Digits guess{};
+            for (qsizetype k = 0; k < 4 && k < args[i + 1].size(); ++k)
+                guess[std::size_t(k)] = qint16(args[i + 1][k].digitValue());
+            firstGiven = guess;
+        } else if (args[i] == QLatin1String("--table"))
+            tableMillions = std::max(1.0, args[i + 1].toDouble());
+        else if (args[i] == QLatin1String("--share-from"))
+            shareFrom = std::max(3, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--checkpoint"))
+            checkpointTo = args[i + 1];
+        else if (args[i] == QLatin1String("--checkpoint-seconds"))
+            checkpointSeconds = std::max(0.0, args[i + 1].toDouble());
+        else if (args[i] == QLatin1String("--resume"))
+            resumeFrom = args[i + 1];
     }
+    std::sort(only.begin(), only.end());
+    only.erase(std::unique(only.begin(), only.end()), only.end());
 
     QElapsedTimer clock;
     clock.start();
@@ -290,8 +437,11 @@ int runSearch(const QStringList &args)
         std::fprintf(stderr, "search: no game %s\n", qPrintable(name));
         return 2;
     }
-    OptimumSearch search(game);
-    std::map<int, int> thenGuess;
+    const auto table = std::make_shared<SolvedTable>(std::size_t(tableMillions * 1048576));
+    // The threads the parts' searches share; none free between the parts' runs.
+    const auto group = std::make_shared<ThreadGroup>(0);
+    OptimumSearch search(game, table);
+    search.setThreadGroup(group, shareFrom);
     for (const auto &[code, digits] : thenDigits) {
         const auto at = std::find(game.guesses.begin(), game.guesses.end(), digits);
         if (at == game.guesses.end()) {
@@ -299,10 +449,30 @@ int runSearch(const QStringList &args)
                          qPrintable(digitsText(digits)));
             return 2;
         }
-        thenGuess[code] = int(at - game.guesses.begin());
+        options.thenGuess[code] = int(at - game.guesses.begin());
+    }
+
+    // What is proven: the parts solved and the bounds raised, kept in the checkpoint.
+    Checkpoint state;
+    state.game = name;
+    state.repeats = repeats;
+    state.only = only;
+    state.digest = gameDigest(game);
+    if (!resumeFrom.isEmpty()) {
+        Checkpoint expected = state;
+        QString error;
+        qint64 entries = 0;
+        if (!readCheckpoint(resumeFrom, expected, &state, table.get(), &entries, &error)) {
+            std::fprintf(stderr, "search: the checkpoint %s %s\n", qPrintable(resumeFrom),
+                         qPrintable(error));
+            return 2;
+        }
+        out << "resumed from " << resumeFrom << ": " << state.done.size() << " parts solved, "
+            << state.bounds.size() << " bounds, " << entries << " sets in the table" << Qt::endl;
     }
     out << "game " << name << (repeats ? " with repeated digits" : "") << ": " << game.secretCount()
-        << " secrets, " << game.guessCount() << " guesses" << Qt::endl;
+        << " secrets, " << game.guessCount() << " guesses; " << threadCount
+        << (threadCount > 1 ? " threads" : " thread") << Qt::endl;
 
     SecretSet all(std::size_t(game.secretCount()));
     std::iota(all.begin(), all.end(), quint16(0));
@@ -310,8 +480,14 @@ int runSearch(const QStringList &args)
     std::vector<int> firsts;
     const Symmetry symmetry({}, game.alphabet, game.placeMoves(), game.secrets, all);
     for (int g = 0; g < game.guessCount(); ++g)
-        if (symmetry.isFirst(game.guesses[std::size_t(g)]))
+        if (symmetry.isFirst(game.guesses[std::size_t(g)]) &&
+            (!firstGiven || game.guesses[std::size_t(g)] == *firstGiven))
             firsts.push_back(g);
+    if (firsts.empty()) {
+        std::fprintf(stderr, "search: --first %s is not the first of its family of guesses\n",
+                     qPrintable(digitsText(*firstGiven)));
+        return 2;
+    }
 
     struct Root
     {
@@ -324,74 +500,179 @@ int runSearch(const QStringList &args)
     for (int first : firsts) {
         Root root;
         root.guess = first;
-        root.cost = root.lower = game.secretCount();
         const std::vector<SecretSet> sets = search.split(all, first);
-        const std::vector<Digits> played{game.guesses[std::size_t(first)]};
-        out << "first guess " << digitsText(game.guesses[std::size_t(first)]) << Qt::endl;
-        std::vector<int> order;
         for (int code = 0; code < kMarkerCodes; ++code)
             if (code != game.winCode && !sets[std::size_t(code)].empty() &&
-                (only.empty() || std::find(only.begin(), only.end(), code) != only.end()))
-                order.push_back(code);
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            return sets[std::size_t(a)].size() < sets[std::size_t(b)].size();
-        });
-        for (int code : order) {
-            Part part;
-            part.code = code;
-            part.set = sets[std::size_t(code)];
-            QElapsedTimer partClock;
-            partClock.start();
-            const double partCpu = cpuSeconds();
-            search.setDeadline(seconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                           : QDeadlineTimer(qint64(seconds * 1000)));
-            const auto known = provenBefore.find(code);
-            part.lower = search.solveExact(part.set, played, &part.exact, OptimumSearch::kNoLimit,
-                                           known == provenBefore.end() ? 0 : known->second);
-            search.setDeadline(QDeadlineTimer::Forever);
-            part.cost = part.lower;
-            if (!part.exact) {
-                // The strategy: each of the `tries` guesses of the best bounds, the parts it
-                // leaves searched as heuristicTree() does; the least of them.
-                std::vector<int> ranked = search.rankedGuesses(part.set, played);
-                if (const auto given = thenGuess.find(code); given != thenGuess.end())
-                    ranked.assign(1, given->second);
-                part.cost = OptimumSearch::kUnsolvable;
-                // After the first, tries go on for half the part's time at most.
-                QElapsedTimer triesClock;
-                triesClock.start();
-                for (std::size_t k = 0; k < ranked.size() && k < std::size_t(tries); ++k) {
-                    if (k > 0 && seconds >= 0 && triesClock.elapsed() > qint64(seconds * 500))
-                        break;
-                    const double triedCpu = cpuSeconds();
-                    std::map<QString, Digits> nodes;
-                    const int cost =
-                        treeAfter(search, game, part.set, ranked[k], played, QString::number(code),
-                                  seconds, worst > 1 ? worst - 1 : OptimumSearch::kNoLimit, nodes);
-                    if (tries > 1)
-                        out << "    then " << digitsText(game.guesses[std::size_t(ranked[k])])
-                            << ": " << cost << "  [" << cpuSeconds() - triedCpu << " s CPU]"
-                            << Qt::endl;
-                    if (cost < part.cost) {
-                        part.cost = cost;
-                        part.nodes = std::move(nodes);
-                    }
+                (only.empty() || std::binary_search(only.begin(), only.end(), code))) {
+                Part part;
+                part.code = code;
+                part.set = sets[std::size_t(code)];
+                root.parts.push_back(std::move(part));
+            }
+        std::stable_sort(root.parts.begin(), root.parts.end(),
+                         [](const Part &a, const Part &b) { return a.set.size() < b.set.size(); });
+        roots.push_back(std::move(root));
+    }
+
+    // The parts are searched by `threadCount` threads: the smaller ones side by side, each on a
+    // thread of its own, the largest first; then the large ones one after another, each with its
+    // guesses shared between all the threads. Every search shares the one table.
+    constexpr std::size_t kLargePart = 400;
+    std::mutex stateLock; // `state` and the parts of `roots`
+    std::condition_variable changed;
+    bool finished = false;
+    const auto record = [&](std::size_t r, const Part &part) {
+        const std::lock_guard<std::mutex> guard(stateLock);
+        state.done[{roots[r].guess, part.code}] = {part.cost, part.lower, part.exact, part.seconds,
+                                                   part.exact ? std::map<QString, Digits>()
+                                                              : part.nodes};
+        state.bounds.erase({roots[r].guess, part.code});
+        changed.notify_all();
+    };
+    const auto provenOf = [&](std::size_t r, const Part &part) {
+        int bound = 0;
+        if (const auto known = options.provenBefore.find(part.code);
+            known != options.provenBefore.end())
+            bound = known->second;
+        const std::lock_guard<std::mutex> guard(stateLock);
+        if (const auto known = state.bounds.find({roots[r].guess, part.code});
+            known != state.bounds.end())
+            bound = std::max(bound, known->second);
+        return bound;
+    };
+    const auto runParts = [&] {
+        for (std::size_t r = 0; r < roots.size() && !g_stop; ++r) {
+            Root &root = roots[r];
+            const std::vector<Digits> played{game.guesses[std::size_t(root.guess)]};
+            print(QStringLiteral("first guess %1\n").arg(digitsText(played.front())));
+            std::vector<Part *> small, large;
+            for (Part &part : root.parts) {
+                std::unique_lock<std::mutex> guard(stateLock);
+                if (const auto done = state.done.find({roots[r].guess, part.code});
+                    done != state.done.end()) {
+                    const CheckpointPart &known = done->second;
+                    part.cost = known.cost;
+                    part.lower = known.lower;
+                    part.exact = known.exact;
+                    part.seconds = known.seconds;
+                    part.nodes = known.nodes;
+                    guard.unlock();
+                    print(QStringLiteral("  part %1 (%2 secrets): %3, from the checkpoint\n")
+                              .arg(part.code)
+                              .arg(part.set.size())
+                              .arg(part.exact ? QStringLiteral("least cost %1").arg(part.cost)
+                                              : QStringLiteral("not proven, strategy %1, lower "
+                                                               "bound %2")
+                                                    .arg(part.cost)
+                                                    .arg(part.lower)));
+                } else {
+                    (threadCount > 1 && part.set.size() >= kLargePart ? large : small)
+                        .push_back(&part);
                 }
             }
-            part.seconds = double(partClock.elapsed()) / 1000.0;
-            const OptimumSearch::Stats stats = search.stats();
-            out << "  part " << code << " (" << part.set.size()
-                << " secrets): " << (part.exact ? "least cost " : "not proven, strategy ")
-                << part.cost;
-            if (!part.exact)
-                out << ", lower bound " << part.lower;
-            out << "  [" << part.seconds << " s, " << cpuSeconds() - partCpu << " s CPU, "
-                << stats.nodes << " sets searched, " << stats.entries << " in the table, peak "
-                << peakKilobytes() / 1024 << " MiB]" << Qt::endl;
+            std::reverse(small.begin(), small.end());
+            // Each worker holds a thread of the group; as they run out of parts, their threads
+            // go to the sets of the parts still searched.
+            const int workerCount = std::clamp(int(small.size()), 1, threadCount);
+            group->release(threadCount - workerCount);
+            std::atomic<std::size_t> next{0};
+            const auto worker = [&] {
+                OptimumSearch own(game, table);
+                own.setThreadGroup(group, shareFrom);
+                own.setCancel(&g_stop);
+                for (std::size_t k; !g_stop && (k = next++) < small.size();)
+                    if (solvePart(own, game, *small[k], played, options, provenOf(r, *small[k]), 1))
+                        record(r, *small[k]);
+                group->release(1);
+            };
+            std::vector<std::thread> workers;
+            for (int t = 1; t < workerCount; ++t)
+                workers.emplace_back(worker);
+            worker();
+            for (std::thread &thread : workers)
+                thread.join();
+            // The large parts one after another, each with every thread.
+            group->claim(1);
+            for (Part *part : large)
+                if (!g_stop && solvePart(search, game, *part, played, options, provenOf(r, *part),
+                                         threadCount))
+                    record(r, *part);
+            group->claim(threadCount);
+        }
+        const std::lock_guard<std::mutex> guard(stateLock);
+        finished = true;
+        changed.notify_all();
+    };
+
+    // A checkpoint: the parts solved, a bound for every part not yet solved, and the table.
+    const auto keep = [&]() -> bool {
+        Checkpoint copy;
+        {
+            const std::lock_guard<std::mutex> guard(stateLock);
+            copy = state;
+        }
+        for (std::size_t r = 0; r < roots.size(); ++r)
+            for (const Part &part : roots[r].parts)
+                if (!copy.done.count({roots[r].guess, part.code})) {
+                    int &bound = copy.bounds[{roots[r].guess, part.code}];
+                    bound = std::max(bound, search.knownBound(part.set));
+                    if (bound == 0)
+                        copy.bounds.erase({roots[r].guess, part.code});
+                }
+        QString error;
+        qint64 entries = 0;
+        if (!writeCheckpoint(checkpointTo, copy, *table, &entries, &error)) {
+            std::fprintf(stderr, "search: cannot write the checkpoint %s: %s\n",
+                         qPrintable(checkpointTo), qPrintable(error));
+            return false;
+        }
+        print(QStringLiteral("checkpoint %1: %2 parts solved, %3 sets in the table\n")
+                  .arg(checkpointTo)
+                  .arg(copy.done.size())
+                  .arg(entries));
+        return true;
+    };
+
+    search.setCancel(&g_stop);
+    if (!checkpointTo.isEmpty()) {
+        std::signal(SIGTERM, onStop);
+        std::signal(SIGINT, onStop);
+    }
+    std::thread runner(runParts);
+    if (!checkpointTo.isEmpty()) {
+        QElapsedTimer sinceKept;
+        sinceKept.start();
+        std::unique_lock<std::mutex> guard(stateLock);
+        while (!finished && !g_stop) {
+            // The signal cannot wake the wait: it is looked at every tenth of a second.
+            changed.wait_for(guard, std::chrono::milliseconds(100));
+            if (!finished && !g_stop && sinceKept.elapsed() >= qint64(checkpointSeconds * 1000)) {
+                guard.unlock();
+                keep();
+                sinceKept.restart();
+                guard.lock();
+            }
+        }
+    }
+    runner.join();
+    search.setCancel(nullptr);
+    if (g_stop) {
+        const bool kept = !checkpointTo.isEmpty() && keep();
+        out << "stopped after " << double(clock.elapsed()) / 1000.0 << " s"
+            << (kept ? QStringLiteral(": go on with --resume ") + checkpointTo : QString())
+            << Qt::endl;
+        return 3;
+    }
+    if (!checkpointTo.isEmpty() && !keep())
+        return 1;
+
+    for (Root &root : roots) {
+        const std::vector<Digits> played{game.guesses[std::size_t(root.guess)]};
+        root.cost = root.lower = game.secretCount();
+        for (const Part &part : root.parts) {
             root.cost += part.cost;
             root.lower += part.lower;
             root.exact = root.exact && part.exact;
-            root.parts.push_back(std::move(part));
         }
         if (fewestWorst && root.exact) {
             // Among the strategies of the least total, the fewest rows in the worst case: the
@@ -424,10 +705,9 @@ int runSearch(const QStringList &args)
             out << "  fewest rows in the worst case: " << worstClock.elapsed() / 1000.0 << " s"
                 << Qt::endl;
         }
-        out << "  first guess " << digitsText(game.guesses[std::size_t(first)]) << ": "
+        out << "  first guess " << digitsText(played.front()) << ": "
             << (root.exact ? "least total " : "best total found ") << root.cost
             << ", proven lower bound " << root.lower << Qt::endl;
-        roots.push_back(std::move(root));
     }
 
     const Root *best = &roots.front();
@@ -441,8 +721,9 @@ int runSearch(const QStringList &args)
     out << "result " << name << ": " << (proven ? "least total " : "best total found ")
         << best->cost << " (" << double(best->cost) / game.secretCount()
         << " rows on average), proven lower bound " << lower << "; "
-        << double(clock.elapsed()) / 1000.0 << " s (" << cpuSeconds() << " s CPU), peak "
-        << peakKilobytes() / 1024 << " MiB" << Qt::endl;
+        << double(clock.elapsed()) / 1000.0 << " s (" << cpuSeconds() << " s CPU), "
+        << g_nodes.load() << " sets searched, peak " << peakKilobytes() / 1024 << " MiB"
+        << Qt::endl;
 
     // The strategy, walked against every secret.
     std::map<QString, Digits> nodes;
