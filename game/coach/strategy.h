@@ -3,18 +3,17 @@
 // The strategy is searched for once, by tools/optimum, and shipped as a small text file that the
 // build compiles in (strategy.txt). Its header states what it needs: the rows summed over every
 // secret, the most rows a secret takes, how many secrets each row finds, and the proven lower
-// bound of the total, equal to the total when the strategy is the least there can be among
-// guesses of four different digits. Each of its lines "node PATH GUESS" gives the guess after
-// the rows whose markers PATH lists, as codes (coach.h, markers in order) joined by dots, "-"
-// before row 1. Lines "part CODE SECRETS ROWS LOWER" give, for each part of the secrets after
-// the first guess, how many secrets it holds, the rows after the first the strategy needs for
-// them, and their proven least. Reading it walks it against every secret and checks every figure
-// of the header against the walk (the secrets, the rows, each part, and the lower bound as the
-// first row of every secret and the parts' bounds), so a strategy that is read is one that plays
-// as stated.
+// bound of the total, equal to the total when the strategy is the least there can be. Each of its
+// lines "node PATH GUESS" gives the guess after the rows whose markers PATH lists, as codes
+// (coach.h, markers in order) joined by dots, "-" before row 1. Lines "part CODE SECRETS ROWS
+// LOWER" give, for each part of the secrets after the first guess, how many secrets it holds, the
+// rows after the first the strategy needs for them, and their proven least. Reading it walks it
+// against every secret and checks every figure of the header against the walk (the secrets, the
+// rows, each part, and the lower bound as the first row of every secret and the parts' bounds), so
+// a strategy that is read is one that plays as stated.
 //
-// The proof behind the lower bound is over guesses of four different digits, the only ones the
-// search tries: the game also accepts guesses that repeat a digit, which it does not cover.
+// The lower bound of the shipped strategy holds over every guess the game accepts: guesses that
+// repeat a digit were searched too and save no row (bench/README.md).
 #pragma once
 
 #include "coach/coach.h"
