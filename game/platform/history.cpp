@@ -167,6 +167,14 @@ enum class Access { Read, Recover, Write };
 
 Database open(const QString &path, Access access, int busyTimeoutMs, int *failure = nullptr)
 {
+    // Nothing is written through a link planted in the history's place (SQLite would create
+    // or change what it names); a link is read, never written.
+    if (access != Access::Read && QFileInfo(path).isSymLink()) {
+        qCWarning(lcHistory, "the game history %ls is a link: not written", qUtf16Printable(path));
+        if (failure)
+            *failure = SQLITE_CANTOPEN;
+        return nullptr;
+    }
     sqlite3 *raw = nullptr;
     const int flags = access == Access::Write     ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                       : access == Access::Recover ? SQLITE_OPEN_READWRITE
