@@ -78,6 +78,7 @@ T *arrayElement(const QWidget *root, const QString &name)
 
 MainWindow::MainWindow(const Services &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), ui(std::make_unique<Ui::MainWindow>()),
+      m_scoreFile(*services.files, *services.messages, services.paths.scoreFile()),
       m_playHelp(std::make_unique<PlayHelpCommands>(*services.messages))
 {
     ui->setupUi(this);
@@ -198,12 +199,8 @@ void MainWindow::setCompanions(QWidget *welcome, QWidget *markerWindow)
 
 void MainWindow::load()
 {
-    const QString file = m_services.paths.scoreFile();
-    const auto line = m_services.files->readFirstLine(file);
-    const auto score = line ? parseScoreText(*line) : std::nullopt;
+    const std::optional<double> score = m_scoreFile.load();
     if (!score) {
-        // What the file holds may still be worth having: the next save keeps it aside first.
-        m_scoreUnreadable = m_services.files->exists(file);
         m_services.messages->ask(
             nullptr, MessageBoxes::Icon::Information, tr("TELMORANS : ERROR"),
             tr("Please Run this program as an administrator.\r\n"
@@ -774,81 +771,16 @@ void MainWindow::showScore()
 
 WriteResult MainWindow::saveScore()
 {
-    const QString file = m_services.paths.scoreFile();
-    if (m_scoreUnreadable) {
-        // The file this run could not read keeps its content under another name, and the
-        // score starts a new file; without that name nothing is written over it.
-        const QString stamp =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-        const auto aside = m_services.files->setAside(file, QStringLiteral(".unreadable-") + stamp);
-        if (!aside && m_services.files->exists(file)) {
-            const WriteResult kept{WriteFault::Failed, {}};
-            m_services.messages->ask(
-                this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-                tr("Your score could not be saved: the score file could not be read, and it "
-                   "could not be kept under another name either. It is left as it is:\n%1")
-                    .arg(QDir::toNativeSeparators(file)));
-            return kept;
-        }
-        m_scoreUnreadable = false;
-        if (aside)
-            m_services.messages->inform(
-                this, QStringLiteral("TELMORANS"),
-                tr("Your score file could not be read. It is kept as\n%1\nand your score is "
-                   "saved in a new score file.")
-                    .arg(QDir::toNativeSeparators(*aside)));
-    }
-    const QByteArray text = scoreFileText(m_state.score);
-    const WriteResult result = m_services.files->exists(file)
-                                   ? m_services.files->replace(file, text, Links::FollowOwn)
-                                   : m_services.files->create(file, text);
-    if (!result)
-        m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-                                 tr("Your score could not be saved: %1\n%2 keeps the score it "
-                                    "had before.")
-                                     .arg(writeFaultText(result), QDir::toNativeSeparators(file)));
-    return result;
-}
-
-// Why a file could not be written, in a player's words, with the system's own words after it.
-QString MainWindow::writeFaultText(const WriteResult &result) const
-{
-    QString reason;
-    switch (result.fault) {
-    case WriteFault::DiskFull:
-        reason = tr("the disk is full.");
-        break;
-    case WriteFault::ReadOnly:
-        reason = tr("the file or its folder is read-only.");
-        break;
-    case WriteFault::Folder:
-        reason = tr("a folder stands where the file should be.");
-        break;
-    case WriteFault::Link:
-        reason = tr("the file is a link to a file that is not your own or not in your home "
-                    "folder, and the game does not write through it.");
-        break;
-    case WriteFault::NoFolder:
-        reason = tr("its folder is missing.");
-        break;
-    case WriteFault::None:
-    case WriteFault::Exists:
-    case WriteFault::Failed:
-        reason = tr("the system could not write it.");
-        break;
-    }
-    if (!result.detail.isEmpty())
-        reason += QStringLiteral(" (%1)").arg(result.detail);
-    return reason;
+    return m_scoreFile.save(m_state.score, this);
 }
 
 void MainWindow::reportSettingNotStored(const WriteResult &result)
 {
     if (result)
         return;
-    m_services.messages->ask(
-        this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-        tr("Your choice could not be kept for the next start: %1").arg(writeFaultText(result)));
+    m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
+                             tr("Your choice could not be kept for the next start: %1")
+                                 .arg(ScoreFile::faultText(result)));
 }
 
 void MainWindow::giveUp()

@@ -12,6 +12,7 @@
 
 #include "layouts/shapewidget.h"
 #include "mainwindow/round.h"
+#include "mainwindow/scorefile.h"
 #include "platform/services.h"
 #include "state/gamestate.h"
 
@@ -134,7 +135,6 @@ private:
     void setMarkerShapes(bool on);
     void showMarkerShapes();
     void goToTray();
-    QString writeFaultText(const WriteResult &result) const;
     void reportSettingNotStored(const WriteResult &result);
 
     Services m_services;
@@ -148,8 +148,7 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
-    // The score file at start could not be read: it is set aside at the next save.
-    bool m_scoreUnreadable = false;
+    ScoreFile m_scoreFile;
     QList<GameRecord> m_endedThisRun;         // every game ended since the program started
     std::optional<GameRecord> m_lastRecorded; // the history's last game, as far as known
     std::unique_ptr<PlayHelpCommands> m_playHelp;
