@@ -79,6 +79,7 @@ T *arrayElement(const QWidget *root, const QString &name)
 MainWindow::MainWindow(const Services &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), ui(std::make_unique<Ui::MainWindow>()),
       m_scoreFile(*services.files, *services.messages, services.paths.scoreFile()),
+      m_records(services.history),
       m_playHelp(std::make_unique<PlayHelpCommands>(*services.messages))
 {
     ui->setupUi(this);
@@ -223,13 +224,7 @@ void MainWindow::load()
 // offers before a game of this run has ended.
 void MainWindow::levelScoreWithHistory()
 {
-    if (!m_services.history || !m_services.history->mayHoldGames())
-        return;
-    const HistoryRead last = m_services.history->readLast();
-    if (last.status != HistoryRead::Status::Read || last.games.isEmpty())
-        return;
-    m_lastRecorded = last.games.last();
-    if (const std::optional<double> level = scoreBehindHistory(m_state.score, *m_lastRecorded)) {
+    if (const std::optional<double> level = m_records.readLast(m_state.score)) {
         qInfo("the score file was behind the game history's last game: %s brought level",
               scoreFileText(*level).constData());
         m_state.score = *level;
@@ -358,7 +353,7 @@ void MainWindow::todaysGame()
     if (m_state.gameInProgress)
         return;
     if (const std::optional<QDate> day =
-            dayGameToStart(this, m_services, m_endedThisRun, m_markerShapes))
+            dayGameToStart(this, m_services, m_records.endedThisRun(), m_markerShapes))
         startGame(*day);
 }
 
@@ -368,15 +363,8 @@ void MainWindow::copyResult()
 {
     if (m_state.gameInProgress)
         return;
-    if (!m_endedThisRun.isEmpty()) {
-        quorvane::copyResult(m_services, m_endedThisRun.last(), m_markerShapes);
-        return;
-    }
-    if (!m_services.history)
-        return;
-    const HistoryRead last = m_services.history->readLast();
-    if (last.status == HistoryRead::Status::Read && !last.games.isEmpty())
-        quorvane::copyResult(m_services, last.games.last(), m_markerShapes);
+    if (const std::optional<GameRecord> last = m_records.lastGame())
+        quorvane::copyResult(m_services, *last, m_markerShapes);
 }
 
 // New Game, on a secret drawn at random or, for Today's game, the day's.
@@ -626,15 +614,8 @@ bool MainWindow::recordGame()
     const std::optional<GameRecord> &game = m_round.endedGame();
     if (!game)
         return true;
-    m_endedThisRun.append(*game);
+    const bool recorded = m_records.record(*game);
     updateGameItems();
-    if (!m_services.history)
-        return true;
-    const bool recorded = m_services.history->record(*game);
-    if (recorded)
-        m_lastRecorded = *game;
-    else
-        qWarning("the game that ended could not be recorded in the game history");
     updateReviewItem();
     if (m_statistics && m_statistics->isVisible())
         m_statistics->refresh();
@@ -648,33 +629,15 @@ bool MainWindow::recordGame()
 // its start is kept, and the day with it.
 void MainWindow::keepGameInPlay()
 {
-    if (!m_services.history || !m_round.kind().day.isValid())
+    if (!m_round.kind().day.isValid())
         return;
     if (const std::optional<GameRecord> game = m_round.inPlay())
-        m_services.history->recordProgress(*game);
+        m_records.keepInPlay(*game);
 }
 
 void MainWindow::tellNotRecorded()
 {
-    QString why;
-    switch (m_services.history->lastFailure()) {
-    case HistoryWrite::InUse:
-        why = tr("The game history is in use by another program.");
-        break;
-    case HistoryWrite::Written: // not a failure: said as the most likely one
-    case HistoryWrite::Unwritable:
-        why = tr("The game history cannot be written: it is read-only, or the disk is full.");
-        break;
-    case HistoryWrite::Unusable:
-        why = tr("The game history cannot be read. File > Statistics... offers to start a new "
-                 "one.");
-        break;
-    }
-    m_services.messages->inform(
-        this, tr("TELMORANS : Game history"),
-        tr("This game could not be recorded in the game history: the statistics and the review "
-           "will not show how it ended. %1")
-            .arg(why));
+    m_services.messages->inform(this, tr("TELMORANS : Game history"), m_records.notRecordedText());
 }
 
 void MainWindow::showRow(const RowOutcome &row, const QString &spoken)
@@ -814,7 +777,7 @@ void MainWindow::updateGameItems()
 {
     const bool running = m_state.gameInProgress;
     ui->tdygm->setEnabled(!running && m_services.history);
-    const bool lastGame = !m_endedThisRun.isEmpty() || (m_lastRecorded && m_lastRecorded->rowsKept);
+    const bool lastGame = m_records.hasLastGame();
     ui->cpyrslt->setEnabled(!running && m_services.clipboard && lastGame);
     ui->shwtray->setEnabled(running);
     ui->pssbl->setEnabled(running);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "layouts/shapewidget.h"
+#include "mainwindow/gamerecords.h"
 #include "mainwindow/round.h"
 #include "mainwindow/scorefile.h"
 #include "platform/services.h"
@@ -149,8 +150,7 @@ private:
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
     ScoreFile m_scoreFile;
-    QList<GameRecord> m_endedThisRun;         // every game ended since the program started
-    std::optional<GameRecord> m_lastRecorded; // the history's last game, as far as known
+    GameRecords m_records;
     std::unique_ptr<PlayHelpCommands> m_playHelp;
     bool m_hardMode = false;                // for the games started from now on
     bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised
