@@ -33,7 +33,8 @@ int main(int argc, char *argv[])
     quorvane::QtMessageBoxes messages;
     quorvane::DesktopOpener opener;
     quorvane::DesktopClipboard clipboard;
-    // Nothing of the history is opened before the first game ends or the statistics show.
+    // The history is first read when the main window loads, after the welcome window's wait:
+    // its last game, to bring a score file left behind it level.
     quorvane::SqliteGameHistory history;
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
