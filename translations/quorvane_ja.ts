@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>Start New game</source>
-        <translation>新しいゲームを開始</translation>
+        <translation>新規ゲームを開始</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>新しいゲーム</translation>
+        <translation>新規ゲーム</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>新しいゲーム(&amp;N)</translation>
+        <translation>新規ゲーム(&amp;N)</translation>
     </message>
     <message>
         <source>Cannot guess, I give up</source>
