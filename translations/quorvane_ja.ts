@@ -513,7 +513,7 @@ costs</source>
     <message>
         <source>%1, %2 not finished</source>
         <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
-        <translation>%1（うち未完了 %2）</translation>
+        <translation>%1（うち%2ゲームが未完了）</translation>
     </message>
     <message>
         <source>none</source>
