@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Clique com o botão direito no ícone do Quorvane na área de trabalho -&gt; Propriedades -&gt; aba Compatibilidade -&gt; marque a caixa e escolha Windows 95 -&gt; em Nível de privilégio, marque [Executar este programa como administrador] -&gt; botão [Aplicar] -&gt; clique em [Alterar configurações para todos os usuários] -&gt; abre a caixa de compatibilidade para todos os usuários -&gt; repita ali o mesmo da aba Compatibilidade, ou seja, marque a caixa e escolha Windows 2000 -&gt; em Nível de privilégio, marque [Executar este programa como administrador] -&gt; botão [Aplicar] -&gt; clique em [Alterar configurações para todos os usuários] -&gt; [Aplicar] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Clique com o botão direito no ícone do Quorvane na área de trabalho -&gt; Propriedades -&gt; aba Compatibilidade -&gt; marque a caixa e escolha Windows 95 -&gt; em Nível de privilégio, marque [Executar este programa como administrador] -&gt; [Aplicar] -&gt; [Alterar configurações para todos os usuários] -&gt; a caixa para todos os usuários se abre -&gt; repita ali o mesmo: marque a caixa e escolha Windows 2000 -&gt; em Nível de privilégio, marque [Executar este programa como administrador] -&gt; [Aplicar] -&gt; [Alterar configurações para todos os usuários] -&gt; [Aplicar] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -466,7 +466,7 @@ custa</translation>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation>Partida &amp;anterior</translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Older game</source>
@@ -474,7 +474,7 @@ custa</translation>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation>&amp;Próxima partida</translation>
+        <translation>&amp;Próxima</translation>
     </message>
     <message>
         <source>Newer game</source>
@@ -518,6 +518,10 @@ custa</translation>
     <message>
         <source>none</source>
         <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -907,10 +911,6 @@ O arquivo de ajuda é:
         <translation>Não é possível ler o histórico de partidas. Arquivo &gt; Estatísticas... oferece começar um novo.</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Não foi possível registrar esta partida no histórico de partidas: as estatísticas e a análise não vão mostrar como ela terminou. %1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>Linha %1, marcador %2</translation>
     </message>
@@ -949,14 +949,6 @@ Execute “Reparo do Quorvane” em Iniciar &gt; Todos os programas./Faltam arqu
         <translation>Linha %1: %2 no lugar, %3 fora do lugar</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>Encontrado na linha %1</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>Não encontrado: o número secreto era %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Você desistiu: o número secreto era %1</translation>
     </message>
@@ -967,10 +959,6 @@ Execute “Reparo do Quorvane” em Iniciar &gt; Todos os programas./Faltam arqu
     <message>
         <source>YOU FOUND IT!</source>
         <translation>ACERTOU!</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>Não foi possível guardar sua escolha para a próxima vez que o jogo abrir: %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1007,34 +995,54 @@ and your score is saved in a new score file.</source>
 e sua pontuação será salva em um novo arquivo de pontuação.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>Não foi possível salvar sua pontuação: %1
-%2 mantém a pontuação que tinha antes.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Não foi possível registrar esta partida no histórico de partidas: as estatísticas e a análise não vão mostrar como ela terminou.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>o disco está cheio.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Linha %1: %2 no lugar, %3 fora do lugar. Encontrado na linha %1</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
-        <translation>o arquivo ou a pasta em que ele está é somente leitura.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Linha %1: %2 no lugar, %3 fora do lugar. Não encontrado: o número secreto era %4</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
-        <translation>há uma pasta onde deveria estar o arquivo.</translation>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>Não foi possível guardar sua escolha para a próxima vez que o jogo abrir.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>o arquivo é um link para um arquivo que não é seu ou não está na sua pasta pessoal, e o jogo não grava através dele.</translation>
+        <source>Your score could not be saved.</source>
+        <translation>Não foi possível salvar sua pontuação.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>a pasta dele não existe.</translation>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 mantém a pontuação que tinha antes.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>o sistema não conseguiu gravá-lo.</translation>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only.</source>
+        <translation>O arquivo ou a pasta em que ele está é somente leitura.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Há uma pasta onde deveria estar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>O arquivo é um link para um arquivo que não é seu ou não está na sua pasta pessoal, e o jogo não grava através dele.</translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation>A pasta dele não existe.</translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
+        <translation>O sistema não conseguiu gravá-lo.</translation>
     </message>
 </context>
 <context>
@@ -1056,10 +1064,6 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
         <translation>Lidas só pela quantidade de marcadores, as linhas deixariam %1.</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>Mostrar a lista?</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>Os números secretos que combinam com todas as linhas jogadas até agora:</translation>
     </message>
@@ -1070,6 +1074,10 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS: Modo difícil</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Números secretos que combinam com todas as linhas jogadas até agora: %1. Mostrar a lista?</translation>
     </message>
 </context>
 <context>
@@ -1161,9 +1169,12 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
         <source>The score after 1 game: %1.</source>
         <translation>A pontuação após 1 partida: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>A pontuação após cada uma das %1 partidas: %2 após a primeira, %3 após a última, mínima de %4, máxima de %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>A pontuação após %Ln partida: %1 após a primeira, %2 após a última, mínima de %3, máxima de %4.</numerusform>
+            <numerusform>A pontuação após cada uma das %Ln partidas: %1 após a primeira, %2 após a última, mínima de %3, máxima de %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,24 +1202,23 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>nenhuma</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 vitória</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 vitórias</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>linha %1: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>Nenhuma linha.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Linha %1: nenhuma vitória.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Linha %1: 1 vitória.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Linha %1: %Ln vitória.</numerusform>
+            <numerusform>Linha %1: %Ln vitórias.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
