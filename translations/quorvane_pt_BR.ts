@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>nenhum</translation>
+        <translation>sem pista</translation>
     </message>
     <message>
         <source>The Quorvane</source>
@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>none</source>
-        <translation>nenhum</translation>
+        <translation>sem pista</translation>
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>A ordem dos marcadores importa: um marcador para cada dígito do número secreto que está no palpite, na ordem dos dígitos do número secreto a partir da esquerda, todos juntos à esquerda; a ordem dos dígitos do palpite não a define.</translation>
+        <translation>A ordem dos marcadores importa: um marcador para cada dígito do número secreto que está no palpite, na ordem dos dígitos do número secreto a partir da esquerda, agrupados à esquerda; a ordem dos dígitos do palpite não a define.</translation>
     </message>
 </context>
 <context>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Closed during play</source>
-        <translation>Fechado no meio da partida</translation>
+        <translation>Jogo fechado durante a partida</translation>
     </message>
     <message>
         <source>Not finished: the game stopped during play</source>
@@ -942,7 +942,7 @@ Execute “Reparo do Quorvane” em Iniciar &gt; Todos os programas./Faltam arqu
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation>Você escolheu dígitos repetidos. As pistas resultantes podem ser só parcialmente verdadeiras. Deseja continuar?</translation>
+        <translation>Você escolheu dígitos repetidos. As pistas podem ser só em parte verdadeiras. Deseja continuar?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
@@ -1049,7 +1049,7 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
-        <translation>A ordem dos marcadores importa: eles representam os dígitos do número secreto na ordem do número secreto, um para cada dígito que está no palpite, todos juntos à esquerda; não na ordem dos dígitos do palpite.</translation>
+        <translation>A ordem dos marcadores importa: eles representam os dígitos do número secreto na ordem do número secreto, um para cada dígito que está no palpite, agrupados à esquerda; não na ordem dos dígitos do palpite.</translation>
     </message>
     <message>
         <source>TELMORANS : Secrets still possible</source>
@@ -1121,7 +1121,7 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
     </message>
     <message>
         <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>
-        <translation>O Quorvane está em execução, então não há nada para reparar. Nada foi alterado.</translation>
+        <translation>O Quorvane está em execução, por isso não há nada a reparar. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
