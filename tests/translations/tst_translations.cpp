@@ -6,6 +6,7 @@
 // (or any language without a translation) keeps the texts as they are written.
 #include "buildpaths.h"
 #include "gamewindows.h"
+#include "languages.h"
 #include "layouts/layoutfonts.h"
 #include "platform/language.h"
 #include "testhome.h"
@@ -38,8 +39,7 @@ using namespace quorvane::test;
 
 namespace {
 
-// Every language the game is translated into.
-const QStringList kLanguages = QStringLiteral(QUORVANE_LANGUAGES).split(u',');
+const QStringList kLanguages = translatedLanguages();
 
 // How many plural forms a language has by Qt's rules, which choose among them by the number:
 // one for the languages that do not change a noun by its number, three for Russian, Ukrainian
@@ -663,11 +663,21 @@ void TestTranslations::repairToolNamedAsItsEntries_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("installerLanguage");
+    // The installer's names of the languages (NSIS's).
+    static const std::map<QString, QString> installerNames{
+        {u"de"_s, u"GERMAN"_s},          {u"fr"_s, u"FRENCH"_s},
+        {u"es"_s, u"SPANISH"_s},         {u"it"_s, u"ITALIAN"_s},
+        {u"pt_BR"_s, u"PORTUGUESEBR"_s}, {u"ru"_s, u"RUSSIAN"_s},
+        {u"zh_CN"_s, u"SIMPCHINESE"_s},  {u"zh_TW"_s, u"TRADCHINESE"_s},
+        {u"pl"_s, u"POLISH"_s},          {u"ja"_s, u"JAPANESE"_s},
+        {u"tr"_s, u"TURKISH"_s},         {u"ko"_s, u"KOREAN"_s},
+        {u"uk"_s, u"UKRAINIAN"_s},       {u"nl"_s, u"DUTCH"_s}};
     QTest::newRow("English") << QString() << u"ENGLISH"_s;
-    QTest::newRow("de") << u"de"_s << u"GERMAN"_s;
-    QTest::newRow("fr") << u"fr"_s << u"FRENCH"_s;
-    QTest::newRow("es") << u"es"_s << u"SPANISH"_s;
-    QTest::newRow("it") << u"it"_s << u"ITALIAN"_s;
+    for (const QString &language : kLanguages) {
+        const auto name = installerNames.find(language);
+        QTest::newRow(qPrintable(language))
+            << language << (name == installerNames.end() ? u"(none)"_s : name->second);
+    }
 }
 
 // The notices and the guide send the player to the repair tool by the name its menu entry has
