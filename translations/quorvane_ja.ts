@@ -519,6 +519,10 @@ costs</source>
         <source>none</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -904,10 +908,6 @@ The help file is:
         <translation>プレイ履歴を読み込めません。「ファイル &gt; 統計...」から新しい履歴を作成できます。</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>このゲームをプレイ履歴に記録できませんでした：統計と振り返りには、このゲームの結果が表示されません。%1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>%1行目、マーク%2</translation>
     </message>
@@ -946,14 +946,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation>%1行目：正しい位置に%2個、別の位置に%3個</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>%1行目で正解</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>見つからず：答えは%1でした</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>降参：答えは%1でした</translation>
     </message>
@@ -964,10 +956,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>YOU FOUND IT!</source>
         <translation>正解！</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>選択内容を次回の起動用に保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1004,33 +992,53 @@ and your score is saved in a new score file.</source>
 として保管し、スコアは新しいスコアファイルに保存します。</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>スコアを保存できませんでした：%1
-%2には以前のスコアが残っています。</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>このゲームをプレイ履歴に記録できませんでした。統計と振り返りには、このゲームの結果が表示されません。</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>%1行目：正しい位置に%2個、別の位置に%3個。%1行目で正解</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>%1行目：正しい位置に%2個、別の位置に%3個。見つからず：答えは%4でした</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>選択内容を次回の起動用に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>スコアを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1には以前のスコアが残っています。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
         <translation>ディスクがいっぱいです。</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
+        <source>The file or its folder is read-only.</source>
         <translation>ファイルまたはそのフォルダーが読み取り専用です。</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
+        <source>A folder stands where the file should be.</source>
         <translation>ファイルの場所にフォルダーがあります。</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
         <translation>このファイルは、あなたが所有していないファイルか、ホームフォルダーの外にあるファイルへのリンクです。ゲームはリンク先には書き込みません。</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
+        <source>Its folder is missing.</source>
         <translation>保存先のフォルダーがありません。</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
+        <source>The system could not write it.</source>
         <translation>システムが書き込めませんでした。</translation>
     </message>
 </context>
@@ -1053,10 +1061,6 @@ and your score is saved in a new score file.</source>
         <translation>マークの数だけで読むと、候補は%1通り残ります。</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>一覧を表示しますか？</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>これまでのすべての行に合う答え：</translation>
     </message>
@@ -1067,6 +1071,10 @@ and your score is saved in a new score file.</source>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : ハードモード</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>これまでのすべての行に合う答え：%1通り。一覧を表示しますか？</translation>
     </message>
 </context>
 <context>
@@ -1158,9 +1166,11 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation>1ゲーム後のスコア：%1。</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>全%1ゲームのスコア：最初のゲーム後は%2、最後のゲーム後は%3、最低%4、最高%5。</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>全%Lnゲームのスコア：最初のゲーム後は%1、最後のゲーム後は%2、最低%3、最高%4。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1188,24 +1198,22 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1勝</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1勝</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>%1行目：%2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>行がありません。</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>%1行目：勝利なし。</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>%1行目：1勝。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>%1行目：%Ln勝。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
