@@ -36,7 +36,8 @@ using namespace quorvane::test;
 
 namespace {
 
-const QStringList kLanguages{u"de"_s, u"fr"_s, u"es"_s, u"it"_s};
+// Every language the game is translated into.
+const QStringList kLanguages = QStringLiteral(QUORVANE_LANGUAGES).split(u',');
 
 // A text as drawn: a caption's mnemonic marker is not.
 QString shown(QString text)
@@ -296,8 +297,21 @@ void TestTranslations::chooseLanguage_data()
     QTest::newRow("C") << QStringList{u"C"_s} << QString();
     QTest::newRow("POSIX") << QStringList{u"POSIX"_s} << QString();
     QTest::newRow("nothing asked") << QStringList{} << QString();
-    QTest::newRow("no translation") << QStringList{u"pt-BR"_s, u"ja"_s} << QString();
-    QTest::newRow("no translation, then French") << QStringList{u"pt-BR"_s, u"fr"_s} << u"fr"_s;
+    // By the full locale where the game has a language for one country or one script.
+    QTest::newRow("Brazilian Portuguese") << QStringList{u"pt-BR"_s} << u"pt_BR"_s;
+    QTest::newRow("Portuguese in Portugal") << QStringList{u"pt-PT"_s, u"pt"_s} << u"pt_BR"_s;
+    QTest::newRow("Simplified Chinese") << QStringList{u"zh-CN"_s} << u"zh_CN"_s;
+    QTest::newRow("Chinese in Singapore") << QStringList{u"zh-SG"_s} << u"zh_CN"_s;
+    QTest::newRow("Chinese, no country") << QStringList{u"zh"_s} << u"zh_CN"_s;
+    QTest::newRow("Traditional Chinese") << QStringList{u"zh-TW"_s} << u"zh_TW"_s;
+    QTest::newRow("Chinese in Hong Kong") << QStringList{u"zh-HK"_s} << u"zh_TW"_s;
+    QTest::newRow("Traditional script") << QStringList{u"zh-Hant"_s} << u"zh_TW"_s;
+    QTest::newRow("Simplified script in Hong Kong") << QStringList{u"zh-Hans-HK"_s} << u"zh_CN"_s;
+    QTest::newRow("Russian as Linux names it") << QStringList{u"ru_RU"_s} << u"ru"_s;
+    QTest::newRow("Ukrainian") << QStringList{u"uk-UA"_s} << u"uk"_s;
+    QTest::newRow("Dutch in Belgium") << QStringList{u"nl-BE"_s} << u"nl"_s;
+    QTest::newRow("no translation") << QStringList{u"sv-SE"_s, u"fi"_s} << QString();
+    QTest::newRow("no translation, then Japanese") << QStringList{u"sv"_s, u"ja-JP"_s} << u"ja"_s;
     QTest::newRow("unknown name") << QStringList{u"xx-YY"_s} << QString();
 }
 
