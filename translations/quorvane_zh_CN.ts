@@ -519,6 +519,10 @@ costs</source>
         <source>none</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -904,10 +908,6 @@ The help file is:
         <translation>无法读取游戏记录。可通过“文件 &gt; 统计...”新建一份。</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>这局游戏未能记入游戏记录：统计和复盘中将不会显示它的结局。%1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>第 %1 行，标记 %2</translation>
     </message>
@@ -946,14 +946,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation>第 %1 行：%2 个位置正确，%3 个位置错误</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>第 %1 行猜中</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>未猜中：谜底是 %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>已放弃：谜底是 %1</translation>
     </message>
@@ -964,10 +956,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>YOU FOUND IT!</source>
         <translation>猜中了！</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>你的选择无法保存到下次启动：%1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1004,33 +992,53 @@ and your score is saved in a new score file.</source>
 你的得分将保存到新的得分文件中。</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>无法保存你的得分：%1
-%2 保留原来的得分。</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>这局游戏未能记入游戏记录：统计和复盘中将不会显示它的结局。</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>第 %1 行：%2 个位置正确，%3 个位置错误。第 %1 行猜中</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>第 %1 行：%2 个位置正确，%3 个位置错误。未猜中：谜底是 %4</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>你的选择无法保存到下次启动。</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>无法保存你的得分。</translation>
+    </message>
+    <message>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 保留原来的得分。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
         <translation>磁盘已满。</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
+        <source>The file or its folder is read-only.</source>
         <translation>文件或其所在文件夹是只读的。</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
+        <source>A folder stands where the file should be.</source>
         <translation>应为文件的位置上是一个文件夹。</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
         <translation>该文件是一个链接，指向不属于你或不在你主文件夹中的文件，游戏不会通过它写入。</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>其所在文件夹不存在。</translation>
+        <source>Its folder is missing.</source>
+        <translation>文件所在的文件夹不存在。</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
+        <source>The system could not write it.</source>
         <translation>系统无法写入该文件。</translation>
     </message>
 </context>
@@ -1053,10 +1061,6 @@ and your score is saved in a new score file.</source>
         <translation>若只看标记的个数，这些行会剩下 %1 个。</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>要列出吗？</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>符合目前所有已玩各行的谜底：</translation>
     </message>
@@ -1067,6 +1071,10 @@ and your score is saved in a new score file.</source>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : 困难模式</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>符合目前所有已玩各行的谜底：%1 个。要列出吗？</translation>
     </message>
 </context>
 <context>
@@ -1158,9 +1166,11 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation>1 局后的得分：%1。</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>%1 局中每局后的得分：第一局后 %2，最后一局后 %3，最低 %4，最高 %5。</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>%Ln 局中每局后的得分：第一局后 %1，最后一局后 %2，最低 %3，最高 %4。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1188,24 +1198,22 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 次获胜</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 次获胜</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>没有行。</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>第 %1 行：无获胜。</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>第 %1 行：1 次获胜。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>第 %1 行：%Ln 次获胜。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,10 @@ costs</source>
         <source>none</source>
         <translation>無</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -904,10 +908,6 @@ The help file is:
         <translation>無法讀取遊戲紀錄。可以透過「檔案 &gt; 統計...」建立新的紀錄。</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>這局遊戲無法記入遊戲紀錄：統計和回顧中將不會顯示它的結局。%1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>第 %1 列，標記 %2</translation>
     </message>
@@ -946,14 +946,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation>第 %1 列：%2 個位置正確，%3 個位置錯誤</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>第 %1 列猜中</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>未猜中：謎底是 %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>已放棄：謎底是 %1</translation>
     </message>
@@ -964,10 +956,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>YOU FOUND IT!</source>
         <translation>猜中了！</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>你的選擇無法保留到下次啟動：%1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1004,33 +992,53 @@ and your score is saved in a new score file.</source>
 你的分數將儲存到新的分數檔案中。</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>無法儲存你的分數：%1
-%2 保留原來的分數。</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>這局遊戲無法記入遊戲紀錄：統計和回顧中將不會顯示它的結局。</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>第 %1 列：%2 個位置正確，%3 個位置錯誤。第 %1 列猜中</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>第 %1 列：%2 個位置正確，%3 個位置錯誤。未猜中：謎底是 %4</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>你的選擇無法保留到下次啟動。</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>無法儲存你的分數。</translation>
+    </message>
+    <message>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 保留原來的分數。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
         <translation>磁碟已滿。</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
+        <source>The file or its folder is read-only.</source>
         <translation>檔案或其所在資料夾是唯讀的。</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
+        <source>A folder stands where the file should be.</source>
         <translation>應該是檔案的位置上是一個資料夾。</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
         <translation>這個檔案是一個連結，指向不屬於你或不在你個人資料夾中的檔案，遊戲不會透過它寫入。</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>其所在資料夾不存在。</translation>
+        <source>Its folder is missing.</source>
+        <translation>檔案所在的資料夾不存在。</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
+        <source>The system could not write it.</source>
         <translation>系統無法寫入這個檔案。</translation>
     </message>
 </context>
@@ -1053,10 +1061,6 @@ and your score is saved in a new score file.</source>
         <translation>如果只看標記的個數，這些列會剩下 %1 個。</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>要列出來嗎？</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>符合目前所有已玩各列的謎底：</translation>
     </message>
@@ -1067,6 +1071,10 @@ and your score is saved in a new score file.</source>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : 困難模式</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>符合目前所有已玩各列的謎底：%1 個。要列出來嗎？</translation>
     </message>
 </context>
 <context>
@@ -1158,9 +1166,11 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation>1 局後的分數：%1。</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>%1 局中每局後的分數：第一局後 %2，最後一局後 %3，最低 %4，最高 %5。</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>%Ln 局中每局後的分數：第一局後 %1，最後一局後 %2，最低 %3，最高 %4。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1188,24 +1198,22 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>無</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 次獲勝</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 次獲勝</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>第 %1 列：%2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>沒有任何列。</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>第 %1 列：無獲勝。</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>第 %1 列：1 次獲勝。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>第 %1 列：%Ln 次獲勝。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
