@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>右键单击桌面上的 Quorvane 图标 -&gt; 选择“属性” -&gt; 选择“兼容性”选项卡 -&gt; 勾选兼容模式复选框并选择 Windows 95 -&gt; 在“特权等级”下勾选 [以管理员身份运行此程序] -&gt; 单击 [应用] 按钮 -&gt; 再单击 [更改所有用户的设置] -&gt; 打开所有用户的兼容性对话框 -&gt; 在“兼容性”选项卡中重复以上操作，即勾选复选框并选择 Windows 2000 -&gt; 在“特权等级”下勾选 [以管理员身份运行此程序] -&gt; 单击 [应用] 按钮 -&gt; 再单击 [更改所有用户的设置] -&gt; [应用] -&gt; [确定] -&gt; [确定]。</translation>
+        <translation>右键单击桌面上的 Quorvane 图标 -&gt; “属性” -&gt; “兼容性”选项卡 -&gt; 勾选兼容模式，选择 Windows 95 -&gt; 在“特权等级”下勾选 [以管理员身份运行此程序] -&gt; [应用] -&gt; [更改所有用户的设置] -&gt; 在打开的所有用户兼容性对话框中重复以上操作：勾选兼容模式，选择 Windows 2000 -&gt; 勾选 [以管理员身份运行此程序] -&gt; [应用] -&gt; [更改所有用户的设置] -&gt; [应用] -&gt; [确定] -&gt; [确定]。</translation>
     </message>
     <message>
         <source>OK</source>

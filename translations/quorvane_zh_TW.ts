@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>在桌面的 Quorvane 圖示上按右鍵 -&gt; 選取「內容」 -&gt; 選取「相容性」索引標籤 -&gt; 勾選相容模式核取方塊並選取 Windows 95 -&gt; 在「權限等級」下勾選 [以系統管理員身分執行此程式] -&gt; 按一下 [套用] 按鈕 -&gt; 再按一下 [變更所有使用者的設定] -&gt; 隨即開啟所有使用者的相容性對話方塊 -&gt; 在「相容性」索引標籤中重複以上所有步驟，也就是勾選核取方塊並選取 Windows 2000 -&gt; 在「權限等級」下勾選 [以系統管理員身分執行此程式] -&gt; 按一下 [套用] 按鈕 -&gt; 再按一下 [變更所有使用者的設定] -&gt; [套用] -&gt; [確定] -&gt; [確定]。</translation>
+        <translation>在桌面的 Quorvane 圖示上按右鍵 -&gt; 「內容」 -&gt; 「相容性」索引標籤 -&gt; 勾選相容模式，選取 Windows 95 -&gt; 在「權限等級」下勾選 [以系統管理員身分執行此程式] -&gt; [套用] -&gt; [變更所有使用者的設定] -&gt; 在開啟的所有使用者相容性對話方塊中重複以上步驟：勾選相容模式，選取 Windows 2000 -&gt; 勾選 [以系統管理員身分執行此程式] -&gt; [套用] -&gt; [變更所有使用者的設定] -&gt; [套用] -&gt; [確定] -&gt; [確定]。</translation>
     </message>
     <message>
         <source>OK</source>
