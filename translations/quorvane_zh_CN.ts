@@ -1107,7 +1107,7 @@ and your score is saved in a new score file.</source>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
         <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
-        <translation>第 %1 行显示的是 %2；如果这个猜测是谜底，它应显示 %3。</translation>
+        <translation>第 %1 行显示为%2；如果这个猜测是谜底，应显示为%3。</translation>
     </message>
 </context>
 <context>

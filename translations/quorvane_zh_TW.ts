@@ -1107,7 +1107,7 @@ and your score is saved in a new score file.</source>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
         <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
-        <translation>第 %1 列顯示的是 %2；如果這個猜測是謎底，它應該顯示 %3。</translation>
+        <translation>第 %1 列顯示為%2；如果這個猜測是謎底，應顯示為%3。</translation>
     </message>
 </context>
 <context>
