@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>The help asked for while this row was open</source>
-        <translation>此行进行时使用的求助</translation>
+        <translation>此行打开期间使用的求助</translation>
     </message>
     <message>
         <source>Possible
@@ -432,7 +432,7 @@ after yours</source>
     </message>
     <message>
         <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
-        <translation>在你的猜测之后平均还需的行数（含此行），此后每次都以四个不同数字的猜测尽量走最优解</translation>
+        <translation>在你的猜测之后，若此后都用四个不同数字的猜测走出最佳下法，平均还需的行数（含此行）</translation>
     </message>
     <message>
         <source>Coach&apos;s
@@ -652,7 +652,7 @@ costs</source>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>游戏记录由更新版本的 Quorvane 写入。此版本不会改动它。</translation>
+        <translation>游戏记录由较新版本的 Quorvane 写入。此版本不会改动它。</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>
@@ -774,7 +774,7 @@ The help file is:
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
-        <translation>游戏记录由更新版本的 Quorvane 写入，此版本无法读取，因此无法判断今日游戏是否已玩过。</translation>
+        <translation>游戏记录由较新版本的 Quorvane 写入，此版本无法读取，因此无法判断今日游戏是否已玩过。</translation>
     </message>
     <message>
         <source>You have played today&apos;s game; the next one comes tomorrow.</source>
@@ -980,7 +980,7 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
 %1</source>
-        <translation>无法保存你的得分：得分文件无法读取，也无法以其他名称保留。它保持原样：
+        <translation>无法保存你的得分：得分文件无法读取，也无法以其他名称保留。该文件保持原样：
 %1</translation>
     </message>
     <message>
@@ -1133,7 +1133,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
-        <translation>游戏记录由更新版本的 Quorvane 写入。此版本不会改动它。</translation>
+        <translation>游戏记录由较新版本的 Quorvane 写入。此版本不会改动它。</translation>
     </message>
     <message>
         <source>The game history cannot be read.</source>

@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>The help asked for while this row was open</source>
-        <translation>這一列進行時使用的求助</translation>
+        <translation>這一列開啟期間使用的求助</translation>
     </message>
     <message>
         <source>Possible
@@ -432,7 +432,7 @@ after yours</source>
     </message>
     <message>
         <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
-        <translation>在你的猜測之後平均還需要的列數（含這一列），之後每次都以四個不同數字的猜測盡量走最佳解</translation>
+        <translation>在你的猜測之後，若之後都用四個不同數字的猜測走出最佳下法，平均還需要的列數（含這一列）</translation>
     </message>
     <message>
         <source>Coach&apos;s
@@ -980,7 +980,7 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
 %1</source>
-        <translation>無法儲存你的分數：分數檔案無法讀取，也無法以其他名稱保留。它維持原狀：
+        <translation>無法儲存你的分數：分數檔案無法讀取，也無法以其他名稱保留。該檔案維持原狀：
 %1</translation>
     </message>
     <message>
