@@ -5,7 +5,7 @@
     <name>Clock</name>
     <message>
         <source>Time spent : %1:%2:%3</source>
-        <translation>時間：%1:%2:%3</translation>
+        <translation>遊戲時間：%1:%2:%3</translation>
     </message>
 </context>
 <context>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Time spent :  0:0:0</source>
-        <translation>時間：0:0:0</translation>
+        <translation>遊戲時間：0:0:0</translation>
     </message>
     <message>
         <source>Secret</source>
@@ -863,7 +863,7 @@ The help file is:
     </message>
     <message>
         <source>Time played: %1</source>
-        <translation>時間：%1</translation>
+        <translation>遊戲時間：%1</translation>
     </message>
     <message>
         <source>Hard mode</source>
