@@ -782,7 +782,7 @@ The help file is:
     </message>
     <message>
         <source>Copy the result to share it?</source>
-        <translation>复制结果以便分享？</translation>
+        <translation>要复制结果来分享吗？</translation>
     </message>
     <message>
         <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
@@ -1199,11 +1199,11 @@ and your score is saved in a new score file.</source>
     <name>quorvane::WinsByRowChart</name>
     <message>
         <source>No rows.</source>
-        <translation>没有行。</translation>
+        <translation>没有任何行。</translation>
     </message>
     <message>
         <source>Row %1: no wins.</source>
-        <translation>第 %1 行：无获胜。</translation>
+        <translation>第 %1 行：没有获胜。</translation>
     </message>
     <message>
         <source>Row %1: 1 win.</source>

@@ -1203,7 +1203,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Row %1: no wins.</source>
-        <translation>第 %1 列：無獲勝。</translation>
+        <translation>第 %1 列：沒有獲勝。</translation>
     </message>
     <message>
         <source>Row %1: 1 win.</source>
