@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>바탕 화면의 Quorvane 아이콘을 마우스 오른쪽 단추로 클릭 -&gt; [속성] 선택 -&gt; [호환성] 탭 선택 -&gt; 확인란을 선택하고 Windows 95 선택 -&gt; 권한 수준에서 [관리자 권한으로 이 프로그램 실행] 클릭 -&gt; [적용] 단추 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; 모든 사용자용 호환성 대화 상자가 열림 -&gt; 호환성 탭에서 한 작업을 모두 반복, 즉 확인란을 선택하고 Windows 2000 선택 -&gt; 권한 수준에서 [관리자 권한으로 이 프로그램 실행] 클릭 -&gt; [적용] 단추 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; [적용] -&gt; [확인] -&gt; [확인].</translation>
+        <translation>바탕 화면의 Quorvane 아이콘을 오른쪽 클릭 -&gt; [속성] -&gt; [호환성] 탭 -&gt; 확인란을 선택하고 Windows 95 선택 -&gt; 권한 수준에서 [관리자 권한으로 이 프로그램 실행] 선택 -&gt; [적용] 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; 새 창에서 같은 작업 반복: 확인란을 선택하고 Windows 2000 선택 -&gt; [관리자 권한으로 이 프로그램 실행] 선택 -&gt; [적용] 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; [적용] -&gt; [확인] -&gt; [확인].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Please wait...</source>
-        <translation>잠시 기다리십시오...</translation>
+        <translation>복구하는 중...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
@@ -518,6 +518,10 @@ costs</source>
     <message>
         <source>none</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -903,10 +907,6 @@ The help file is:
         <translation>게임 기록을 읽을 수 없습니다. [파일] &gt; [통계...]에서 새 기록을 시작할 수 있습니다.</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>이 게임을 게임 기록에 저장하지 못했습니다. 통계와 복기에 이 게임의 결과가 나타나지 않습니다. %1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>%1번째 줄, %2번째 마커</translation>
     </message>
@@ -944,14 +944,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation>%1번째 줄: 제자리 %2개, 다른 자리 %3개</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>%1번째 줄에서 찾음</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>찾지 못함: 정답은 %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>포기함: 정답은 %1</translation>
     </message>
@@ -962,10 +954,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>YOU FOUND IT!</source>
         <translation>정답입니다!</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>선택한 설정을 다음 시작 때를 위해 저장하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1002,33 +990,53 @@ and your score is saved in a new score file.</source>
 점수는 새 점수 파일에 저장합니다.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>점수를 저장하지 못했습니다. %1
-%2에는 이전 점수가 그대로 남아 있습니다.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>이 게임을 게임 기록에 저장하지 못했습니다. 통계와 복기에 이 게임의 결과가 나타나지 않습니다.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>%1번째 줄: 제자리 %2개, 다른 자리 %3개. %1번째 줄에서 찾음</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>%1번째 줄: 제자리 %2개, 다른 자리 %3개. 찾지 못함: 정답은 %4</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>선택한 설정을 다음 시작 때를 위해 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>점수를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1에는 이전 점수가 그대로 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
         <translation>디스크가 가득 찼습니다.</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
+        <source>The file or its folder is read-only.</source>
         <translation>파일 또는 폴더가 읽기 전용입니다.</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
+        <source>A folder stands where the file should be.</source>
         <translation>파일이 있어야 할 자리에 폴더가 있습니다.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
         <translation>파일이 본인 소유가 아니거나 홈 폴더 밖에 있는 파일을 가리키는 링크라서, 게임은 이 링크를 통해 쓰지 않습니다.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
+        <source>Its folder is missing.</source>
         <translation>파일이 들어 있을 폴더가 없습니다.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
+        <source>The system could not write it.</source>
         <translation>시스템이 파일을 쓰지 못했습니다.</translation>
     </message>
 </context>
@@ -1051,10 +1059,6 @@ and your score is saved in a new score file.</source>
         <translation>마커의 개수만 따지면 %1개가 남습니다.</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>목록을 보시겠습니까?</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>지금까지 플레이한 모든 줄에 맞는 정답 후보:</translation>
     </message>
@@ -1065,6 +1069,10 @@ and your score is saved in a new score file.</source>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : 하드 모드</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>지금까지 플레이한 모든 줄에 맞는 정답 후보: %1개. 목록을 보시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1156,9 +1164,11 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation>게임 1회 후 점수: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>게임 %1회의 각 게임 후 점수: 첫 게임 후 %2, 마지막 게임 후 %3, 최저 %4, 최고 %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>게임 %Ln회의 각 게임 후 점수: 첫 게임 후 %1, 마지막 게임 후 %2, 최저 %3, 최고 %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1186,24 +1196,22 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>승리 없음</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1승</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1승</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>%1번째 줄: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>줄이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>%1번째 줄: 승리 없음.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>%1번째 줄: 1승.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>%1번째 줄: %Ln승.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
