@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>마커의 순서에는 의미가 있습니다. 추측에 들어 있는 정답의 숫자 하나마다 마커가 하나씩, 정답의 숫자 순서대로 왼쪽부터 빈틈없이 놓입니다. 마커의 순서는 추측의 숫자 순서와 상관없습니다.</translation>
+        <translation>마커의 순서에는 의미가 있습니다. 추측에 들어 있는 정답의 숫자 하나마다 마커가 하나씩, 정답의 숫자 순서대로 왼쪽부터 빈틈없이 놓입니다. 마커의 순서는 추측의 숫자 순서로 정해지지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1167,7 @@ and your score is saved in a new score file.</source>
     <message numerus="yes">
         <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
         <translation>
-            <numerusform>게임 %Ln회의 각 게임 후 점수: 첫 게임 후 %1, 마지막 게임 후 %2, 최저 %3, 최고 %4.</numerusform>
+            <numerusform>게임 %Ln회 동안의 점수: 첫 게임 후 %1, 마지막 게임 후 %2, 최저 %3, 최고 %4.</numerusform>
         </translation>
     </message>
 </context>
