@@ -206,11 +206,11 @@
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation> TELMORANS : Требуется запуск от имени администратора</translation>
+        <translation> TELMORANS : Запуск от имени администратора</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Щёлкните правой кнопкой мыши значок Quorvane на рабочем столе -&gt; Свойства -&gt; вкладка «Совместимость» -&gt; установите флажок и выберите Windows 95 -&gt; в разделе «Уровень прав» отметьте [Выполнять эту программу от имени администратора] -&gt; нажмите кнопку [Применить] -&gt; затем нажмите [Изменить параметры для всех пользователей] -&gt; откроется окно совместимости для всех пользователей -&gt; повторите там всё то же на вкладке «Совместимость»: установите флажок и выберите Windows 2000 -&gt; в разделе «Уровень прав» отметьте [Выполнять эту программу от имени администратора] -&gt; нажмите [Применить] -&gt; затем [Изменить параметры для всех пользователей] -&gt; [Применить] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Щёлкните правой кнопкой значок Quorvane на рабочем столе -&gt; Свойства -&gt; вкладка «Совместимость» -&gt; флажок и Windows 95 -&gt; в «Уровне прав» отметьте [Выполнять эту программу от имени администратора] -&gt; [Применить] -&gt; [Изменить параметры для всех пользователей] -&gt; в открывшемся окне повторите то же: флажок и Windows 2000 -&gt; [Выполнять эту программу от имени администратора] -&gt; [Применить] -&gt; [Изменить параметры для всех пользователей] -&gt; [Применить] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -225,7 +225,7 @@
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation> TELMORANS : Восстановление Quorvane</translation>
+        <translation> TELMORANS : Восстановление</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -466,7 +466,7 @@ costs</source>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation>&amp;Предыдущая игра</translation>
+        <translation>&amp;Предыдущая</translation>
     </message>
     <message>
         <source>Older game</source>
@@ -474,7 +474,7 @@ costs</source>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation>&amp;Следующая игра</translation>
+        <translation>&amp;Следующая</translation>
     </message>
     <message>
         <source>Newer game</source>
@@ -747,7 +747,7 @@ The help file is:
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation>ДОБРО ПОЖАЛОВАТЬ В TELMORANS</translation>
+        <translation>ВАС ПРИВЕТСТВУЕТ TELMORANS</translation>
     </message>
     <message>
         <source>Email : </source>
@@ -1112,7 +1112,7 @@ and your score is saved in a new score file.</source>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation> TELMORANS : Идёт восстановление Quorvane</translation>
+        <translation> TELMORANS : Восстановление...</translation>
     </message>
     <message>
         <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>

@@ -206,11 +206,11 @@
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation> TELMORANS : Потрібно запустити програму від імені адміністратора</translation>
+        <translation> TELMORANS : Запуск від імені адміністратора</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Клацніть правою кнопкою миші значок Quorvane на робочому столі -&gt; Властивості -&gt; вкладка «Сумісність» -&gt; установіть прапорець і виберіть Windows 95 -&gt; у розділі «Рівень прав» позначте [Запускати цю програму від імені адміністратора] -&gt; натисніть кнопку [Застосувати] -&gt; потім натисніть [Змінити параметри для всіх користувачів] -&gt; відкриється вікно сумісності для всіх користувачів -&gt; повторіть там усе те саме на вкладці «Сумісність»: установіть прапорець і виберіть Windows 2000 -&gt; у розділі «Рівень прав» позначте [Запускати цю програму від імені адміністратора] -&gt; натисніть [Застосувати] -&gt; потім [Змінити параметри для всіх користувачів] -&gt; [Застосувати] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Клацніть правою кнопкою значок Quorvane на робочому столі -&gt; Властивості -&gt; вкладка «Сумісність» -&gt; прапорець і Windows 95 -&gt; у «Рівні прав» позначте [Запускати цю програму від імені адміністратора] -&gt; [Застосувати] -&gt; [Змінити параметри для всіх користувачів] -&gt; у вікні, що відкриється, повторіть те саме: прапорець і Windows 2000 -&gt; [Запускати цю програму від імені адміністратора] -&gt; [Застосувати] -&gt; [Змінити параметри для всіх користувачів] -&gt; [Застосувати] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -225,7 +225,7 @@
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation> TELMORANS : Відновлення Quorvane</translation>
+        <translation> TELMORANS : Відновлення</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -466,7 +466,7 @@ costs</source>
     </message>
     <message>
         <source>&amp;Older game</source>
-        <translation>&amp;Попередня гра</translation>
+        <translation>&amp;Попередня</translation>
     </message>
     <message>
         <source>Older game</source>
@@ -474,7 +474,7 @@ costs</source>
     </message>
     <message>
         <source>&amp;Newer game</source>
-        <translation>&amp;Наступна гра</translation>
+        <translation>&amp;Наступна</translation>
     </message>
     <message>
         <source>Newer game</source>
@@ -1112,7 +1112,7 @@ and your score is saved in a new score file.</source>
     <name>quorvane::RepairWindow</name>
     <message>
         <source> TELMORANS : Repairing The Quorvane</source>
-        <translation> TELMORANS : Триває відновлення Quorvane</translation>
+        <translation> TELMORANS : Відновлення...</translation>
     </message>
     <message>
         <source>The Quorvane is running, so there is nothing to repair. Nothing was changed.</source>
