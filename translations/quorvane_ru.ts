@@ -323,7 +323,7 @@
     <message>
         <source>Played on %1 at %2</source>
         <extracomment>The date and the time a game was started.</extracomment>
-        <translation>Сыграна %1 в %2</translation>
+        <translation>Сыграна: %1, %2</translation>
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
