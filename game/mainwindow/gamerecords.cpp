@@ -52,8 +52,8 @@ QString GameRecords::notRecordedText() const
         break;
     }
     return tr("This game could not be recorded in the game history: the statistics and the review "
-              "will not show how it ended. %1")
-        .arg(why);
+              "will not show how it ended.") +
+           QLatin1Char('\n') + why;
 }
 
 bool GameRecords::hasLastGame() const

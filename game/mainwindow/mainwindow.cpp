@@ -587,23 +587,32 @@ QString MainWindow::spokenResult(const RoundUpdate &update) const
 {
     if (!update.row && !update.ended)
         return {}; // a clock tick: nothing to say
-    QStringList parts;
-    if (update.row) {
-        const MarkerCounts counts = countMarkers(update.row->markers);
-        parts << tr("Row %1: %2 in place, %3 not in place")
-                     .arg(update.row->row + 1)
-                     .arg(counts.inPlace)
-                     .arg(counts.outOfPlace);
-    }
     const Digits &s = m_state.secretDigits;
     const QString secret = QStringLiteral("%1 %2 %3 %4").arg(s[0]).arg(s[1]).arg(s[2]).arg(s[3]);
+    if (!update.row)
+        return update.ended == GameOutcome::GaveUp && m_round.endedGame()
+                   ? tr("Given up: the secret was %1").arg(secret)
+                   : QString();
+    const MarkerCounts counts = countMarkers(update.row->markers);
+    const int row = update.row->row + 1;
     if (update.ended == GameOutcome::Won)
-        parts << tr("Found in row %1").arg(update.row->row + 1);
-    else if (update.ended == GameOutcome::UsedUp)
-        parts << tr("Not found: the secret was %1").arg(secret);
-    else if (update.ended == GameOutcome::GaveUp && m_round.endedGame())
-        parts << tr("Given up: the secret was %1").arg(secret);
-    return parts.join(QStringLiteral(". "));
+        //: Said by a screen reader as the secret is found: the row, its markers.
+        return tr("Row %1: %2 in place, %3 not in place. Found in row %1")
+            .arg(row)
+            .arg(counts.inPlace)
+            .arg(counts.outOfPlace);
+    if (update.ended == GameOutcome::UsedUp)
+        //: Said by a screen reader as the last row ends the game: the row, its markers, the
+        //: secret's digits spaced ("5 3 8 4").
+        return tr("Row %1: %2 in place, %3 not in place. Not found: the secret was %4")
+            .arg(row)
+            .arg(counts.inPlace)
+            .arg(counts.outOfPlace)
+            .arg(secret);
+    return tr("Row %1: %2 in place, %3 not in place")
+        .arg(row)
+        .arg(counts.inPlace)
+        .arg(counts.outOfPlace);
 }
 
 // The game that just ended goes into the history, before the score file takes its score (a
@@ -742,8 +751,8 @@ void MainWindow::reportSettingNotStored(const WriteResult &result)
     if (result)
         return;
     m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-                             tr("Your choice could not be kept for the next start: %1")
-                                 .arg(ScoreFile::faultText(result)));
+                             tr("Your choice could not be kept for the next start.") +
+                                 QLatin1Char('\n') + ScoreFile::faultText(result));
 }
 
 void MainWindow::giveUp()

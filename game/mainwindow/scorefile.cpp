@@ -51,42 +51,44 @@ WriteResult ScoreFile::save(double score, QWidget *parent)
     const WriteResult result = m_files.exists(file) ? m_files.replace(file, text, Links::FollowOwn)
                                                     : m_files.create(file, text);
     if (!result)
-        m_messages.ask(parent, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-                       tr("Your score could not be saved: %1\n%2 keeps the score it "
-                          "had before.")
-                           .arg(faultText(result), QDir::toNativeSeparators(file)));
+        m_messages.ask(
+            parent, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
+            tr("Your score could not be saved.") + QLatin1Char('\n') + faultText(result) +
+                QLatin1Char('\n') +
+                tr("%1 keeps the score it had before.").arg(QDir::toNativeSeparators(file)));
     return result;
 }
 
-// Why a file could not be written, in a player's words, with the system's own words after it.
+// Why a file could not be written, in a player's words, with the system's own words on a line
+// of their own after it.
 QString ScoreFile::faultText(const WriteResult &result)
 {
     QString reason;
     switch (result.fault) {
     case WriteFault::DiskFull:
-        reason = tr("the disk is full.");
+        reason = tr("The disk is full.");
         break;
     case WriteFault::ReadOnly:
-        reason = tr("the file or its folder is read-only.");
+        reason = tr("The file or its folder is read-only.");
         break;
     case WriteFault::Folder:
-        reason = tr("a folder stands where the file should be.");
+        reason = tr("A folder stands where the file should be.");
         break;
     case WriteFault::Link:
-        reason = tr("the file is a link to a file that is not your own or not in your home "
+        reason = tr("The file is a link to a file that is not your own or not in your home "
                     "folder, and the game does not write through it.");
         break;
     case WriteFault::NoFolder:
-        reason = tr("its folder is missing.");
+        reason = tr("Its folder is missing.");
         break;
     case WriteFault::None:
     case WriteFault::Exists:
     case WriteFault::Failed:
-        reason = tr("the system could not write it.");
+        reason = tr("The system could not write it.");
         break;
     }
     if (!result.detail.isEmpty())
-        reason += QStringLiteral(" (%1)").arg(result.detail);
+        reason += QLatin1Char('\n') + result.detail;
     return reason;
 }
 
