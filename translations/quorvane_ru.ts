@@ -519,6 +519,10 @@ costs</source>
         <source>none</source>
         <translation>нет</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -910,10 +914,6 @@ The help file is:
         <translation>Не удаётся прочитать историю игр. В окне «Файл &gt; Статистика...» можно начать новую.</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Эту игру не удалось записать в историю игр: статистика и разбор не покажут, чем она закончилась. %1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>Ряд %1, метка %2</translation>
     </message>
@@ -952,14 +952,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation>Ряд %1: на месте %2, не на месте %3</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>Найдено в ряду %1</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>Не найдено: загаданное число — %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Вы сдались: загаданное число — %1</translation>
     </message>
@@ -970,10 +962,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>YOU FOUND IT!</source>
         <translation>УГАДАЛИ!</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>Не удалось сохранить ваш выбор до следующего запуска: %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1010,34 +998,54 @@ and your score is saved in a new score file.</source>
 а ваш счёт записывается в новый файл счёта.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>Не удалось сохранить счёт: %1
-В файле %2 остаётся прежний счёт.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Эту игру не удалось записать в историю игр: статистика и разбор не покажут, чем она закончилась.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>диск заполнен.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Ряд %1: на месте %2, не на месте %3. Найдено в ряду %1</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
-        <translation>файл или его папка доступны только для чтения.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Ряд %1: на месте %2, не на месте %3. Не найдено: загаданное число — %4</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
-        <translation>на месте файла находится папка.</translation>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>Не удалось сохранить ваш выбор до следующего запуска.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>файл — это ссылка на файл, который вам не принадлежит или лежит вне вашей домашней папки, а игра не записывает через такие ссылки.</translation>
+        <source>Your score could not be saved.</source>
+        <translation>Не удалось сохранить счёт.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>его папка не существует.</translation>
+        <source>%1 keeps the score it had before.</source>
+        <translation>В файле %1 остаётся прежний счёт.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>системе не удалось его записать.</translation>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only.</source>
+        <translation>Файл или его папка доступны только для чтения.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>На месте файла находится папка.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>Файл — это ссылка на файл, который вам не принадлежит или лежит вне вашей домашней папки, а игра не записывает через такие ссылки.</translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation>Папка файла не существует.</translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
+        <translation>Системе не удалось записать файл.</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1067,6 @@ and your score is saved in a new score file.</source>
         <translation>Если учитывать только количество меток, ряды оставили бы %1.</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>Показать их список?</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>Числа, подходящие ко всем сыгранным рядам:</translation>
     </message>
@@ -1073,6 +1077,10 @@ and your score is saved in a new score file.</source>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : Сложный режим</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Чисел, подходящих ко всем сыгранным рядам: %1. Показать их список?</translation>
     </message>
 </context>
 <context>
@@ -1164,9 +1172,13 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation>Счёт после 1 игры: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>Счёт после каждой из игр (всего %1): после первой — %2, после последней — %3, наименьший — %4, наибольший — %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>Счёт после каждой из %Ln игры: после первой — %1, после последней — %2, наименьший — %3, наибольший — %4.</numerusform>
+            <numerusform>Счёт после каждой из %Ln игр: после первой — %1, после последней — %2, наименьший — %3, наибольший — %4.</numerusform>
+            <numerusform>Счёт после каждой из %Ln игр: после первой — %1, после последней — %2, наименьший — %3, наибольший — %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1194,24 +1206,24 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>нет побед</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 победа</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>побед: %1</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>ряд %1: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>Рядов нет.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Ряд %1: побед нет.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Ряд %1: 1 победа.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Ряд %1: %Ln победа.</numerusform>
+            <numerusform>Ряд %1: %Ln победы.</numerusform>
+            <numerusform>Ряд %1: %Ln побед.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,10 @@ costs</source>
         <source>none</source>
         <translation>немає</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -910,10 +914,6 @@ The help file is:
         <translation>Не вдається прочитати історію ігор. У вікні «Файл &gt; Статистика...» можна почати нову.</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Цю гру не вдалося записати до історії ігор: статистика й розбір не покажуть, чим вона закінчилася. %1</translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation>Ряд %1, мітка %2</translation>
     </message>
@@ -952,14 +952,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation>Ряд %1: на місці — %2, не на місці — %3</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>Знайдено в ряду %1</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>Не знайдено: загадане число — %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Ви здалися: загадане число — %1</translation>
     </message>
@@ -970,10 +962,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>YOU FOUND IT!</source>
         <translation>ВГАДАЛИ!</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>Не вдалося зберегти ваш вибір до наступного запуску: %1</translation>
     </message>
     <message>
         <source>Secret digit %1: %2</source>
@@ -1010,34 +998,54 @@ and your score is saved in a new score file.</source>
 а ваш рахунок записується до нового файлу рахунку.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>Не вдалося зберегти рахунок: %1
-У файлі %2 залишається попередній рахунок.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Цю гру не вдалося записати до історії ігор: статистика й розбір не покажуть, чим вона закінчилася.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>диск заповнено.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Ряд %1: на місці — %2, не на місці — %3. Знайдено в ряду %1</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
-        <translation>файл або його тека доступні лише для читання.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Ряд %1: на місці — %2, не на місці — %3. Не знайдено: загадане число — %4</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
-        <translation>на місці файлу є тека.</translation>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>Не вдалося зберегти ваш вибір до наступного запуску.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>файл — це посилання на файл, який вам не належить або лежить поза вашою домашньою текою, а гра не записує через такі посилання.</translation>
+        <source>Your score could not be saved.</source>
+        <translation>Не вдалося зберегти рахунок.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>його теки не існує.</translation>
+        <source>%1 keeps the score it had before.</source>
+        <translation>У файлі %1 залишається попередній рахунок.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>системі не вдалося його записати.</translation>
+        <source>The disk is full.</source>
+        <translation>Диск заповнено.</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only.</source>
+        <translation>Файл або його тека доступні лише для читання.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>На місці файлу є тека.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>Файл — це посилання на файл, який вам не належить або лежить поза вашою домашньою текою, а гра не записує через такі посилання.</translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation>Теки файлу не існує.</translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
+        <translation>Системі не вдалося записати файл.</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1067,6 @@ and your score is saved in a new score file.</source>
         <translation>Якщо зважати лише на кількість міток, ряди залишили б %1.</translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation>Показати їх список?</translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation>Числа, які підходять до всіх зіграних рядів:</translation>
     </message>
@@ -1073,6 +1077,10 @@ and your score is saved in a new score file.</source>
     <message>
         <source>TELMORANS : Hard mode</source>
         <translation>TELMORANS : Складний режим</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Чисел, які підходять до всіх зіграних рядів: %1. Показати їх список?</translation>
     </message>
 </context>
 <context>
@@ -1164,9 +1172,13 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation>Рахунок після 1 гри: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>Рахунок після кожної з ігор (усього %1): після першої — %2, після останньої — %3, найменший — %4, найбільший — %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>Рахунок після кожної з %Ln гри: після першої — %1, після останньої — %2, найменший — %3, найбільший — %4.</numerusform>
+            <numerusform>Рахунок після кожної з %Ln ігор: після першої — %1, після останньої — %2, найменший — %3, найбільший — %4.</numerusform>
+            <numerusform>Рахунок після кожної з %Ln ігор: після першої — %1, після останньої — %2, найменший — %3, найбільший — %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1194,24 +1206,24 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>немає перемог</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 перемога</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>перемог: %1</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>ряд %1: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>Рядів немає.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Ряд %1: перемог немає.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Ряд %1: 1 перемога.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Ряд %1: %Ln перемога.</numerusform>
+            <numerusform>Ряд %1: %Ln перемоги.</numerusform>
+            <numerusform>Ряд %1: %Ln перемог.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
