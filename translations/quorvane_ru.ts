@@ -252,12 +252,12 @@
     </message>
     <message>
         <source>Closed during play</source>
-        <translation>Закрыто во время игры</translation>
+        <translation>Окно закрыто во время игры</translation>
     </message>
     <message>
         <source>Not finished: the game stopped during play</source>
         <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
-        <translation>Не завершена: программа прервалась во время игры</translation>
+        <translation>Игра не завершена: программа прервалась</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
@@ -408,7 +408,7 @@ after</source>
         <source>Could be
 the secret</source>
         <translation>Могла
-угадать</translation>
+подойти</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>

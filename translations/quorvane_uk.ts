@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>click to get tips</source>
-        <translation>Клацніть, щоб отримати відповідь</translation>
+        <translation>Натисніть, щоб отримати відповідь</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation>Клацніть, щоб відновити Quorvane</translation>
+        <translation>Натисніть, щоб відновити Quorvane</translation>
     </message>
 </context>
 <context>
@@ -252,12 +252,12 @@
     </message>
     <message>
         <source>Closed during play</source>
-        <translation>Закрито під час гри</translation>
+        <translation>Вікно закрито під час гри</translation>
     </message>
     <message>
         <source>Not finished: the game stopped during play</source>
         <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
-        <translation>Не завершено: програма зупинилася під час гри</translation>
+        <translation>Гру не завершено: програма зупинилася</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
@@ -408,7 +408,7 @@ after</source>
         <source>Could be
 the secret</source>
         <translation>Могла
-вгадати</translation>
+підійти</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
@@ -648,7 +648,7 @@ costs</source>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation>Історія ігор зараз зайнята. Повторіть трохи згодом.</translation>
+        <translation>Історія ігор зараз зайнята. Спробуйте ще раз трохи згодом.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
@@ -766,7 +766,7 @@ The help file is:
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation>Історія ігор зараз зайнята. Повторіть трохи згодом.</translation>
+        <translation>Історія ігор зараз зайнята. Спробуйте ще раз трохи згодом.</translation>
     </message>
     <message>
         <source>Today&apos;s game is kept in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
@@ -786,7 +786,7 @@ The help file is:
     </message>
     <message>
         <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
-        <translation>Гру дня зараз не можна почати: історія ігор, де її позначають як зіграну, зайнята іншою програмою. Повторіть трохи згодом.</translation>
+        <translation>Гру дня зараз не можна почати: історія ігор, де її позначають як зіграну, зайнята іншою програмою. Спробуйте ще раз трохи згодом.</translation>
     </message>
     <message>
         <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
@@ -1135,7 +1135,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>The game history is in use. Try again in a moment.</source>
-        <translation>Історія ігор зараз зайнята. Повторіть трохи згодом.</translation>
+        <translation>Історія ігор зараз зайнята. Спробуйте ще раз трохи згодом.</translation>
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane. This version leaves it as it is.</source>
