@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>None ok</source>
-        <translation>該当なし</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>ファイル</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Help file</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Quorvane のデスクトップアイコンを右クリック -&gt; [プロパティ] を選択 -&gt; [互換性] タブを選択 -&gt; チェックボックスをオンにして [Windows 95] を選択 -&gt; [特権レベル] で [管理者としてこのプログラムを実行する] をクリック -&gt; [適用] ボタンをクリック -&gt; [すべてのユーザーの設定を変更] をクリック -&gt; すべてのユーザー用の互換性ダイアログが開きます -&gt; [互換性] タブで同じ操作を繰り返します。つまり、チェックボックスをオンにして [Windows 2000] を選択 -&gt; [特権レベル] で [管理者としてこのプログラムを実行する] をクリック -&gt; [適用] ボタンをクリック -&gt; [すべてのユーザーの設定を変更] をクリック -&gt; [適用] -&gt; [OK] -&gt; [OK]。</translation>
+        <translation>Quorvane のデスクトップアイコンを右クリック -&gt; [プロパティ] -&gt; [互換性] タブ -&gt; チェックボックスをオンにして [Windows 95] を選択 -&gt; [特権レベル] の [管理者としてこのプログラムを実行する] をオン -&gt; [適用] -&gt; [すべてのユーザーの設定を変更] をクリック -&gt; すべてのユーザー用の互換性ダイアログが開きます -&gt; その [互換性] タブで同じ操作を繰り返します：チェックボックスをオンにして [Windows 2000] を選択 -&gt; [管理者としてこのプログラムを実行する] をオン -&gt; [適用] -&gt; [すべてのユーザーの設定を変更] をクリック -&gt; [適用] -&gt; [OK] -&gt; [OK]。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Please wait...</source>
-        <translation>お待ちください...</translation>
+        <translation>処理中...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
@@ -713,7 +713,7 @@ The help file is:
     </message>
     <message>
         <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
-        <translation>「%1」はリンクやフォルダーなど通常のファイルではないため、更新の確認でダウンロードしたものを保存できませんでした。「%1」には手を加えていません。</translation>
+        <translation>「%1」はリンクやフォルダーなど通常のファイルではないため、更新の確認でダウンロードしたものを保存できませんでした。そのものには手を加えていません。</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
@@ -732,7 +732,7 @@ The help file is:
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation>Quorvane - 数字トレイ</translation>
+        <translation>Quorvane - トレイ</translation>
     </message>
     <message>
         <source>Select</source>
