@@ -536,15 +536,15 @@ costs</source>
     </message>
     <message>
         <source>Games played</source>
-        <translation>プレイしたゲーム</translation>
+        <translation>プレイ回数</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation>勝利したゲーム</translation>
+        <translation>勝利数</translation>
     </message>
     <message>
         <source>Won without help</source>
-        <translation>ヘルプなしで勝利</translation>
+        <translation>ヘルプなしの勝利</translation>
     </message>
     <message>
         <source>Games won without asking for a count, a list or a hint</source>
@@ -556,7 +556,7 @@ costs</source>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation>正解した行の平均</translation>
+        <translation>正解までの平均行数</translation>
     </message>
     <message>
         <source>Best row without help</source>
@@ -588,7 +588,7 @@ costs</source>
     </message>
     <message>
         <source>Days played</source>
-        <translation>プレイした日数</translation>
+        <translation>プレイ日数</translation>
     </message>
     <message>
         <source>The days whose game was played</source>
@@ -596,7 +596,7 @@ costs</source>
     </message>
     <message>
         <source>Days won</source>
-        <translation>勝利した日数</translation>
+        <translation>勝利日数</translation>
     </message>
     <message>
         <source>The days whose game was won</source>
@@ -612,7 +612,7 @@ costs</source>
     </message>
     <message>
         <source>Best run of days</source>
-        <translation>最長の連続勝利日数</translation>
+        <translation>最長連続勝利日数</translation>
     </message>
     <message>
         <source>The most days won one after the other</source>
@@ -620,7 +620,7 @@ costs</source>
     </message>
     <message>
         <source>Played in hard mode</source>
-        <translation>ハードモードでプレイ</translation>
+        <translation>ハードモードのプレイ回数</translation>
     </message>
     <message>
         <source>Games in which Ok took only guesses that could be the secret</source>
@@ -628,7 +628,7 @@ costs</source>
     </message>
     <message>
         <source>Won in hard mode</source>
-        <translation>ハードモードで勝利</translation>
+        <translation>ハードモードの勝利数</translation>
     </message>
     <message>
         <source>Wins by row</source>
