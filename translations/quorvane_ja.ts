@@ -713,7 +713,7 @@ The help file is:
     </message>
     <message>
         <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
-        <translation>「%1」はリンクやフォルダーなど通常のファイルではないため、更新の確認でダウンロードしたものを保存できませんでした。そのものには手を加えていません。</translation>
+        <translation>更新の確認でダウンロードしたデータを保存できませんでした。「%1」がリンクやフォルダーなど、通常のファイルではないためです。これには手を加えていません。</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
