@@ -251,6 +251,7 @@ class TestTranslations : public QObject
     // The game's texts, and Qt's own, in language; English when it is empty.
     bool use(const QString &language)
     {
+        useFacesOfLanguage(language);
         for (QTranslator *translator : std::as_const(m_installed)) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
