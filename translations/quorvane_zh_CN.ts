@@ -732,7 +732,7 @@ The help file is:
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation>Quorvane - 数字面板</translation>
+        <translation>Quorvane - 数字</translation>
     </message>
     <message>
         <source>Select</source>

@@ -732,7 +732,7 @@ The help file is:
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation>Quorvane - 數字面板</translation>
+        <translation>Quorvane - 數字</translation>
     </message>
     <message>
         <source>Select</source>
