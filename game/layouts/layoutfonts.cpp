@@ -131,7 +131,7 @@ void applyLayoutFonts(QWidget *root)
         widget->setFont(named ? withLanguageFace(font) : font);
     }
     // A menu bar is as tall as its titles in the layout's face: one with the language's face
-    // keeps that height, whatever the face's lines.
+    // keeps that height.
     if (!languageFace().isEmpty()) {
         for (auto *bar : root->findChildren<QMenuBar *>()) {
             QFont own = bar->font();
@@ -142,6 +142,9 @@ void applyLayoutFonts(QWidget *root)
             probe.setFont(own);
             probe.addAction(QStringLiteral("Ag"));
             bar->setFixedHeight(probe.sizeHint().height());
+            // Its titles in the language's letters at a size that fits that height: a title
+            // taller than the bar would be put away behind the bar's extension button.
+            bar->setFont(withLanguageFace(own));
         }
     }
     for (QWidget *widget : std::as_const(widgets)) {

@@ -133,10 +133,13 @@ void measureText(QWidget *widget, Measured &m)
             m.rooms[name] = {shown(box->title()), metrics.horizontalAdvance(shown(box->title())),
                              box->width() - 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin)};
     } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
-        // The menu titles stand in one line inside the bar.
+        // The menu titles stand in one line inside the bar, none put away behind its extension
+        // button (its geometry then empty).
         const QList<QAction *> menus = bar->actions();
         for (QAction *menu : menus) {
-            const QRect at = bar->actionGeometry(menu);
+            QRect at = bar->actionGeometry(menu);
+            if (at.isEmpty() || !bar->rect().contains(at))
+                at = QRect(bar->width() * 2, 0, 1, 1);
             m.rooms[name + u"/"_s + menu->objectName()] = {
                 shown(menu->text()), at.right() + 1 + (at.top() > 1 ? bar->width() : 0),
                 bar->width()};
