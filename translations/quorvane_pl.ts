@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Give up</source>
-        <translation>&amp;Poddaj się</translation>
+        <translation>Poddaj &amp;się</translation>
     </message>
     <message>
         <source>Start logical possibality</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation>Cyfra ok, złe miejsce</translation>
+        <translation>Cyfra nie na miejscu</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Cyfra ok, miejsce ok</translation>
+        <translation>Cyfra na miejscu</translation>
     </message>
     <message>
         <source>None ok</source>
