@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>click to get tips</source>
-        <translation>kliknij, aby dostać wskazówki</translation>
+        <translation>Kliknij, aby otrzymać wskazówki</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -206,7 +206,7 @@
     <name>NoticeWindow</name>
     <message>
         <source> TELMORANS : Required to Run this program as Administrator</source>
-        <translation> TELMORANS: Uruchom program jako administrator</translation>
+        <translation> TELMORANS: Wymagane uprawnienia administratora</translation>
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
-        <translation>Gra dnia %1, w trybie trudnym</translation>
+        <translation>Gra dnia: %1, w trybie trudnym</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1</source>
-        <translation>Gra dnia %1</translation>
+        <translation>Gra dnia: %1</translation>
     </message>
     <message>
         <source>A random game, in hard mode</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Played on %1 at %2</source>
         <extracomment>The date and the time a game was started.</extracomment>
-        <translation>Rozegrana %1 o %2</translation>
+        <translation>Rozegrana: %1, godz. %2</translation>
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation>Odgadnięty w rzędzie %1. Trener, grając sam, odgaduje ten szyfr w rzędzie %2.</translation>
+        <translation>Szyfr odgadnięty w rzędzie %1. Trener, grając sam, odgaduje go w rzędzie %2.</translation>
     </message>
     <message>
         <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
@@ -1004,7 +1004,7 @@ a punkty są zapisywane w nowym pliku punktów.</translation>
     <message>
         <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
         <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
-        <translation>Rząd %1 – na miejscu: %2, nie na miejscu: %3. Odgadnięty w rzędzie %1</translation>
+        <translation>Rząd %1 – na miejscu: %2, nie na miejscu: %3. Szyfr odgadnięty w rzędzie %1</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
