@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>Liczy się kolejność znaczników: po jednym na każdą cyfrę szyfru, którą zawiera próba, w kolejności cyfr szyfru od lewej, dosunięte do lewej; układ cyfr w próbie jej nie wyznacza.</translation>
+        <translation>Liczy się kolejność znaczników: każdy odpowiada jednej cyfrze szyfru zawartej w próbie, idą w kolejności cyfr szyfru od lewej i są dosunięte do lewej; kolejność cyfr w próbie jej nie wyznacza.</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Gra nie została ukończona, a szyfr to %1. Trener, grając sam, odgaduje go w rzędzie %2.</translation>
+        <translation>Gra nie została ukończona; szyfr to %1. Trener, grając sam, odgaduje go w rzędzie %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
@@ -774,7 +774,7 @@ Plik pomocy:
     </message>
     <message>
         <source>The game history was written by a newer version of Quorvane, which this version does not read: it cannot tell whether today&apos;s game was played.</source>
-        <translation>Historię gier zapisała nowsza wersja Quorvane, której ta wersja nie odczyta: nie wiadomo więc, czy dzisiejsza gra dnia została rozegrana.</translation>
+        <translation>Historię gier zapisała nowsza wersja Quorvane i ta wersja nie może jej odczytać: nie wiadomo więc, czy dzisiejsza gra dnia została rozegrana.</translation>
     </message>
     <message>
         <source>You have played today&apos;s game; the next one comes tomorrow.</source>
@@ -1052,7 +1052,7 @@ a punkty są zapisywane w nowym pliku punktów.</translation>
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
-        <translation>Liczy się kolejność znaczników: odpowiadają cyfrom szyfru w jego kolejności, po jednym na każdą cyfrę zawartą w próbie, dosunięte do lewej; nie w kolejności cyfr próby.</translation>
+        <translation>Liczy się kolejność znaczników: odpowiadają cyfrom szyfru w jego kolejności, po jednym na każdą cyfrę zawartą w próbie, i są dosunięte do lewej; nie idą w kolejności cyfr próby.</translation>
     </message>
     <message>
         <source>TELMORANS : Secrets still possible</source>
