@@ -481,33 +481,40 @@ void TestTranslations::acceleratorsDistinct()
     const auto shownWindow = open(window);
     QVERIFY(shownWindow);
     QStringList clashes;
-    const auto check = [&](const QString &where, const QList<QString> &texts) {
+    // What each item answers to: its caption's access key, or a key of Alt and a letter that
+    // the code gives it (Pause, "II", answers to Alt+P).
+    using Keyed = QList<std::pair<QString, QKeySequence>>;
+    const auto keyed = [](const QString &text, const QKeySequence &given = {}) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        return std::pair{text, mnemonic.isEmpty() ? given : mnemonic};
+    };
+    const auto check = [&](const QString &where, const Keyed &items) {
         std::map<QString, QString> taken;
-        for (const QString &text : texts) {
-            const QString key = QKeySequence::mnemonic(text).toString();
-            if (key.isEmpty())
+        for (const auto &[text, sequence] : items) {
+            const QString key = sequence.toString();
+            if (!key.startsWith(u"Alt+"_s))
                 continue;
             const auto [at, added] = taken.emplace(key, text);
             if (!added)
                 clashes << u"%1: \"%2\" and \"%3\" (%4)"_s.arg(where, at->second, text, key);
         }
     };
-    QList<QString> controls;
+    Keyed controls;
     for (QWidget *widget : shownWindow->findChildren<QWidget *>()) {
         if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             for (QAction *menu : bar->actions())
-                controls << menu->text();
+                controls << keyed(menu->text());
         } else if (auto *menu = qobject_cast<QMenu *>(widget)) {
-            QList<QString> items;
+            Keyed items;
             for (QAction *item : menu->actions())
-                items << item->text();
+                items << keyed(item->text());
             check(u"the menu "_s + shown(menu->title()), items);
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            controls << button->text();
+            controls << keyed(button->text(), button->shortcut());
         } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
-            controls << box->title();
+            controls << keyed(box->title());
         } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy()) {
-            controls << label->text();
+            controls << keyed(label->text());
         }
     }
     check(u"the window"_s, controls);
