@@ -35,13 +35,18 @@ void substituteMissingFaces()
     Q_UNUSED(installed)
 }
 
-} // namespace
-
 // The face that gives the language its letters, if it takes them from one.
 QString &languageFace()
 {
     static QString face;
     return face;
+}
+
+} // namespace
+
+QString faceOfLanguage()
+{
+    return languageFace();
 }
 
 void useFacesOfLanguage(const QString &language)

@@ -32,7 +32,11 @@ void applyLayoutFonts(QWidget *root);
 // chosen, before a window is built.
 void useFacesOfLanguage(const QString &language);
 
-// The font with the language's face after its own, where the language takes one.
+// The face the language takes its letters from (useFacesOfLanguage), else empty.
+QString faceOfLanguage();
+
+// The font with the language's face after its own, where the language takes one, at the
+// largest size whose lines of the language's letters take no more room than its own.
 QFont withLanguageFace(QFont font);
 
 } // namespace quorvane

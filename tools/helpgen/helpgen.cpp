@@ -142,10 +142,16 @@ int renderDocument(const QString &sourcePath, const QString &outputPath, const Q
                       QStringLiteral("DejaVu Sans")});
     body.setPointSizeF(10.5);
     // The letters the document's language (help.<language>.html) takes from another face, as
-    // the game's windows do.
+    // the game's windows do, in the text and in the messages quoted.
     quorvane::useFacesOfLanguage(QFileInfo(sourcePath).completeBaseName().section(u'.', 1));
-    document.setDefaultFont(quorvane::withLanguageFace(body));
-    document.setDefaultStyleSheet(QString::fromLatin1(kStyle));
+    const QString face = quorvane::faceOfLanguage();
+    QString style = QString::fromLatin1(kStyle);
+    if (!face.isEmpty()) {
+        body.setFamilies(body.families() << face);
+        style.replace(QStringLiteral("monospace"), QStringLiteral("\"%1\", monospace").arg(face));
+    }
+    document.setDefaultFont(body);
+    document.setDefaultStyleSheet(style);
     // A picture the document cannot find would leave an empty box in the PDF without a word,
     // and one left over from an earlier build would show what the game no longer shows: only
     // the pictures the last grab listed are taken.
