@@ -511,6 +511,10 @@ costs</source>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -892,10 +896,6 @@ The help file is:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Row %1, marker %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -933,14 +933,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -950,10 +942,6 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     </message>
     <message>
         <source>YOU FOUND IT!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -988,32 +976,53 @@ and your score is saved in a new score file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the disk is full.</source>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
+        <source>Your choice could not be kept for the next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <source>Your score could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
+        <source>%1 keeps the score it had before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1036,10 +1045,6 @@ and your score is saved in a new score file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>List them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The secrets that fit every row played so far:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1049,6 +1054,10 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>TELMORANS : Hard mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1141,9 +1150,11 @@ and your score is saved in a new score file.</source>
         <source>The score after 1 game: %1.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1171,24 +1182,22 @@ and your score is saved in a new score file.</source>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
