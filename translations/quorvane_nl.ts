@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Cijfer en plek goed</translation>
+        <translation>Goed op z&apos;n plek</translation>
     </message>
     <message>
         <source>None ok</source>
-        <translation>Niets goed</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Stoppen</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>&amp;Exit </source>
-        <translation>&amp;Stoppen </translation>
+        <translation>&amp;Stop </translation>
     </message>
     <message>
         <source>File</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Klik met de rechtermuisknop op het Quorvane-pictogram op het bureaublad -&gt; Eigenschappen -&gt; tabblad Compatibiliteit -&gt; vink het vakje aan en kies Windows 95 -&gt; klik onder Bevoegdheidsniveau op [Dit programma als administrator uitvoeren] -&gt; klik op [Toepassen] -&gt; klik daarna op [Instellingen voor alle gebruikers wijzigen] -&gt; het venster voor alle gebruikers gaat open -&gt; herhaal daar alles op het tabblad Compatibiliteit: vink het vakje aan en kies Windows 2000 -&gt; klik onder Bevoegdheidsniveau op [Dit programma als administrator uitvoeren] -&gt; klik op [Toepassen] -&gt; klik daarna op [Instellingen voor alle gebruikers wijzigen] -&gt; [Toepassen] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Rechtsklik op het Quorvane-pictogram op het bureaublad -&gt; Eigenschappen -&gt; tabblad Compatibiliteit -&gt; vakje aanvinken en Windows 95 kiezen -&gt; onder Bevoegdheidsniveau [Dit programma als administrator uitvoeren] aanvinken -&gt; [Toepassen] -&gt; [Instellingen voor alle gebruikers wijzigen] -&gt; het venster voor alle gebruikers gaat open -&gt; daar alles herhalen: vakje aanvinken en Windows 2000 kiezen -&gt; [Dit programma als administrator uitvoeren] aanvinken -&gt; [Toepassen] -&gt; [Instellingen voor alle gebruikers wijzigen] -&gt; [Toepassen] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>

@@ -100,15 +100,15 @@
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation>Rakam doğru, yer yanlış</translation>
+        <translation>Var, yeri yanlış</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Rakam ve yer doğru</translation>
+        <translation>Var, yeri doğru</translation>
     </message>
     <message>
         <source>None ok</source>
-        <translation>Doğru yok</translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Masaüstündeki Quorvane simgesine sağ tıklayın -&gt; Özellikler -&gt; Uyumluluk sekmesi -&gt; kutuyu işaretleyip Windows 95 seçin -&gt; Ayrıcalık düzeyi altında [Bu programı yönetici olarak çalıştır] seçeneğini işaretleyin -&gt; [Uygula] düğmesine tıklayın -&gt; ardından [Tüm kullanıcılar için ayarları değiştir] düğmesine tıklayın -&gt; tüm kullanıcılar için uyumluluk penceresi açılır -&gt; Uyumluluk sekmesinde aynı adımları yineleyin: kutuyu işaretleyip Windows 2000 seçin -&gt; Ayrıcalık düzeyi altında [Bu programı yönetici olarak çalıştır] seçeneğini işaretleyin -&gt; [Uygula] düğmesine tıklayın -&gt; ardından [Tüm kullanıcılar için ayarları değiştir] düğmesine tıklayın -&gt; [Uygula] -&gt; [Tamam] -&gt; [Tamam].</translation>
+        <translation>Masaüstündeki Quorvane simgesine sağ tıklayın -&gt; Özellikler -&gt; Uyumluluk sekmesi -&gt; kutuyu işaretleyip Windows 95 seçin -&gt; Ayrıcalık düzeyinde [Bu programı yönetici olarak çalıştır] seçeneğini işaretleyin -&gt; [Uygula] -&gt; [Tüm kullanıcılar için ayarları değiştir] -&gt; tüm kullanıcılar için pencere açılır -&gt; orada hepsini yineleyin: kutuyu işaretleyip Windows 2000 seçin -&gt; [Bu programı yönetici olarak çalıştır] seçeneğini işaretleyin -&gt; [Uygula] -&gt; [Tüm kullanıcılar için ayarları değiştir] -&gt; [Uygula] -&gt; [Tamam] -&gt; [Tamam].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Please wait...</source>
-        <translation>Lütfen bekleyin...</translation>
+        <translation>Bekleyin...</translation>
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
@@ -732,7 +732,7 @@ Yardım dosyası:
     <name>TrayWindow</name>
     <message>
         <source>The Quorvane -Tray</source>
-        <translation>Quorvane - Rakamlar</translation>
+        <translation>Quorvane - Panel</translation>
     </message>
     <message>
         <source>Select</source>
