@@ -387,8 +387,8 @@
     <message>
         <source>Possible
 before</source>
-        <translation>Önce
-olası</translation>
+        <translation>Önceki
+olasılık</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
@@ -397,8 +397,8 @@ olası</translation>
     <message>
         <source>Possible
 after</source>
-        <translation>Sonra
-olası</translation>
+        <translation>Sonraki
+olasılık</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
