@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Give up</source>
-        <translation>&amp;Pes Et</translation>
+        <translation>P&amp;es Et</translation>
     </message>
     <message>
         <source>Start logical possibality</source>
