@@ -61,17 +61,7 @@ STALE = ("stale.dll", "numpic/stale.gif", "oldplugins/old.dll")
 PLAYER_FILES = {("Documents", "qvrnScor.pdf"): b"17.25",
                 ("Documents", "qvropnd.txt"): b"File closed",
                 ("AppData", "Roaming", "TELMORANS", "Quorvane", "history.sqlite"): b"history"}
-REPAIR_ENTRY = os.path.join(HERE, "..", "..", "packaging", "org.telmorans.QuorvaneRepair.desktop.in")
-
-
-def repair_entry(language):
-    """The repair tool's Start-menu entry in a language: the name the game's "already open"
-    notice sends the player to in it, the Linux menu entry's name (English where the game does
-    not speak the language)."""
-    key = f"Name[{language}]=" if language not in ("en", "sv") else "Name="
-    with open(REPAIR_ENTRY, encoding="utf-8") as f:
-        return next(line[len(key):].strip() for line in f if line.startswith(key))
-
+repair_entry = journey.repair_entry
 
 # Windows' language (as Wine takes it from the locale) and the installer's, by its language id:
 # every language of the game's, English, and one the game does not speak.
