@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>click to get tips</source>
-        <translation>klik voor de uitslag</translation>
+        <translation>Klik voor de uitslag</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>click to get tips</source>
-        <translation>işaretler için tıklayın</translation>
+        <translation>İşaretleri görmek için tıklayın</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -417,8 +417,8 @@ olabilir</translation>
     <message>
         <source>Your guess
 leaves</source>
-        <translation>Tahmininiz
-bırakır</translation>
+        <translation>Tahmininizin
+bıraktığı</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
