@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>The help asked for while this row was open</source>
-        <translation>De hulp die je vroeg terwijl deze rij open was</translation>
+        <translation>De hulp waar je om vroeg terwijl deze rij open was</translation>
     </message>
     <message>
         <source>Possible
@@ -1110,7 +1110,7 @@ en je score wordt in een nieuw scorebestand opgeslagen.</translation>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
         <extracomment>%1 is the row&apos;s number on the board, %2 and %3 its four markers in words.</extracomment>
-        <translation>Rij %1 toonde %2; als deze poging de code was, had die %3 getoond.</translation>
+        <translation>Rij %1 toonde %2; als deze poging de code was geweest, had die %3 getoond.</translation>
     </message>
 </context>
 <context>

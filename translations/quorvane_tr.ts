@@ -564,7 +564,7 @@ bedeli</translation>
     </message>
     <message>
         <source>The fewest rows a win without help took</source>
-        <translation>Yardımsız bir galibiyetin sürdüğü en az satır</translation>
+        <translation>Yardımsız bir galibiyet için gereken en az satır</translation>
     </message>
     <message>
         <source>Fastest win without help</source>
@@ -572,7 +572,7 @@ bedeli</translation>
     </message>
     <message>
         <source>The shortest time a win without help took</source>
-        <translation>Yardımsız bir galibiyetin sürdüğü en kısa süre</translation>
+        <translation>Yardımsız bir galibiyetin en kısa süresi</translation>
     </message>
     <message>
         <source>Current winning streak</source>
