@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation>論理で推理を始めましょう</translation>
+        <translation>論理的に推理しましょう</translation>
     </message>
     <message>
         <source>Score</source>
@@ -408,11 +408,11 @@ after</source>
         <source>Could be
 the secret</source>
         <translation>答えの
-可能性</translation>
+候補</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation>この予想が答えであり得たかどうか</translation>
+        <translation>この予想が答えの候補の1つだったかどうか</translation>
     </message>
     <message>
         <source>Your guess
