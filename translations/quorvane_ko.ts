@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation>모양 있는 마커</translation>
+        <translation>모양으로 마커 구분</translation>
     </message>
     <message>
         <source>Statistics...</source>
