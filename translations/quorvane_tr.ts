@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation>Quorvane onarımı için tıklayın</translation>
+        <translation>Quorvane&apos;i onarmak için tıklayın</translation>
     </message>
 </context>
 <context>
@@ -432,7 +432,7 @@ beklenen satır</translation>
     </message>
     <message>
         <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
-        <translation>Tahmininizden sonra, oradan itibaren dört farklı rakamlı tahminlerle olabildiğince iyi oynandığında ortalama olarak daha gereken satırlar, bu satır dahil</translation>
+        <translation>Tahmininizden sonra, oradan itibaren dört farklı rakamlı tahminlerle olabildiğince iyi oynanırsa ortalama olarak gereken satır sayısı (bu satır dahil)</translation>
     </message>
     <message>
         <source>Coach&apos;s
@@ -452,7 +452,7 @@ beklenen satır</translation>
     </message>
     <message>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
-        <translation>Koçun tahmininden sonra ortalama olarak daha gereken satırlar, bu satır dahil: dört farklı rakamlı tahminler arasında olabilecek en az sayı</translation>
+        <translation>Koçun tahmininden sonra ortalama olarak gereken satır sayısı (bu satır dahil): dört farklı rakamlı tahminler arasında olabilecek en az sayı</translation>
     </message>
     <message>
         <source>Your guess
