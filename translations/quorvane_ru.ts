@@ -392,7 +392,7 @@ before</source>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation>Загаданные числа, ещё возможные перед этим рядом</translation>
+        <translation>Сколько загаданных чисел было ещё возможно перед этим рядом</translation>
     </message>
     <message>
         <source>Possible
@@ -402,7 +402,7 @@ after</source>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation>Загаданные числа, ещё возможные после этого ряда</translation>
+        <translation>Сколько загаданных чисел было ещё возможно после этого ряда</translation>
     </message>
     <message>
         <source>Could be
