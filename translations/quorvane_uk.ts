@@ -392,7 +392,7 @@ before</source>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation>Загадані числа, ще можливі перед цим рядом</translation>
+        <translation>Скільки загаданих чисел ще було можливо перед цим рядом</translation>
     </message>
     <message>
         <source>Possible
@@ -402,7 +402,7 @@ after</source>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation>Загадані числа, ще можливі після цього ряду</translation>
+        <translation>Скільки загаданих чисел ще було можливо після цього ряду</translation>
     </message>
     <message>
         <source>Could be
