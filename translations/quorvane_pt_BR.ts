@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation>Lugar errado</translation>
+        <translation>Dígito fora do lugar</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Lugar certo</translation>
+        <translation>Dígito no lugar</translation>
     </message>
     <message>
         <source>None ok</source>
@@ -225,7 +225,7 @@
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation> TELMORANS: Reparar o Quorvane</translation>
+        <translation> TELMORANS: Reparo do Quorvane</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -883,7 +883,7 @@ O arquivo de ajuda é:
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation>O Quorvane já está aberto./ Execute o Reparo do Quorvane pelo menu Iniciar</translation>
+        <translation>O Quorvane já está aberto./ Execute o “Reparo do Quorvane” pelo menu Iniciar</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
@@ -1018,7 +1018,7 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
     </message>
     <message>
         <source>%1 keeps the score it had before.</source>
-        <translation>%1 mantém a pontuação que tinha antes.</translation>
+        <translation>O arquivo %1 mantém a pontuação que tinha antes.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
