@@ -660,7 +660,7 @@ custa</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation>Novo histórico</translation>
+        <translation>Começar novo histórico</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
