@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Cannot guess, I give up</source>
-        <translation>お手上げです。降参します</translation>
+        <translation>お手上げなので降参します</translation>
     </message>
     <message>
         <source>Give up</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Start logical possibality</source>
-        <translation>論理で推理を始めましょう</translation>
+        <translation>論理的に推理しましょう</translation>
     </message>
     <message>
         <source>Score</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>数字トレイを再表示するか、最前面に出します</translation>
+        <translation>数字トレイを再び表示するか、最前面に表示します</translation>
     </message>
     <message>
         <source>Secrets still possible...</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>マークの順序には意味があります：予想に含まれる答えの数字1つにつきマークが1つ、答えの数字の左からの順に、左に詰めて並びます。予想の数字の順序とは関係ありません。</translation>
+        <translation>マークの順序には意味があります。予想に含まれる答えの数字1つにつきマークが1つ、答えの数字の左からの順に、左に詰めて並びます。予想の数字の順序とは関係ありません。</translation>
     </message>
 </context>
 <context>
@@ -408,11 +408,11 @@ after</source>
         <source>Could be
 the secret</source>
         <translation>答えの
-可能性</translation>
+候補</translation>
     </message>
     <message>
         <source>Whether the guess could have been the secret</source>
-        <translation>この予想が答えであり得たかどうか</translation>
+        <translation>この予想が答えの候補の1つだったかどうか</translation>
     </message>
     <message>
         <source>Your guess
@@ -457,8 +457,8 @@ after the coach&apos;s</source>
     <message>
         <source>Your guess
 costs</source>
-        <translation>あなたの予想の
-損失</translation>
+        <translation>あなたの予想で
+増える行数</translation>
     </message>
     <message>
         <source>The rows to expect that your guess costs against the coach&apos;s</source>
@@ -490,7 +490,7 @@ costs</source>
     </message>
     <message>
         <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
-        <translation>このゲームの共有用テキストをクリップボードにコピーします：各行のマークだけで、数字は含みません。</translation>
+        <translation>このゲームの共有用テキストをクリップボードにコピーします。各行のマークだけで、数字は含みません。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -690,7 +690,7 @@ costs</source>
 
 The help file is:
 %1</source>
-        <translation>ヘルプファイルを開けません：表示するプログラム（PDF ビューアー）がこのシステムにありません。
+        <translation>ヘルプファイルを開けません。表示するプログラム（PDF ビューアー）がこのシステムにありません。
 
 ヘルプファイルの場所：
 %1</translation>
@@ -705,7 +705,7 @@ The help file is:
     </message>
     <message>
         <source>Active Internet connection is required.</source>
-        <translation>インターネットに接続している必要があります。</translation>
+        <translation>インターネットへの接続が必要です。</translation>
     </message>
     <message>
         <source>TELMORANS : Update</source>
@@ -713,7 +713,7 @@ The help file is:
     </message>
     <message>
         <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
-        <translation>更新の確認でダウンロードしたデータを保存できませんでした。「%1」がリンクやフォルダーなど、通常のファイルではないためです。これには手を加えていません。</translation>
+        <translation>更新の確認でダウンロードしたデータを保存できませんでした。「%1」がリンクやフォルダーなど、通常のファイルではないためです。ファイルはそのままにしてあります。</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
@@ -786,15 +786,15 @@ The help file is:
     </message>
     <message>
         <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
-        <translation>今日のゲームを今は開始できません：プレイ済みであることを記録するプレイ履歴が、ほかのプログラムで使用中です。しばらくしてからもう一度お試しください。</translation>
+        <translation>今日のゲームは今は開始できません。プレイ済みの記録を残すプレイ履歴が、ほかのプログラムで使用中です。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
-        <translation>今日のゲームを開始できません：プレイ済みであることを記録するプレイ履歴に書き込めません（読み取り専用か、ディスクがいっぱいです）。</translation>
+        <translation>今日のゲームを開始できません。プレイ済みの記録を残すプレイ履歴に書き込めません（読み取り専用か、ディスクがいっぱいです）。</translation>
     </message>
     <message>
         <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
-        <translation>今日のゲームを開始できません：プレイ済みであることを記録するプレイ履歴を読み込めません。「ファイル &gt; 統計...」から新しい履歴を作成できます。</translation>
+        <translation>今日のゲームを開始できません。プレイ済みの記録を残すプレイ履歴を読み込めません。「ファイル &gt; 統計...」から新しい履歴を作成できます。</translation>
     </message>
     <message>
         <source>Today&apos;s game: %1</source>
@@ -901,7 +901,7 @@ The help file is:
     </message>
     <message>
         <source>The game history cannot be written: it is read-only, or the disk is full.</source>
-        <translation>プレイ履歴に書き込めません：読み取り専用か、ディスクがいっぱいです。</translation>
+        <translation>プレイ履歴に書き込めません。読み取り専用か、ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>The game history cannot be read. File &gt; Statistics... offers to start a new one.</source>
@@ -909,7 +909,7 @@ The help file is:
     </message>
     <message>
         <source>Row %1, marker %2</source>
-        <translation>%1行目、マーク%2</translation>
+        <translation>%1行目、%2番目のマーク</translation>
     </message>
     <message>
         <source>Ok, row %1</source>
@@ -971,16 +971,16 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     </message>
     <message>
         <source>Row %1, cell %2: empty</source>
-        <translation>%1行目、%2マス目：空</translation>
+        <translation>%1行目、%2マス目：空欄</translation>
     </message>
     <message>
         <source>Row %1, marker %2: %3</source>
-        <translation>%1行目、マーク%2：%3</translation>
+        <translation>%1行目、%2番目のマーク：%3</translation>
     </message>
     <message>
         <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
 %1</source>
-        <translation>スコアを保存できませんでした：スコアファイルを読み込めず、別の名前で保管することもできませんでした。ファイルはそのままです：
+        <translation>スコアを保存できませんでした。スコアファイルを読み込めず、別の名前で保管することもできませんでした。ファイルはそのままにしてあります：
 %1</translation>
     </message>
     <message>
@@ -1007,7 +1007,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Your choice could not be kept for the next start.</source>
-        <translation>選択内容を次回の起動用に保存できませんでした。</translation>
+        <translation>設定を保存できなかったため、次回の起動時には反映されません。</translation>
     </message>
     <message>
         <source>Your score could not be saved.</source>
@@ -1039,14 +1039,14 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>The system could not write it.</source>
-        <translation>システムが書き込めませんでした。</translation>
+        <translation>システムによる書き込みに失敗しました。</translation>
     </message>
 </context>
 <context>
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
-        <translation>マークの順序には意味があります：マークは答えの数字を答えの順に表し、予想に含まれる数字1つにつき1つ、左に詰めて並びます。予想の数字の順ではありません。</translation>
+        <translation>マークの順序には意味があります。マークは答えの数字を答えの順に表し、予想に含まれる数字1つにつき1つ、左に詰めて並びます。予想の数字の順ではありません。</translation>
     </message>
     <message>
         <source>TELMORANS : Secrets still possible</source>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Cannot guess, I give up</source>
-        <translation>더 이상 못 찾겠으니 포기합니다</translation>
+        <translation>더 이상 추측할 수 없어 포기합니다</translation>
     </message>
     <message>
         <source>Give up</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation>모양 있는 마커</translation>
+        <translation>모양으로 마커 구분</translation>
     </message>
     <message>
         <source>Statistics...</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>바탕 화면의 Quorvane 아이콘을 오른쪽 클릭 -&gt; [속성] -&gt; [호환성] 탭 -&gt; 확인란을 선택하고 Windows 95 선택 -&gt; 권한 수준에서 [관리자 권한으로 이 프로그램 실행] 선택 -&gt; [적용] 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; 새 창에서 같은 작업 반복: 확인란을 선택하고 Windows 2000 선택 -&gt; [관리자 권한으로 이 프로그램 실행] 선택 -&gt; [적용] 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; [적용] -&gt; [확인] -&gt; [확인].</translation>
+        <translation>바탕 화면의 Quorvane 아이콘을 마우스 오른쪽 단추로 클릭 -&gt; [속성] -&gt; [호환성] 탭 -&gt; 확인란을 선택하고 Windows 95 선택 -&gt; 권한 수준에서 [관리자 권한으로 이 프로그램 실행] 선택 -&gt; [적용] 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; 새 창에서 같은 작업 반복: 확인란을 선택하고 Windows 2000 선택 -&gt; [관리자 권한으로 이 프로그램 실행] 선택 -&gt; [적용] 클릭 -&gt; [모든 사용자 설정 변경] 클릭 -&gt; [적용] -&gt; [확인] -&gt; [확인].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>This game was played before reviews were kept.</source>
-        <translation>이 게임은 복기 기록을 저장하기 전에 플레이한 게임입니다.</translation>
+        <translation>이 게임은 복기 기록을 남기지 않던 이전 버전에서 플레이했습니다.</translation>
     </message>
     <message>
         <source>No rows were played.</source>
@@ -432,7 +432,7 @@ after yours</source>
     </message>
     <message>
         <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
-        <translation>내 추측 후에 평균적으로 더 필요한 줄 수(이 줄 포함). 그 뒤로는 서로 다른 네 숫자의 추측으로 최선을 다해 플레이한다고 봅니다</translation>
+        <translation>내 추측 후에 평균적으로 더 필요한 줄 수(이 줄 포함). 그 뒤로는 서로 다른 네 숫자의 추측으로 최적의 플레이를 한다고 가정합니다</translation>
     </message>
     <message>
         <source>Coach&apos;s
@@ -556,11 +556,11 @@ costs</source>
     </message>
     <message>
         <source>Average winning row</source>
-        <translation>평균 승리 줄</translation>
+        <translation>승리까지 평균 줄 수</translation>
     </message>
     <message>
         <source>Best row without help</source>
-        <translation>도움 없는 최소 줄</translation>
+        <translation>도움 없는 최소 줄 수</translation>
     </message>
     <message>
         <source>The fewest rows a win without help took</source>
@@ -608,7 +608,7 @@ costs</source>
     </message>
     <message>
         <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
-        <translation>오늘까지(오늘의 게임을 아직 하지 않았다면 어제까지) 하루도 빠짐없이 승리한 날</translation>
+        <translation>오늘까지(오늘의 게임을 아직 하지 않았다면 어제까지) 하루도 빠짐없이 승리한 날 수</translation>
     </message>
     <message>
         <source>Best run of days</source>
@@ -616,11 +616,11 @@ costs</source>
     </message>
     <message>
         <source>The most days won one after the other</source>
-        <translation>하루도 빠짐없이 승리한 가장 긴 기간의 날 수</translation>
+        <translation>연속 승리가 가장 오래 이어진 날 수</translation>
     </message>
     <message>
         <source>Played in hard mode</source>
-        <translation>하드 모드 플레이</translation>
+        <translation>하드 모드로 플레이</translation>
     </message>
     <message>
         <source>Games in which Ok took only guesses that could be the secret</source>
@@ -628,7 +628,7 @@ costs</source>
     </message>
     <message>
         <source>Won in hard mode</source>
-        <translation>하드 모드 승리</translation>
+        <translation>하드 모드로 승리</translation>
     </message>
     <message>
         <source>Wins by row</source>
@@ -889,7 +889,8 @@ The help file is:
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation>[시작] &gt; [모든 프로그램]에서 “Quorvane 복구”를 실행하십시오. / 설치된 파일이 없습니다. 문의: TELMORANS</translation>
+        <translation>[시작] &gt; [모든 프로그램]에서 “Quorvane 복구”를 실행하십시오. / 설치된 파일 일부가 없습니다. 문의: TELMORANS<byte value="xd"/>
+*이 프로그램을 관리자 권한으로 실행하십시오.</translation>
     </message>
 </context>
 <context>
@@ -912,7 +913,7 @@ The help file is:
     </message>
     <message>
         <source>Ok, row %1</source>
-        <translation>확인, %1번째 줄</translation>
+        <translation>%1번째 줄 확인</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
@@ -921,7 +922,8 @@ The help file is:
     <message>
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
-        <translation>이 프로그램을 관리자 권한으로 실행하십시오.</translation>
+        <translation>이 프로그램을 관리자 권한으로 실행하십시오.<byte value="xd"/>
+[시작] &gt; [모든 프로그램]에서 “Repair TELM-NVS Module” 프로그램을 실행하십시오. / 설치된 파일 일부가 없습니다. 문의: TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
@@ -933,7 +935,7 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     </message>
     <message>
         <source>Installed Files missing</source>
-        <translation>설치된 파일이 없습니다.</translation>
+        <translation>설치된 파일 일부가 없습니다.</translation>
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
@@ -1005,7 +1007,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Your choice could not be kept for the next start.</source>
-        <translation>선택한 설정을 다음 시작 때를 위해 저장하지 못했습니다.</translation>
+        <translation>선택한 설정을 저장하지 못해 다음에 시작할 때는 적용되지 않습니다.</translation>
     </message>
     <message>
         <source>Your score could not be saved.</source>
@@ -1029,7 +1031,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>파일이 본인 소유가 아니거나 홈 폴더 밖에 있는 파일을 가리키는 링크라서, 게임은 이 링크를 통해 쓰지 않습니다.</translation>
+        <translation>파일이 본인 소유가 아니거나 홈 폴더 밖에 있는 파일을 가리키는 링크라서, 게임은 이 링크를 통해 파일을 쓰지 않습니다.</translation>
     </message>
     <message>
         <source>Its folder is missing.</source>

@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>De volgorde van de markeringen telt: één markering voor elk cijfer van de code dat in de poging zit, in de volgorde van de cijfers van de code vanaf links, links aangesloten; de volgorde van de cijfers in de poging bepaalt die niet.</translation>
+        <translation>De volgorde van de markeringen telt: één markering voor elk cijfer van de code dat in de poging zit, in de volgorde van de cijfers van de code vanaf links, tegen de linkerkant aan; de volgorde van de cijfers in de poging bepaalt die niet.</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <source>Not finished: the game stopped during play</source>
         <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
-        <translation>Niet afgemaakt: het spel werd onderbroken</translation>
+        <translation>Niet afgemaakt: het programma stopte midden in het spel</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
@@ -298,7 +298,7 @@
     <message>
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
-        <translation>Hulp in rij %1, nooit ingediend: %2</translation>
+        <translation>Hulp in rij %1, nooit bevestigd: %2</translation>
     </message>
     <message>
         <source>in place</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation>Gevonden in rij %1. Zelf spelend vindt de coach deze code in rij %2.</translation>
+        <translation>Gevonden in rij %1. Als de coach zelf speelt, vindt hij deze code in rij %2.</translation>
     </message>
     <message>
         <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Het spel is niet afgemaakt; de code was %1. Zelf spelend vindt de coach hem in rij %2.</translation>
+        <translation>Het spel is niet afgemaakt; de code was %1. Als de coach zelf speelt, vindt hij die in rij %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation>De code %1 is niet gevonden. Zelf spelend vindt de coach hem in rij %2.</translation>
+        <translation>De code %1 is niet gevonden. Als de coach zelf speelt, vindt hij die in rij %2.</translation>
     </message>
 </context>
 <context>
@@ -417,8 +417,8 @@ code zijn</translation>
     <message>
         <source>Your guess
 leaves</source>
-        <translation>Jouw poging
-laat over</translation>
+        <translation>Over na
+jouw poging</translation>
     </message>
     <message>
         <source>The secrets your guess would leave, on average</source>
@@ -437,8 +437,8 @@ na de jouwe</translation>
     <message>
         <source>Coach&apos;s
 guess</source>
-        <translation>Poging
-coach</translation>
+        <translation>Poging van
+de coach</translation>
     </message>
     <message>
         <source>The guess of four different digits that needs the fewest rows to expect from this point</source>
@@ -490,7 +490,7 @@ kost</translation>
     </message>
     <message>
         <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
-        <translation>Zet de deeltekst van dit spel op het klembord: de markeringen van de rijen, zonder cijfers.</translation>
+        <translation>Kopieert de tekst om te delen van dit spel naar het klembord: de markeringen van de rijen, zonder cijfers.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -564,7 +564,7 @@ kost</translation>
     </message>
     <message>
         <source>The fewest rows a win without help took</source>
-        <translation>De minste rijen voor een winst zonder hulp</translation>
+        <translation>Het kleinste aantal rijen voor een winst zonder hulp</translation>
     </message>
     <message>
         <source>Fastest win without help</source>
@@ -632,7 +632,7 @@ kost</translation>
     </message>
     <message>
         <source>Wins by row</source>
-        <translation>Gewonnen per rij</translation>
+        <translation>Gewonnen spellen per rij</translation>
     </message>
     <message>
         <source>Days won by row</source>
@@ -942,7 +942,7 @@ Start “Repair TELM-NVS Module” via Start &gt; Alle programma&apos;s. / Geïn
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation>Je hebt dezelfde cijfers gekozen. De uitslag klopt dan misschien maar gedeeltelijk. Toch doorgaan?</translation>
+        <translation>Je hebt hetzelfde cijfer meer dan eens gekozen. De uitslag klopt dan misschien maar gedeeltelijk. Toch doorgaan?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
@@ -1049,7 +1049,7 @@ en je score wordt in een nieuw scorebestand opgeslagen.</translation>
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
-        <translation>De volgorde van de markeringen telt: ze staan voor de cijfers van de code in de volgorde van de code, één voor elk cijfer dat in de poging zit, links aangesloten; niet in de volgorde van de cijfers in de poging.</translation>
+        <translation>De volgorde van de markeringen telt: ze staan voor de cijfers van de code in de volgorde van de code, één voor elk cijfer dat in de poging zit, tegen de linkerkant aan; niet in de volgorde van de cijfers in de poging.</translation>
     </message>
     <message>
         <source>TELMORANS : Secrets still possible</source>
@@ -1057,7 +1057,7 @@ en je score wordt in een nieuw scorebestand opgeslagen.</translation>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
-        <translation>Codes die passen bij alle rijen die je tot nu toe speelde: %1.</translation>
+        <translation>Codes die passen bij alle rijen die je tot nu toe hebt gespeeld: %1.</translation>
     </message>
     <message>
         <source>Read by their counts alone, the rows would leave %1.</source>
@@ -1065,11 +1065,11 @@ en je score wordt in een nieuw scorebestand opgeslagen.</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
-        <translation>De codes die passen bij alle rijen die je tot nu toe speelde:</translation>
+        <translation>De codes die passen bij alle rijen die je tot nu toe hebt gespeeld:</translation>
     </message>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
-        <translation>Op alleen het aantal markeringen zou deze poging bij elke rij passen; op hun volgorde niet.</translation>
+        <translation>Als je alleen naar het aantal markeringen kijkt, past deze poging bij elke rij; als je ook naar hun volgorde kijkt, niet.</translation>
     </message>
     <message>
         <source>TELMORANS : Hard mode</source>
@@ -1077,7 +1077,7 @@ en je score wordt in een nieuw scorebestand opgeslagen.</translation>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1. List them?</source>
-        <translation>Codes die passen bij alle rijen die je tot nu toe speelde: %1. Wil je ze zien?</translation>
+        <translation>Codes die passen bij alle rijen die je tot nu toe hebt gespeeld: %1. Wil je ze zien?</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1105,7 @@ en je score wordt in een nieuw scorebestand opgeslagen.</translation>
     <message>
         <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
         <extracomment>%1 is a digit.</extracomment>
-        <translation>Deze poging bevat de %1 meer dan eens; de vier cijfers van de code zijn allemaal verschillend.</translation>
+        <translation>Deze poging bevat de %1 meer dan eens, maar de vier cijfers van de code zijn allemaal verschillend.</translation>
     </message>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>

@@ -257,7 +257,7 @@
     <message>
         <source>Not finished: the game stopped during play</source>
         <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
-        <translation>Игра не завершена: программа прервалась</translation>
+        <translation>Игра не завершена: работа программы прервалась</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation>Найдено в ряду %1. Тренер своей игрой находит это число в ряду %2.</translation>
+        <translation>Найдено в ряду %1. Тренер нашёл бы это число в ряду %2.</translation>
     </message>
     <message>
         <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Игра не завершена; загаданное число — %1. Тренер своей игрой находит его в ряду %2.</translation>
+        <translation>Игра не завершена; загаданное число — %1. Тренер нашёл бы его в ряду %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Загаданное число %1 не найдено. Тренер своей игрой находит его в ряду %2.</translation>
+        <translation>Загаданное число %1 не найдено. Тренер нашёл бы его в ряду %2.</translation>
     </message>
 </context>
 <context>
@@ -387,22 +387,22 @@
     <message>
         <source>Possible
 before</source>
-        <translation>Возможно
+        <translation>Вариантов
 до</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation>Загаданные числа, ещё возможные перед этим рядом</translation>
+        <translation>Сколько загаданных чисел было ещё возможно перед этим рядом</translation>
     </message>
     <message>
         <source>Possible
 after</source>
-        <translation>Возможно
+        <translation>Вариантов
 после</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation>Загаданные числа, ещё возможные после этого ряда</translation>
+        <translation>Сколько загаданных чисел было ещё возможно после этого ряда</translation>
     </message>
     <message>
         <source>Could be
@@ -490,7 +490,7 @@ costs</source>
     </message>
     <message>
         <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
-        <translation>Помещает в буфер обмена текст об этой игре, чтобы поделиться им: метки её рядов, без единой цифры.</translation>
+        <translation>Копирует в буфер обмена текст об этой игре, чтобы им поделиться: метки её рядов, без единой цифры.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -548,7 +548,7 @@ costs</source>
     </message>
     <message>
         <source>Games won without asking for a count, a list or a hint</source>
-        <translation>Игры, выигранные без подсчёта, списка и подсказки</translation>
+        <translation>Игры, выигранные без подсчёта, списка или подсказки</translation>
     </message>
     <message>
         <source>Win rate</source>
@@ -592,7 +592,7 @@ costs</source>
     </message>
     <message>
         <source>The days whose game was played</source>
-        <translation>Дни, игра которых сыграна</translation>
+        <translation>Дни, в которые сыграна игра дня</translation>
     </message>
     <message>
         <source>Days won</source>
@@ -600,7 +600,7 @@ costs</source>
     </message>
     <message>
         <source>The days whose game was won</source>
-        <translation>Дни, игра которых выиграна</translation>
+        <translation>Дни, в которые выиграна игра дня</translation>
     </message>
     <message>
         <source>Current run of days</source>
@@ -608,7 +608,7 @@ costs</source>
     </message>
     <message>
         <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
-        <translation>Дни, выигранные подряд по сегодняшний день или по вчерашний, пока сегодняшняя игра дня ещё не сыграна</translation>
+        <translation>Дни, выигранные подряд по сегодняшний день или по вчерашний, если сегодняшняя игра дня ещё не сыграна</translation>
     </message>
     <message>
         <source>Best run of days</source>
@@ -664,7 +664,7 @@ costs</source>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation>Откладывает нечитаемую историю игр в сторону, сохраняя её, и начинает новую, пустую.</translation>
+        <translation>Откладывает нечитаемую историю игр (не удаляя её) и начинает новую, пустую.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -690,7 +690,7 @@ costs</source>
 
 The help file is:
 %1</source>
-        <translation>Не удаётся открыть файл справки: в системе нет программы для его просмотра (программы просмотра PDF).
+        <translation>Не удаётся открыть файл справки: в системе нет программы для просмотра PDF.
 
 Файл справки:
 %1</translation>
@@ -895,7 +895,7 @@ The help file is:
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation>Запустите «Восстановление Quorvane» через «Пуск &gt; Все программы». / Установленные файлы отсутствуют. Контакт: TELMORANS<byte value="xd"/>
+        <translation>Запустите «Восстановление Quorvane» через «Пуск &gt; Все программы». / Установленные файлы отсутствуют. Обратитесь в TELMORANS.<byte value="xd"/>
 *Запустите эту программу от имени администратора.</translation>
     </message>
 </context>
@@ -986,7 +986,7 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
 %1</source>
-        <translation>Не удалось сохранить счёт: файл счёта не читается, и сохранить его под другим именем тоже не удалось. Он оставлен как есть:
+        <translation>Не удалось сохранить счёт: файл счёта не удаётся прочитать, а сохранить его под другим именем тоже не удалось. Он оставлен как есть:
 %1</translation>
     </message>
     <message>
@@ -1041,7 +1041,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Its folder is missing.</source>
-        <translation>Папка файла не существует.</translation>
+        <translation>Нет папки, в которой должен лежать файл.</translation>
     </message>
     <message>
         <source>The system could not write it.</source>

@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>İşaretlerin sırası önemlidir: tahminde bulunan her gizli sayı rakamı için bir işaret, gizli sayının rakamlarının soldan sırasıyla ve sola yaslanmış olarak; bu sırayı tahmindeki rakamların sırası belirlemez.</translation>
+        <translation>İşaretlerin sırası önemlidir: tahminde bulunan her gizli sayı rakamı için bir işaret konur; işaretler gizli sayının rakamlarının soldan sırasını izler ve sola yaslanır; bu sırayı tahmindeki rakamların sırası belirlemez.</translation>
     </message>
 </context>
 <context>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation>Quorvane onarımı için tıklayın</translation>
+        <translation>Quorvane&apos;i onarmak için tıklayın</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <source>Not finished: the game stopped during play</source>
         <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
-        <translation>Bitmedi: oyun yarıda kesildi</translation>
+        <translation>Bitmedi: program oyun sırasında durdu</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
@@ -298,7 +298,7 @@
     <message>
         <source>Help in row %1, never submitted: %2</source>
         <extracomment>Help asked for in the row that was open when the game ended: &quot;Help in row 3, never submitted: hint&quot;.</extracomment>
-        <translation>%1. satırda yardım, hiç gönderilmedi: %2</translation>
+        <translation>%1. satırda yardım, satır hiç onaylanmadı: %2</translation>
     </message>
     <message>
         <source>in place</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation>%1. satırda bulundu. Koç kendi oyunuyla bu gizli sayıyı %2. satırda buluyor.</translation>
+        <translation>%1. satırda bulundu. Koç kendisi oynadığında bu gizli sayıyı %2. satırda buluyor.</translation>
     </message>
     <message>
         <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Oyun bitirilmedi; gizli sayı %1 idi. Koç kendi oyunuyla onu %2. satırda buluyor.</translation>
+        <translation>Oyun bitirilmedi; gizli sayı %1 idi. Koç kendisi oynadığında onu %2. satırda buluyor.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Gizli sayı (%1) bulunamadı. Koç kendi oyunuyla onu %2. satırda buluyor.</translation>
+        <translation>Gizli sayı (%1) bulunamadı. Koç kendisi oynadığında onu %2. satırda buluyor.</translation>
     </message>
 </context>
 <context>
@@ -387,8 +387,8 @@
     <message>
         <source>Possible
 before</source>
-        <translation>Önceki
-olasılık</translation>
+        <translation>Öncesinde
+olası</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
@@ -397,8 +397,8 @@ olasılık</translation>
     <message>
         <source>Possible
 after</source>
-        <translation>Sonraki
-olasılık</translation>
+        <translation>Sonrasında
+olası</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
@@ -427,12 +427,12 @@ bıraktığı</translation>
     <message>
         <source>Rows to expect
 after yours</source>
-        <translation>Beklenen satır
-sizinkinden sonra</translation>
+        <translation>Sizinkinden sonra
+beklenen satır</translation>
     </message>
     <message>
         <source>The rows still needed on average after your guess, played as well as possible from there with guesses of four different digits, this row included</source>
-        <translation>Tahmininizden sonra, oradan itibaren dört farklı rakamlı tahminlerle olabildiğince iyi oynandığında ortalama olarak daha gereken satırlar, bu satır dahil</translation>
+        <translation>Tahmininizden sonra, oradan itibaren dört farklı rakamlı tahminlerle olabildiğince iyi oynanırsa ortalama olarak gereken satır sayısı (bu satır dahil)</translation>
     </message>
     <message>
         <source>Coach&apos;s
@@ -447,12 +447,12 @@ tahmini</translation>
     <message>
         <source>Rows to expect
 after the coach&apos;s</source>
-        <translation>Beklenen satır
-koçunkinden sonra</translation>
+        <translation>Koçunkinden sonra
+beklenen satır</translation>
     </message>
     <message>
         <source>The rows still needed on average after the coach&apos;s guess, this row included: the fewest there can be among guesses of four different digits</source>
-        <translation>Koçun tahmininden sonra ortalama olarak daha gereken satırlar, bu satır dahil: dört farklı rakamlı tahminler arasında olabilecek en az sayı</translation>
+        <translation>Koçun tahmininden sonra ortalama olarak gereken satır sayısı (bu satır dahil): dört farklı rakamlı tahminler arasında olabilecek en az sayı</translation>
     </message>
     <message>
         <source>Your guess
@@ -490,7 +490,7 @@ bedeli</translation>
     </message>
     <message>
         <source>Puts the text to share of this game on the clipboard: its rows&apos; markers, without any digit.</source>
-        <translation>Bu oyunun paylaşılacak metnini panoya koyar: satırların işaretleri, hiçbir rakam olmadan.</translation>
+        <translation>Bu oyunun paylaşılacak metnini panoya kopyalar: satırların işaretleri, rakamlar olmadan.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -786,15 +786,15 @@ Yardım dosyası:
     </message>
     <message>
         <source>Today&apos;s game cannot start now: the game history, where it is kept as played, is in use by another program. Try again in a moment.</source>
-        <translation>Günün oyunu şu anda başlayamıyor: oynandığının kaydedildiği oyun geçmişi başka bir program tarafından kullanılıyor. Birazdan yeniden deneyin.</translation>
+        <translation>Günün oyunu şu anda başlayamıyor: oynandığının kaydedileceği oyun geçmişi başka bir program tarafından kullanılıyor. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
         <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be written (it is read-only, or the disk is full).</source>
-        <translation>Günün oyunu başlayamıyor: oynandığı oyun geçmişine kaydedilir, ancak geçmişe yazılamıyor (salt okunur ya da disk dolu).</translation>
+        <translation>Günün oyunu başlayamıyor: oyun, oynanmış olarak oyun geçmişine kaydedilir, ancak geçmişe yazılamıyor (salt okunur ya da disk dolu).</translation>
     </message>
     <message>
         <source>Today&apos;s game cannot start: it is kept as played in the game history, which cannot be read. File &gt; Statistics... offers to start a new one.</source>
-        <translation>Günün oyunu başlayamıyor: oynandığı oyun geçmişine kaydedilir, ancak geçmiş okunamıyor. Dosya &gt; İstatistikler... yeni bir geçmiş başlatmayı önerir.</translation>
+        <translation>Günün oyunu başlayamıyor: oyun, oynanmış olarak oyun geçmişine kaydedilir, ancak geçmiş okunamıyor. Dosya &gt; İstatistikler... yeni bir geçmiş başlatmayı önerir.</translation>
     </message>
     <message>
         <source>Today&apos;s game: %1</source>
@@ -939,7 +939,7 @@ Başlat &gt; Tüm Programlar&apos;dan “Repair TELM-NVS Module” programını 
     </message>
     <message>
         <source>You have selected identical numbers. Resulting tips may be partially true. Wish to continue?</source>
-        <translation>Aynı rakamları seçtiniz. Bu durumda işaretler kısmen doğru olabilir. Devam etmek istiyor musunuz?</translation>
+        <translation>Aynı rakamı birden fazla kez seçtiniz. Bu durumda işaretler yalnızca kısmen doğru olabilir. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Row %1: %2 in place, %3 not in place</source>
@@ -963,7 +963,7 @@ Başlat &gt; Tüm Programlar&apos;dan “Repair TELM-NVS Module” programını 
     </message>
     <message>
         <source>Secret digit %1: hidden</source>
-        <translation>Gizli sayının %1. rakamı: gizli</translation>
+        <translation>Gizli sayının %1. rakamı: saklı</translation>
     </message>
     <message>
         <source>Row %1, cell %2: %3</source>
@@ -1066,7 +1066,7 @@ Puanınız yeni bir puan dosyasına kaydediliyor.</translation>
     </message>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
-        <translation>Yalnızca işaretlerin sayısına göre bu tahmin her satıra uyardı; sıralarına göre uymuyor.</translation>
+        <translation>İşaretlerin yalnızca sayısına bakılırsa bu tahmin her satıra uyar; sırasına bakılırsa uymaz.</translation>
     </message>
     <message>
         <source>TELMORANS : Hard mode</source>

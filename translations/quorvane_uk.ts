@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>Порядок міток має значення: по одній мітці на кожну цифру загаданого числа, яка є у спробі, у порядку цифр загаданого числа зліва направо, усі мітки зсунуто ліворуч; від порядку цифр спроби він не залежить.</translation>
+        <translation>Порядок міток має значення: по одній мітці на кожну цифру загаданого числа, яка є в спробі, у порядку цифр загаданого числа зліва направо, усі мітки зсунуто ліворуч; від порядку цифр спроби він не залежить.</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <source>Not finished: the game stopped during play</source>
         <extracomment>A game cut off when the program stopped during it (a crash): neither lost nor given up.</extracomment>
-        <translation>Гру не завершено: програма зупинилася</translation>
+        <translation>Гру не завершено: роботу програми перервано</translation>
     </message>
     <message>
         <source>The day&apos;s game of %1, in hard mode</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>Found in row %1. The coach&apos;s own play finds this secret in row %2.</source>
-        <translation>Знайдено в ряду %1. Тренер власною грою знаходить це число в ряду %2.</translation>
+        <translation>Знайдено в ряду %1. Тренер знайшов би це число в ряду %2.</translation>
     </message>
     <message>
         <source>The game was not finished; the secret was %1. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Гру не завершено; загадане число — %1. Тренер власною грою знаходить його в ряду %2.</translation>
+        <translation>Гру не завершено; загадане число — %1. Тренер знайшов би його в ряду %2.</translation>
     </message>
     <message>
         <source>The secret, %1, was not found. The coach&apos;s own play finds it in row %2.</source>
-        <translation>Загадане число %1 не знайдено. Тренер власною грою знаходить його в ряду %2.</translation>
+        <translation>Загадане число %1 не знайдено. Тренер знайшов би його в ряду %2.</translation>
     </message>
 </context>
 <context>
@@ -387,22 +387,22 @@
     <message>
         <source>Possible
 before</source>
-        <translation>Можливо
+        <translation>Варіантів
 до</translation>
     </message>
     <message>
         <source>The secrets still possible before this row</source>
-        <translation>Загадані числа, ще можливі перед цим рядом</translation>
+        <translation>Скільки загаданих чисел ще було можливо перед цим рядом</translation>
     </message>
     <message>
         <source>Possible
 after</source>
-        <translation>Можливо
+        <translation>Варіантів
 після</translation>
     </message>
     <message>
         <source>The secrets still possible after this row</source>
-        <translation>Загадані числа, ще можливі після цього ряду</translation>
+        <translation>Скільки загаданих чисел ще було можливо після цього ряду</translation>
     </message>
     <message>
         <source>Could be
@@ -548,7 +548,7 @@ costs</source>
     </message>
     <message>
         <source>Games won without asking for a count, a list or a hint</source>
-        <translation>Ігри, виграні без підрахунку, списку й підказки</translation>
+        <translation>Ігри, виграні без підрахунку, списку чи підказки</translation>
     </message>
     <message>
         <source>Win rate</source>
@@ -592,7 +592,7 @@ costs</source>
     </message>
     <message>
         <source>The days whose game was played</source>
-        <translation>Дні, гру яких зіграно</translation>
+        <translation>Дні, коли зіграно гру дня</translation>
     </message>
     <message>
         <source>Days won</source>
@@ -600,7 +600,7 @@ costs</source>
     </message>
     <message>
         <source>The days whose game was won</source>
-        <translation>Дні, гру яких виграно</translation>
+        <translation>Дні, коли виграно гру дня</translation>
     </message>
     <message>
         <source>Current run of days</source>
@@ -608,7 +608,7 @@ costs</source>
     </message>
     <message>
         <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
-        <translation>Дні, виграні поспіль до сьогодні або до вчора, поки сьогоднішню гру дня ще не зіграно</translation>
+        <translation>Дні, виграні поспіль до сьогодні або до вчора, якщо сьогоднішню гру дня ще не зіграно</translation>
     </message>
     <message>
         <source>Best run of days</source>
@@ -664,7 +664,7 @@ costs</source>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
-        <translation>Відкладає вбік історію ігор, яку не вдається прочитати, зберігаючи її, і починає нову, порожню.</translation>
+        <translation>Відкладає історію ігор, яку не вдається прочитати (не видаляючи її), і починає нову, порожню.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -690,7 +690,7 @@ costs</source>
 
 The help file is:
 %1</source>
-        <translation>Не вдається відкрити файл довідки: у системі немає програми для його перегляду (переглядача PDF).
+        <translation>Не вдається відкрити файл довідки: у системі немає програми для перегляду PDF.
 
 Файл довідки:
 %1</translation>
@@ -895,7 +895,7 @@ The help file is:
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation>Запустіть «Відновлення Quorvane» через «Пуск &gt; Усі програми». / Бракує встановлених файлів. Контакт: TELMORANS<byte value="xd"/>
+        <translation>Запустіть «Відновлення Quorvane» через «Пуск &gt; Усі програми». / Бракує встановлених файлів. Зверніться до TELMORANS.<byte value="xd"/>
 *Запустіть цю програму від імені адміністратора.</translation>
     </message>
 </context>
@@ -986,7 +986,7 @@ Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed fi
     <message>
         <source>Your score could not be saved: the score file could not be read, and it could not be kept under another name either. It is left as it is:
 %1</source>
-        <translation>Не вдалося зберегти рахунок: файл рахунку не читається, а зберегти його під іншою назвою теж не вдалося. Його залишено без змін:
+        <translation>Не вдалося зберегти рахунок: файл рахунку не вдається прочитати, а зберегти його під іншою назвою теж не вдалося. Його залишено без змін:
 %1</translation>
     </message>
     <message>
@@ -1052,7 +1052,7 @@ and your score is saved in a new score file.</source>
     <name>quorvane::PlayHelpCommands</name>
     <message>
         <source>The markers&apos; order counts: they stand for the secret&apos;s digits in the secret&apos;s order, one for each digit that the guess holds, packed to the left; not in the order of the guess&apos;s digits.</source>
-        <translation>Порядок міток має значення: вони відповідають цифрам загаданого числа в його порядку, по одній на кожну цифру, яка є у спробі, і зсунуті ліворуч; порядок цифр спроби тут ні до чого.</translation>
+        <translation>Порядок міток має значення: вони відповідають цифрам загаданого числа в його порядку, по одній на кожну цифру, яка є в спробі, і зсунуті ліворуч; порядок цифр спроби тут ні до чого.</translation>
     </message>
     <message>
         <source>TELMORANS : Secrets still possible</source>
@@ -1080,7 +1080,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1. List them?</source>
-        <translation>Чисел, які підходять до всіх зіграних рядів: %1. Показати їх список?</translation>
+        <translation>Чисел, які підходять до всіх зіграних рядів: %1. Показати їхній список?</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation>标记显示形状</translation>
+        <translation>用形状区分标记</translation>
     </message>
     <message>
         <source>Statistics...</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>重新显示数字面板，或将其置于前端</translation>
+        <translation>重新显示数字面板，或将其移到最前面</translation>
     </message>
     <message>
         <source>Secrets still possible...</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation>请点击以修复 Quorvane</translation>
+        <translation>点击此处修复 Quorvane</translation>
     </message>
 </context>
 <context>
@@ -620,7 +620,7 @@ costs</source>
     </message>
     <message>
         <source>Played in hard mode</source>
-        <translation>困难模式已玩</translation>
+        <translation>困难模式已玩局数</translation>
     </message>
     <message>
         <source>Games in which Ok took only guesses that could be the secret</source>
@@ -628,7 +628,7 @@ costs</source>
     </message>
     <message>
         <source>Won in hard mode</source>
-        <translation>困难模式获胜</translation>
+        <translation>困难模式获胜局数</translation>
     </message>
     <message>
         <source>Wins by row</source>
@@ -713,7 +713,7 @@ The help file is:
     </message>
     <message>
         <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
-        <translation>检查更新无法保存下载的文件，因为“%1”是链接、文件夹或其他非普通文件。该项目保持原样。</translation>
+        <translation>检查更新无法保存下载的文件，因为“%1”是链接、文件夹或其他非普通文件。未对其做任何改动。</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
@@ -1007,7 +1007,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Your choice could not be kept for the next start.</source>
-        <translation>你的选择无法保存到下次启动。</translation>
+        <translation>无法保存你的选择，下次启动时将不会生效。</translation>
     </message>
     <message>
         <source>Your score could not be saved.</source>
@@ -1015,7 +1015,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>%1 keeps the score it had before.</source>
-        <translation>%1 保留原来的得分。</translation>
+        <translation>%1 中的得分保持不变。</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -1027,7 +1027,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>A folder stands where the file should be.</source>
-        <translation>应为文件的位置上是一个文件夹。</translation>
+        <translation>该位置本应是文件，却是一个文件夹。</translation>
     </message>
     <message>
         <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
@@ -1054,15 +1054,15 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
-        <translation>符合目前所有已玩各行的谜底：%1 个。</translation>
+        <translation>符合目前已玩各行的谜底：%1 个。</translation>
     </message>
     <message>
         <source>Read by their counts alone, the rows would leave %1.</source>
-        <translation>若只看标记的个数，这些行会剩下 %1 个。</translation>
+        <translation>若只看标记的个数，则会剩下 %1 个。</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
-        <translation>符合目前所有已玩各行的谜底：</translation>
+        <translation>符合目前已玩各行的谜底：</translation>
     </message>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
@@ -1074,7 +1074,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1. List them?</source>
-        <translation>符合目前所有已玩各行的谜底：%1 个。要列出吗？</translation>
+        <translation>符合目前已玩各行的谜底：%1 个。要列出吗？</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1160,7 @@ and your score is saved in a new score file.</source>
     <name>quorvane::ScoreChart</name>
     <message>
         <source>No games.</source>
-        <translation>没有游戏。</translation>
+        <translation>没有任何对局。</translation>
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
@@ -1203,7 +1203,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Row %1: no wins.</source>
-        <translation>第 %1 行：没有获胜。</translation>
+        <translation>第 %1 行：0 次获胜。</translation>
     </message>
     <message>
         <source>Row %1: 1 win.</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Markers with shapes</source>
-        <translation>標記顯示形狀</translation>
+        <translation>以形狀區分標記</translation>
     </message>
     <message>
         <source>Statistics...</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Please click to repair The Quorvane</source>
-        <translation>請按一下以修復 Quorvane</translation>
+        <translation>按一下這裡修復 Quorvane</translation>
     </message>
 </context>
 <context>
@@ -620,7 +620,7 @@ costs</source>
     </message>
     <message>
         <source>Played in hard mode</source>
-        <translation>困難模式已玩</translation>
+        <translation>困難模式已玩局數</translation>
     </message>
     <message>
         <source>Games in which Ok took only guesses that could be the secret</source>
@@ -628,7 +628,7 @@ costs</source>
     </message>
     <message>
         <source>Won in hard mode</source>
-        <translation>困難模式獲勝</translation>
+        <translation>困難模式獲勝局數</translation>
     </message>
     <message>
         <source>Wins by row</source>
@@ -713,7 +713,7 @@ The help file is:
     </message>
     <message>
         <source>The update check could not save its download, because &quot;%1&quot; is a link, a folder or something else that is not a plain file. It was left as it is.</source>
-        <translation>檢查更新無法儲存下載的檔案，因為「%1」是連結、資料夾或其他不是一般檔案的項目。已維持原狀。</translation>
+        <translation>檢查更新無法儲存下載的檔案，因為「%1」是連結、資料夾或其他不是一般檔案的項目。並未更動它。</translation>
     </message>
     <message>
         <source>TELMORANS : Update - </source>
@@ -1007,7 +1007,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Your choice could not be kept for the next start.</source>
-        <translation>你的選擇無法保留到下次啟動。</translation>
+        <translation>無法儲存你的選擇，下次啟動時將不會生效。</translation>
     </message>
     <message>
         <source>Your score could not be saved.</source>
@@ -1015,7 +1015,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>%1 keeps the score it had before.</source>
-        <translation>%1 保留原來的分數。</translation>
+        <translation>%1 中的分數維持不變。</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -1027,7 +1027,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>A folder stands where the file should be.</source>
-        <translation>應該是檔案的位置上是一個資料夾。</translation>
+        <translation>該位置應該是檔案，卻是一個資料夾。</translation>
     </message>
     <message>
         <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
@@ -1054,15 +1054,15 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
-        <translation>符合目前所有已玩各列的謎底：%1 個。</translation>
+        <translation>符合目前已玩各列的謎底：%1 個。</translation>
     </message>
     <message>
         <source>Read by their counts alone, the rows would leave %1.</source>
-        <translation>如果只看標記的個數，這些列會剩下 %1 個。</translation>
+        <translation>如果只看標記的個數，則會剩下 %1 個。</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
-        <translation>符合目前所有已玩各列的謎底：</translation>
+        <translation>符合目前已玩各列的謎底：</translation>
     </message>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
@@ -1074,7 +1074,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Secrets that fit every row played so far: %1. List them?</source>
-        <translation>符合目前所有已玩各列的謎底：%1 個。要列出來嗎？</translation>
+        <translation>符合目前已玩各列的謎底：%1 個。要列出來嗎？</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1160,7 @@ and your score is saved in a new score file.</source>
     <name>quorvane::ScoreChart</name>
     <message>
         <source>No games.</source>
-        <translation>沒有遊戲。</translation>
+        <translation>沒有任何對局。</translation>
     </message>
     <message>
         <source>The score after 1 game: %1.</source>
@@ -1203,7 +1203,7 @@ and your score is saved in a new score file.</source>
     </message>
     <message>
         <source>Row %1: no wins.</source>
-        <translation>第 %1 列：沒有獲勝。</translation>
+        <translation>第 %1 列：0 次獲勝。</translation>
     </message>
     <message>
         <source>Row %1: 1 win.</source>

@@ -169,7 +169,7 @@ LangString InUse ${LANG_PORTUGUESEBR} "$R8 está em execução a partir de $R9.$
 LangString InUse ${LANG_RUSSIAN} "Программа $R8 запущена из папки $R9.$\r$\n$\r$\nЗакройте её и нажмите «Повторить»; «Отмена» оставит всё как есть."
 LangString InUse ${LANG_SIMPCHINESE} "$R8 正在从 $R9 运行。$\r$\n$\r$\n请关闭它，然后单击“重试”；单击“取消”则不做任何更改。"
 LangString InUse ${LANG_POLISH} "Program $R8 jest uruchomiony z folderu $R9.$\r$\n$\r$\nZamknij go i kliknij Ponów próbę; Anuluj pozostawia wszystko bez zmian."
-LangString InUse ${LANG_JAPANESE} "$R8 が $R9 から実行されています。$\r$\n$\r$\n終了してから [再試行] をクリックしてください。[キャンセル] をクリックすると、何も変更しません。"
+LangString InUse ${LANG_JAPANESE} "$R8 が $R9 から実行されています。$\r$\n$\r$\n終了してから [再試行] をクリックしてください。[キャンセル] をクリックすると、何も変更されません。"
 LangString InUse ${LANG_TURKISH} "$R8, $R9 konumundan çalışıyor.$\r$\n$\r$\nProgramı kapatın, ardından Yeniden Dene'ye tıklayın; İptal her şeyi olduğu gibi bırakır."
 LangString InUse ${LANG_KOREAN} "$R8 프로그램이 $R9에서 실행 중입니다.$\r$\n$\r$\n프로그램을 닫은 다음 [다시 시도]를 클릭하십시오. [취소]를 누르면 아무것도 바꾸지 않고 그대로 둡니다."
 LangString InUse ${LANG_UKRAINIAN} "Програму $R8 запущено з теки $R9.$\r$\n$\r$\nЗакрийте її, а потім натисніть «Повторити»; «Скасувати» залишить усе як є."
