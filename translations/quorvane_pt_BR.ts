@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>Mostra de novo a bandeja de dígitos ou a traz para a frente</translation>
+        <translation>Reabre a bandeja de dígitos ou a traz para a frente</translation>
     </message>
     <message>
         <source>Secrets still possible...</source>
