@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>Przywraca paletę cyfr albo wysuwa ją na wierzch</translation>
+        <translation>Przywraca paletę cyfr albo przenosi ją na wierzch</translation>
     </message>
     <message>
         <source>Secrets still possible...</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>The markers&apos; order counts: one marker for each digit of the secret that the guess holds, in the order of the secret&apos;s digits from the left, packed to the left; the order of the guess&apos;s digits does not set it.</source>
-        <translation>Liczy się kolejność znaczników: każdy odpowiada jednej cyfrze szyfru zawartej w próbie, idą w kolejności cyfr szyfru od lewej i są dosunięte do lewej; kolejność cyfr w próbie jej nie wyznacza.</translation>
+        <translation>Liczy się kolejność znaczników: każdy odpowiada jednej cyfrze szyfru zawartej w próbie; są ułożone w kolejności cyfr szyfru od lewej i dosunięte do lewej, a kolejność cyfr w próbie nie ma na nią wpływu.</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>RT-button click of Quorvane desk top icon-&gt;Select Properties -&gt; select Compatibility Tab-&gt;Check box and select Windows-95-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt; Opens dialog for compatibility for all users-&gt;Repeat again all done for Compatibility Tab i.e. Check box and select Windows-2000-&gt;under privilege level click [Run this program as Administrator]-&gt;Click [Apply] button-&gt;Then click [Show settings for all users]-&gt;[Apply]-&gt;[OK]-&gt; [OK].</source>
-        <translation>Prawy przycisk na ikonie Quorvane na pulpicie -&gt; Właściwości -&gt; karta Zgodność -&gt; zaznacz pole, wybierz Windows 95 -&gt; w Poziomie uprawnień zaznacz [Uruchom ten program jako administrator] -&gt; [Zastosuj] -&gt; [Zmień ustawienia dla wszystkich użytkowników] -&gt; w nowym oknie powtórz to samo: zaznacz pole, wybierz Windows 2000 -&gt; [Uruchom ten program jako administrator] -&gt; [Zastosuj] -&gt; [Zmień ustawienia dla wszystkich użytkowników] -&gt; [Zastosuj] -&gt; [OK] -&gt; [OK].</translation>
+        <translation>Prawy przycisk na ikonie Quorvane na pulpicie -&gt; Właściwości -&gt; karta Zgodność -&gt; zaznacz pole, wybierz Windows 95 -&gt; w sekcji Poziom uprawnień zaznacz [Uruchom ten program jako administrator] -&gt; [Zastosuj] -&gt; [Zmień ustawienia dla wszystkich użytkowników] -&gt; w nowym oknie powtórz to samo: zaznacz pole, wybierz Windows 2000 -&gt; [Uruchom ten program jako administrator] -&gt; [Zastosuj] -&gt; [Zmień ustawienia dla wszystkich użytkowników] -&gt; [Zastosuj] -&gt; [OK] -&gt; [OK].</translation>
     </message>
     <message>
         <source>OK</source>
@@ -608,7 +608,7 @@ kosztuje</translation>
     </message>
     <message>
         <source>Days won one after the other up to today, or up to yesterday while today&apos;s game is still to play</source>
-        <translation>Dni wygrane jeden po drugim aż do dziś albo do wczoraj, jeśli dzisiejsza gra dnia jest jeszcze przed tobą</translation>
+        <translation>Kolejne wygrane dni aż do dziś albo do wczoraj, jeśli dzisiejsza gra dnia jest jeszcze przed tobą</translation>
     </message>
     <message>
         <source>Best run of days</source>
@@ -616,7 +616,7 @@ kosztuje</translation>
     </message>
     <message>
         <source>The most days won one after the other</source>
-        <translation>Najwięcej dni wygranych jeden po drugim</translation>
+        <translation>Najwięcej kolejnych wygranych dni</translation>
     </message>
     <message>
         <source>Played in hard mode</source>
@@ -679,7 +679,7 @@ kosztuje</translation>
     <name>SupportCommands</name>
     <message>
         <source>Help file does not exisit, contact TELMORANS</source>
-        <translation>Brak pliku pomocy, skontaktuj się z TELMORANS</translation>
+        <translation>Brak pliku pomocy. Skontaktuj się z firmą TELMORANS</translation>
     </message>
     <message>
         <source>TELMORANS : Help</source>
@@ -751,7 +751,7 @@ Plik pomocy:
     </message>
     <message>
         <source>WELCOME TO TELMORANS</source>
-        <translation>WITAJ W TELMORANS</translation>
+        <translation>TELMORANS WITA</translation>
     </message>
     <message>
         <source>Email : </source>
@@ -886,7 +886,7 @@ Plik pomocy:
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation>Quorvane już działa. / Uruchom „Naprawa Quorvane” z menu Start.</translation>
+        <translation>Quorvane już działa. / Uruchom narzędzie „Naprawa Quorvane” z menu Start.</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
@@ -895,7 +895,7 @@ Plik pomocy:
     <message>
         <source>Run &quot;Repair The Quorvane.&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS<byte value="xd"/>
 *Please Run this program as an administrator.</source>
-        <translation>Uruchom „Naprawa Quorvane” z menu Start &gt; Wszystkie programy. / Brak zainstalowanych plików. Kontakt: TELMORANS<byte value="xd"/>
+        <translation>Uruchom narzędzie „Naprawa Quorvane” z menu Start &gt; Wszystkie programy. / Brak zainstalowanych plików. Kontakt: TELMORANS<byte value="xd"/>
 *Uruchom ten program jako administrator.</translation>
     </message>
 </context>
@@ -929,7 +929,7 @@ Plik pomocy:
         <source>Please Run this program as an administrator.<byte value="xd"/>
 Run &quot;Repair TELM-NVS Module&quot; from start &gt;All Programs./Installed files missing. Contact: TELMORANS</source>
         <translation>Uruchom ten program jako administrator.<byte value="xd"/>
-Uruchom „Naprawa Quorvane” z menu Start &gt; Wszystkie programy. / Brak zainstalowanych plików. Kontakt: TELMORANS</translation>
+Uruchom narzędzie „Naprawa Quorvane” z menu Start &gt; Wszystkie programy. / Brak zainstalowanych plików. Kontakt: TELMORANS</translation>
     </message>
     <message>
         <source> Ver. %1.%2.%3</source>
@@ -1108,7 +1108,7 @@ a punkty są zapisywane w nowym pliku punktów.</translation>
     <message>
         <source>This guess holds the %1 more than once; the secret&apos;s four digits are all different.</source>
         <extracomment>%1 is a digit.</extracomment>
-        <translation>Ta próba zawiera cyfrę %1 więcej niż raz, a cztery cyfry szyfru są różne.</translation>
+        <translation>Ta próba zawiera cyfrę %1 więcej niż raz, a wszystkie cztery cyfry szyfru są różne.</translation>
     </message>
     <message>
         <source>Row %1 showed %2; were this guess the secret, it would have shown %3.</source>
