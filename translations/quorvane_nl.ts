@@ -850,6 +850,7 @@ Het helpbestand staat hier:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>niet afgemaakt</translation>
     </message>
     <message>

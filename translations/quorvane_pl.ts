@@ -853,6 +853,7 @@ Plik pomocy:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>nieukończona</translation>
     </message>
     <message>

@@ -850,6 +850,7 @@ O arquivo de ajuda é:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>não terminada</translation>
     </message>
     <message>

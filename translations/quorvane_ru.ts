@@ -853,6 +853,7 @@ The help file is:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>не завершена</translation>
     </message>
     <message>

@@ -847,6 +847,7 @@ Yardım dosyası:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>bitmedi</translation>
     </message>
     <message>

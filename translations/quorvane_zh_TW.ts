@@ -847,6 +847,7 @@ The help file is:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>未完成</translation>
     </message>
     <message>
