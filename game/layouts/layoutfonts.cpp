@@ -42,37 +42,69 @@ QString &languageFace()
     return face;
 }
 
+// The desktop's own font, for menus and boxes, as it was before any language's.
+const QFont &desktopFont()
+{
+    static const QFont desktop = QApplication::font();
+    return desktop;
+}
+
+// Whether the language's face has been looked up among the installed ones since it was
+// chosen.
+bool &faceSettled()
+{
+    static bool settled = true;
+    return settled;
+}
+
+// Looks the language's face up (the first time a window takes it): where the desktop lacks it
+// (Windows, which has its own), nothing changes; else menus and boxes take it too, at the
+// desktop's size, since boxes are laid out to their texts and a menu bar keeps its height
+// (applyLayoutFonts).
+void settleFace()
+{
+    if (faceSettled())
+        return;
+    faceSettled() = true;
+    QString &face = languageFace();
+    if (!QFontDatabase::hasFamily(face)) {
+        face.clear();
+        return;
+    }
+    QFont font = desktopFont();
+    font.setFamilies(QStringList(QFontInfo(font).family()) << face);
+    QApplication::setFont(font);
+}
+
 } // namespace
 
 QString faceOfLanguage()
 {
+    settleFace();
     return languageFace();
 }
 
 void useFacesOfLanguage(const QString &language)
 {
-    QString face = language == QLatin1String("ja") ? QStringLiteral("IPAGothic")
-                   : language.startsWith(QLatin1String("zh")) || language == QLatin1String("ko")
-                       ? QStringLiteral("WenQuanYi Micro Hei")
-                       : QString();
-    // Only these languages look up the installed faces.
-    if (!face.isEmpty() && !QFontDatabase::hasFamily(face))
-        face.clear();
-    if (face == languageFace())
+    const QString face =
+        language == QLatin1String("ja") ? QStringLiteral("IPAGothic")
+        : language.startsWith(QLatin1String("zh")) || language == QLatin1String("ko")
+            ? QStringLiteral("WenQuanYi Micro Hei")
+            : QString();
+    if (face == languageFace() && (faceSettled() || !face.isEmpty()))
         return;
-    // The desktop's own face, for menus and boxes, as it was before any language's, and at its
-    // size: the boxes are laid out to their texts, and a menu bar keeps its height
-    // (applyLayoutFonts).
-    static const QFont desktop = QApplication::font();
+    desktopFont();
+    if (QApplication::font() != desktopFont())
+        QApplication::setFont(desktopFont());
+    // Looked up when a window first takes it: nothing of the fonts is read before the first
+    // window shows (see applyLayoutFonts).
     languageFace() = face;
-    QFont font = desktop;
-    if (!face.isEmpty())
-        font.setFamilies(QStringList(QFontInfo(desktop).family()) << face);
-    QApplication::setFont(font);
+    faceSettled() = face.isEmpty();
 }
 
 QFont withLanguageFace(QFont font)
 {
+    settleFace();
     const QString &face = languageFace();
     if (face.isEmpty())
         return font;
@@ -114,11 +146,14 @@ QFont withLanguageFace(QFont font)
     return font;
 }
 
-void applyLayoutFonts(QWidget *root)
+void applyLayoutFonts(QWidget *root, LanguageFace use)
 {
     substituteMissingFaces();
     if (!root)
         return;
+    if (use == LanguageFace::Given)
+        settleFace();
+    const bool faces = use == LanguageFace::Given && !languageFace().isEmpty();
     // Parents come before their children, so that a child that inherits the size sees it.
     QList<QWidget *> widgets{root};
     widgets += root->findChildren<QWidget *>();
@@ -128,16 +163,16 @@ void applyLayoutFonts(QWidget *root)
         // where it takes one; the others inherit it.
         const bool named = widget->font().resolveMask() &
                            (QFont::FamilyResolved | QFont::FamiliesResolved | QFont::SizeResolved);
-        if (!size.isValid() && !(named && !languageFace().isEmpty()))
+        if (!size.isValid() && !(named && faces))
             continue;
         QFont font = widget->font();
         if (size.isValid())
             font.setPointSizeF(size.toDouble());
-        widget->setFont(named ? withLanguageFace(font) : font);
+        widget->setFont(named && faces ? withLanguageFace(font) : font);
     }
     // A menu bar is as tall as its titles in the layout's face: one with the language's face
     // keeps that height.
-    if (!languageFace().isEmpty()) {
+    if (faces) {
         for (auto *bar : root->findChildren<QMenuBar *>()) {
             QFont own = bar->font();
             QStringList families = own.families();

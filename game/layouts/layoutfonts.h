@@ -17,10 +17,17 @@ inline constexpr char kLayoutPointSizeProperty[] = "pointSizeF";
 // shows whole. It never shrinks, so that the layout's geometry holds wherever the text fits.
 inline constexpr char kLayoutAutoSizeProperty[] = "autoSize";
 
+// Where a window's captions in Chinese, Japanese or Korean take their letters from: the
+// language's face (useFacesOfLanguage), or the desktop's own choice, as a one-label window's
+// do. The welcome window, the first of a start, takes the desktop's: nothing of the fonts is
+// then read before it shows, and it shows as soon as in English (its captions stand in fixed
+// places, with room to spare).
+enum class LanguageFace { Given, Desktop };
+
 // Applies the fractional point sizes a layout stores, makes sure missing faces fall back to
-// metric-compatible ones, and grows the labels sized to their captions. Called by every
-// window after setupUi.
-void applyLayoutFonts(QWidget *root);
+// metric-compatible ones, gives the language's face (see LanguageFace), and grows the labels
+// sized to their captions. Called by every window after setupUi.
+void applyLayoutFonts(QWidget *root, LanguageFace use = LanguageFace::Given);
 
 // Gives the language the letters the layouts' faces lack, from a face as tall as those at the
 // layouts' sizes, as the faces of Windows in that language are, so that every window keeps its
@@ -28,8 +35,8 @@ void applyLayoutFonts(QWidget *root);
 // Korean WenQuanYi Micro Hei (Noto CJK's lines are half as tall again, and would push the
 // controls apart). The face follows the layouts' own (applyLayoutFonts), the desktop's for
 // menus and boxes, and those given withLanguageFace. Nothing for the other languages, nor
-// where the desktop lacks the face (Windows, which has its own). Call once the language is
-// chosen, before a window is built.
+// where the desktop lacks the face (Windows, which has its own): it is looked up when the
+// first window takes it. Call once the language is chosen, before a window is built.
 void useFacesOfLanguage(const QString &language);
 
 // The face the language takes its letters from (useFacesOfLanguage), else empty.

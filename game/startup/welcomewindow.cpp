@@ -13,7 +13,7 @@ WelcomeWindow::WelcomeWindow(const QString &contactEmail, std::unique_ptr<Ticker
     : ui(std::make_unique<Ui::WelcomeWindow>()), m_timer(std::move(timer))
 {
     ui->setupUi(this);
-    applyLayoutFonts(this);
+    applyLayoutFonts(this, LanguageFace::Desktop);
     applyClassicColours(this);
     // No caption and no title-bar buttons, no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
