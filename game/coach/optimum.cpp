@@ -1,6 +1,8 @@
 // optimum.cpp: the search for the play that needs the fewest rows.
 #include "coach/optimum.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <condition_variable>
 #include <numeric>
@@ -298,6 +300,11 @@ void OptimumSearch::setThreads(int threads, int shareFrom)
 {
     m_shareFrom = std::max(3, shareFrom);
     m_group = threads > 1 ? std::make_shared<ThreadGroup>(threads - 1) : nullptr;
+}
+
+int OptimumSearch::playThreads()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, kMostPlayThreads);
 }
 
 void OptimumSearch::setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom)

@@ -236,6 +236,11 @@ public:
     // The same with the threads of a group that other searches, each on a thread of the group's
     // count, take from too.
     void setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom = kShareFrom);
+    // The threads the game's own searches under a deadline (the review's figures, the hint)
+    // use: the machine's cores, at most kMostPlayThreads; 1 on one core. Every one of them is
+    // joined before the search that took it returns.
+    static constexpr int kMostPlayThreads = 8;
+    static int playThreads();
 
     const std::shared_ptr<SolvedTable> &table() const { return m_table; }
     // What the table knows of `set`: the lower bound (or exact cost) stored, else 0.
