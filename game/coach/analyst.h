@@ -16,6 +16,8 @@
 //
 // The analyst holds the board's table of markers (some 9 megabytes) and what its searches
 // learnt; destroying it frees both. One thread at a time; cancel() may come from any thread.
+// Its search shares the guesses of a large set between OptimumSearch::playThreads() threads,
+// each joined before the verdict returns; cancel() stops them all.
 #pragma once
 
 #include "coach/coach.h"
