@@ -7,7 +7,9 @@
 #include "platform/paths.h"
 #include "startup/openmarker.h"
 #include "startup/updatecheck.h"
+#include "state/recordformat.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -464,6 +466,48 @@ QStringList checkHttpResponse(const QByteArray &input)
         if (whole.state == State::Complete && whole.status >= 200 && whole.status < 300 &&
             whole.status != 204 && whole.status != 205 && finalHeadIsEncoded(input))
             broken << QStringLiteral("an encoded body taken: %1").arg(shown(input));
+    }
+    return broken;
+}
+
+QStringList checkRecord(const QByteArray &input)
+{
+    QStringList broken;
+    const QList<QByteArray> parts = input.split('\n');
+    const QByteArray secretText = parts.value(0);
+    const QByteArray rowsText = parts.value(1);
+    const QByteArray helpText = parts.mid(2).join('\n');
+
+    const std::optional<Digits> secret = digitsFromRecord(secretText);
+    if (secret && recordDigits(*secret) != secretText)
+        broken << QStringLiteral("the secret %1 is written back as %2")
+                      .arg(shown(secretText), shown(recordDigits(*secret)));
+    const std::optional<QList<PlayedGuess>> rows = rowsFromRecord(rowsText);
+    if (rows && recordRows(*rows) != rowsText)
+        broken << QStringLiteral("the rows %1 are written back as %2")
+                      .arg(shown(rowsText), shown(recordRows(*rows)));
+    if (rows && rows->size() > kBoardRows)
+        broken << QStringLiteral("%1 rows read, more than the board has").arg(rows->size());
+    const std::optional<QList<HelpUse>> help = helpFromRecord(helpText);
+    if (help && recordHelp(*help) != helpText)
+        broken << QStringLiteral("the help %1 is written back as %2")
+                      .arg(shown(helpText), shown(recordHelp(*help)));
+
+    // A record of what was read, in every outcome: judged without fault, and a win judged
+    // whole ends with its secret.
+    GameRecord game;
+    game.started = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    game.rowsKept = secret.has_value();
+    game.secret = secret.value_or(Digits{});
+    game.rows = rows.value_or(QList<PlayedGuess>{});
+    game.rowsUsed = int(game.rows.size());
+    game.help = help.value_or(QList<HelpUse>{});
+    for (GameOutcome outcome : {GameOutcome::Won, GameOutcome::UsedUp, GameOutcome::GaveUp,
+                                GameOutcome::Quit, GameOutcome::Unfinished}) {
+        game.outcome = outcome;
+        if (isWellFormed(game) && outcome == GameOutcome::Won && game.rowsKept &&
+            (game.rows.isEmpty() || game.rows.last().guess != game.secret))
+            broken << QStringLiteral("a win judged whole that does not end with its secret");
     }
     return broken;
 }

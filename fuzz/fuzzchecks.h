@@ -36,4 +36,10 @@ inline constexpr HttpResponseReader::Limits kFuzzHttpLimits{512, 16, 256};
 // within the limit; a body kept only of a complete success, and never an encoded one.
 QStringList checkHttpResponse(const QByteArray &input);
 
+// The bytes as the three texts of a record in the history, split at the first two line feeds:
+// the secret, the rows and the help. A text read is the one text that writes it back (each
+// reading takes one form only), and a record made of whatever was read is judged whole or not
+// without fault; a record judged whole keeps its rows' secret when it is a win.
+QStringList checkRecord(const QByteArray &input);
+
 } // namespace quorvane::fuzz

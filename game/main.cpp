@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     quorvane::settleHomeFolder();
@@ -31,7 +33,8 @@ int main(int argc, char *argv[])
     quorvane::QtMessageBoxes messages;
     quorvane::DesktopOpener opener;
     quorvane::DesktopClipboard clipboard;
-    // Nothing of the history is opened before the first game ends or the statistics show.
+    // The history is first read when the main window loads, after the welcome window's wait:
+    // its last game, to bring a score file left behind it level.
     quorvane::SqliteGameHistory history;
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
@@ -48,10 +51,10 @@ int main(int argc, char *argv[])
     services.clipboard = &clipboard;
     services.history = &history;
 
-    quorvane::GameStart start(services);
+    std::optional<quorvane::GameStart> start(std::in_place, services);
     // Listening before the start takes its lock: a second start may ask at once.
-    quorvane::onForwardRequest(&start, [&start] { start.bringForward(); });
-    switch (start.begin()) {
+    quorvane::onForwardRequest(&*start, [&start] { start->bringForward(); });
+    switch (start->begin()) {
     case quorvane::GameStart::Outcome::Refused:
     case quorvane::GameStart::Outcome::AlreadyRunning:
         return 0;
@@ -59,6 +62,9 @@ int main(int argc, char *argv[])
     case quorvane::GameStart::Outcome::Failed:
         break;
     }
-    quorvane::onSessionEnd(&start, [&start] { start.endSession(); });
-    return app.exec();
+    quorvane::onSessionEnd(&*start, [&start] { start->endSession(); });
+    const int code = app.exec();
+    // The windows go, and with them the marker's "File closed" and the lock.
+    start.reset();
+    return quorvane::leaveWindowSystem(code);
 }

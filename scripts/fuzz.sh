@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build=${QUORVANE_FUZZ_BUILD:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-2}
-targets=(fuzz_score fuzz_marker fuzz_update fuzz_http)
+targets=(fuzz_score fuzz_marker fuzz_update fuzz_http fuzz_record)
 
 # Nothing may reach the real home folder. The targets write their scratch files below TMPDIR,
 # in memory where there is a tmpfs: every marker write syncs, which on a disk would cost the

@@ -519,6 +519,10 @@ kostet</translation>
         <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
         <translation>%1, davon nicht beendet: %2</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -933,14 +937,6 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
         <translation>Reihe %1: %2 an der richtigen Stelle, %3 an der falschen Stelle</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>In Reihe %1 gefunden</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>Nicht gefunden: Die Geheimzahl war %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Aufgegeben: Die Geheimzahl war %1</translation>
     </message>
@@ -981,10 +977,6 @@ Starten Sie „Repair TELM-NVS Module“ über Start &gt; Alle Programme. / Inst
         <translation>TELMORANS : Spielchronik</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Dieses Spiel konnte nicht in die Spielchronik eingetragen werden: Die Statistik und die Auswertung zeigen nicht, wie es ausging. %1</translation>
-    </message>
-    <message>
         <source>YOU FOUND IT!</source>
         <translation>GEFUNDEN!</translation>
     </message>
@@ -1003,38 +995,54 @@ and your score is saved in a new score file.</source>
 und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>Ihr Punktestand konnte nicht gespeichert werden: %1
-%2 behält den Punktestand, den die Datei vorher hatte.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Dieses Spiel konnte nicht in die Spielchronik eingetragen werden: Die Statistik und die Auswertung zeigen nicht, wie es ausging.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Reihe %1: %2 an der richtigen Stelle, %3 an der falschen Stelle. In Reihe %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Reihe %1: %2 an der richtigen Stelle, %3 an der falschen Stelle. Nicht gefunden: Die Geheimzahl war %4</translation>
+    </message>
+    <message>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>Ihre Wahl konnte nicht für den nächsten Start gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>Ihr Punktestand konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 behält den Punktestand, den die Datei vorher hatte.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
+        <source>The file or its folder is read-only.</source>
         <translation>Die Datei oder ihr Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
+        <source>A folder stands where the file should be.</source>
         <translation>An der Stelle der Datei steht ein Ordner.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
         <translation>Die Datei ist eine Verknüpfung auf eine Datei, die nicht Ihnen gehört oder nicht in Ihrem Benutzerordner liegt, und das Spiel schreibt nicht durch sie hindurch.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>Ihr Ordner fehlt.</translation>
+        <source>Its folder is missing.</source>
+        <translation>Der Ordner der Datei fehlt.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>Das System konnte sie nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>Ihre Wahl konnte nicht für den nächsten Start gespeichert werden: %1</translation>
+        <source>The system could not write it.</source>
+        <translation>Das System konnte die Datei nicht schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1054,6 @@ und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translat
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
         <translation>Geheimzahlen, die zu allen bisher gespielten Reihen passen: %1.</translation>
-    </message>
-    <message>
-        <source>List them?</source>
-        <translation>Auflisten?</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
@@ -1070,6 +1074,10 @@ und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translat
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
         <translation>Nach der bloßen Anzahl der Markierungen passte dieser Versuch zu jeder Reihe; nach ihrer Reihenfolge nicht.</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Geheimzahlen, die zu allen bisher gespielten Reihen passen: %1. Auflisten?</translation>
     </message>
 </context>
 <context>
@@ -1161,9 +1169,12 @@ und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translat
         <source>The score after 1 game: %1.</source>
         <translation>Der Punktestand nach 1 Spiel: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>Der Punktestand nach jedem der %1 Spiele: %2 nach dem ersten, %3 nach dem letzten, niedrigster %4, höchster %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>Der Punktestand nach %Ln Spiel: %1 nach dem ersten, %2 nach dem letzten, niedrigster %3, höchster %4.</numerusform>
+            <numerusform>Der Punktestand nach jedem der %Ln Spiele: %1 nach dem ersten, %2 nach dem letzten, niedrigster %3, höchster %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,24 +1202,23 @@ und Ihr Punktestand wird in einer neuen Punktestand-Datei gespeichert.</translat
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>keine Siege</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 Sieg</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 Siege</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>Reihe %1: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>Keine Reihen.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Reihe %1: keine Siege.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Reihe %1: 1 Sieg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Reihe %1: %Ln Sieg.</numerusform>
+            <numerusform>Reihe %1: %Ln Siege.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

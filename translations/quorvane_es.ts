@@ -519,6 +519,10 @@ cuesta</translation>
         <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
         <translation>%1, sin terminar: %2</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -933,14 +937,6 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
         <translation>Fila %1: %2 en su sitio, %3 fuera de sitio</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>Encontrado en la fila %1</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>No encontrado: el número secreto era %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Te has rendido: el número secreto era %1</translation>
     </message>
@@ -981,10 +977,6 @@ Ejecuta «Repair TELM-NVS Module» desde Inicio &gt; Todos los programas./Faltan
         <translation>TELMORANS: Historial de partidas</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Esta partida no se ha podido guardar en el historial de partidas: las estadísticas y la revisión no mostrarán cómo terminó. %1</translation>
-    </message>
-    <message>
         <source>YOU FOUND IT!</source>
         <translation>¡LO ENCONTRASTE!</translation>
     </message>
@@ -1003,38 +995,54 @@ and your score is saved in a new score file.</source>
 y tu puntuación se guarda en un nuevo archivo de puntuación.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>No se ha podido guardar tu puntuación: %1
-%2 conserva la puntuación que tenía antes.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Esta partida no se ha podido guardar en el historial de partidas: las estadísticas y la revisión no mostrarán cómo terminó.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>el disco está lleno.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Fila %1: %2 en su sitio, %3 fuera de sitio. Encontrado en la fila %1</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
-        <translation>el archivo o su carpeta es de solo lectura.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Fila %1: %2 en su sitio, %3 fuera de sitio. No encontrado: el número secreto era %4</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
-        <translation>hay una carpeta en el lugar del archivo.</translation>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>No se ha podido guardar tu elección para el próximo inicio.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>el archivo es un enlace a un archivo que no es tuyo o que no está en tu carpeta personal, y el juego no escribe a través de él.</translation>
+        <source>Your score could not be saved.</source>
+        <translation>No se ha podido guardar tu puntuación.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>falta su carpeta.</translation>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 conserva la puntuación que tenía antes.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>el sistema no ha podido escribirlo.</translation>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>No se ha podido guardar tu elección para el próximo inicio: %1</translation>
+        <source>The file or its folder is read-only.</source>
+        <translation>El archivo o su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Hay una carpeta en el lugar del archivo.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>El archivo es un enlace a un archivo que no es tuyo o que no está en tu carpeta personal, y el juego no escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation>Falta la carpeta del archivo.</translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
+        <translation>El sistema no ha podido escribir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1054,6 @@ y tu puntuación se guarda en un nuevo archivo de puntuación.</translation>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
         <translation>Números secretos que encajan con todas las filas jugadas hasta ahora: %1.</translation>
-    </message>
-    <message>
-        <source>List them?</source>
-        <translation>¿Mostrarlos?</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
@@ -1070,6 +1074,10 @@ y tu puntuación se guarda en un nuevo archivo de puntuación.</translation>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
         <translation>Según el número de indicadores solamente, este intento encajaría con cada fila; según su orden, no.</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Números secretos que encajan con todas las filas jugadas hasta ahora: %1. ¿Mostrarlos?</translation>
     </message>
 </context>
 <context>
@@ -1161,9 +1169,12 @@ y tu puntuación se guarda en un nuevo archivo de puntuación.</translation>
         <source>The score after 1 game: %1.</source>
         <translation>La puntuación tras 1 partida: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>La puntuación tras cada una de las %1 partidas: %2 tras la primera, %3 tras la última, mínima %4, máxima %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>La puntuación tras %Ln partida: %1 tras la primera, %2 tras la última, mínima %3, máxima %4.</numerusform>
+            <numerusform>La puntuación tras cada una de las %Ln partidas: %1 tras la primera, %2 tras la última, mínima %3, máxima %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,24 +1202,23 @@ y tu puntuación se guarda en un nuevo archivo de puntuación.</translation>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 victoria</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 victorias</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>fila %1: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>No hay filas.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Fila %1: ninguna victoria.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Fila %1: 1 victoria.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Fila %1: %Ln victoria.</numerusform>
+            <numerusform>Fila %1: %Ln victorias.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

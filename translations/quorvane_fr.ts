@@ -519,6 +519,10 @@ coûte</translation>
         <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
         <translation>%1, dont non terminées&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -933,14 +937,6 @@ Lancez «&#xa0;Repair TELM-NVS Module&#xa0;» depuis Démarrer &gt; Tous les pro
         <translation>Ligne %1, bien placés&#xa0;: %2, mal placés&#xa0;: %3</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>Trouvé à la ligne %1</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>Non trouvé&#xa0;: le secret était %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Abandon&#xa0;: le secret était %1</translation>
     </message>
@@ -981,10 +977,6 @@ Lancez «&#xa0;Repair TELM-NVS Module&#xa0;» depuis Démarrer &gt; Tous les pro
         <translation>TELMORANS&#xa0;: Historique des parties</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Cette partie n&apos;a pas pu être enregistrée dans l&apos;historique des parties&#xa0;: les statistiques et l&apos;analyse ne montreront pas comment elle s&apos;est terminée. %1</translation>
-    </message>
-    <message>
         <source>YOU FOUND IT!</source>
         <translation>TROUVÉ&#xa0;!</translation>
     </message>
@@ -1003,38 +995,54 @@ and your score is saved in a new score file.</source>
 et votre score est enregistré dans un nouveau fichier de score.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>Votre score n&apos;a pas pu être enregistré&#xa0;: %1
-%2 garde le score qu&apos;il contenait auparavant.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Cette partie n&apos;a pas pu être enregistrée dans l&apos;historique des parties&#xa0;: les statistiques et l&apos;analyse ne montreront pas comment elle s&apos;est terminée.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>le disque est plein.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Ligne %1, bien placés&#xa0;: %2, mal placés&#xa0;: %3. Trouvé à la ligne %1</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
-        <translation>le fichier ou son dossier est en lecture seule.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Ligne %1, bien placés&#xa0;: %2, mal placés&#xa0;: %3. Non trouvé&#xa0;: le secret était %4</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
-        <translation>un dossier se trouve à la place du fichier.</translation>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>Votre choix n&apos;a pas pu être conservé pour le prochain démarrage.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>le fichier est un lien vers un fichier qui ne vous appartient pas ou qui n&apos;est pas dans votre dossier personnel, et le jeu n&apos;écrit pas à travers lui.</translation>
+        <source>Your score could not be saved.</source>
+        <translation>Votre score n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>son dossier est introuvable.</translation>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 garde le score qu&apos;il contenait auparavant.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>le système n&apos;a pas pu l&apos;écrire.</translation>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>Votre choix n&apos;a pas pu être conservé pour le prochain démarrage&#xa0;: %1</translation>
+        <source>The file or its folder is read-only.</source>
+        <translation>Le fichier ou son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Un dossier se trouve à la place du fichier.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>Le fichier est un lien vers un fichier qui ne vous appartient pas ou qui n&apos;est pas dans votre dossier personnel, et le jeu n&apos;écrit pas à travers lui.</translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation>Le dossier du fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
+        <translation>Le système n&apos;a pas pu écrire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1054,6 @@ et votre score est enregistré dans un nouveau fichier de score.</translation>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
         <translation>Secrets compatibles avec toutes les lignes jouées jusqu&apos;ici&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>List them?</source>
-        <translation>Les afficher&#xa0;?</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
@@ -1070,6 +1074,10 @@ et votre score est enregistré dans un nouveau fichier de score.</translation>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
         <translation>D&apos;après le seul nombre des marqueurs, cette proposition conviendrait à chaque ligne&#xa0;; d&apos;après leur ordre, non.</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Secrets compatibles avec toutes les lignes jouées jusqu&apos;ici&#xa0;: %1. Les afficher&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1161,9 +1169,12 @@ et votre score est enregistré dans un nouveau fichier de score.</translation>
         <source>The score after 1 game: %1.</source>
         <translation>Le score après 1 partie&#xa0;: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>Le score après chacune des %1 parties&#xa0;: %2 après la première, %3 après la dernière, minimum %4, maximum %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>Le score après %Ln partie&#xa0;: %1 après la première, %2 après la dernière, minimum %3, maximum %4.</numerusform>
+            <numerusform>Le score après chacune des %Ln parties&#xa0;: %1 après la première, %2 après la dernière, minimum %3, maximum %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,24 +1202,23 @@ et votre score est enregistré dans un nouveau fichier de score.</translation>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 victoire</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 victoires</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>ligne %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>Aucune ligne.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Ligne %1&#xa0;: aucune victoire.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Ligne %1&#xa0;: 1 victoire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Ligne %1&#xa0;: %Ln victoire.</numerusform>
+            <numerusform>Ligne %1&#xa0;: %Ln victoires.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,10 @@ costa</translation>
         <extracomment>Games played, and among them those the program stopped during (a crash): &quot;12, 1 not finished&quot;.</extracomment>
         <translation>%1, di cui non finite: %2</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -933,14 +937,6 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
         <translation>Riga %1: %2 al posto giusto, %3 fuori posto</translation>
     </message>
     <message>
-        <source>Found in row %1</source>
-        <translation>Trovato alla riga %1</translation>
-    </message>
-    <message>
-        <source>Not found: the secret was %1</source>
-        <translation>Non trovato: il numero segreto era %1</translation>
-    </message>
-    <message>
         <source>Given up: the secret was %1</source>
         <translation>Partita abbandonata: il numero segreto era %1</translation>
     </message>
@@ -981,10 +977,6 @@ Avvia &quot;Repair TELM-NVS Module&quot; da Start &gt; Tutti i programmi./File i
         <translation>TELMORANS: Storico delle partite</translation>
     </message>
     <message>
-        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended. %1</source>
-        <translation>Questa partita non è stata registrata nello storico delle partite: le statistiche e l&apos;analisi non mostreranno come è finita. %1</translation>
-    </message>
-    <message>
         <source>YOU FOUND IT!</source>
         <translation>L&apos;HAI TROVATO!</translation>
     </message>
@@ -1003,38 +995,54 @@ and your score is saved in a new score file.</source>
 e il punteggio viene salvato in un nuovo file del punteggio.</translation>
     </message>
     <message>
-        <source>Your score could not be saved: %1
-%2 keeps the score it had before.</source>
-        <translation>Non è stato possibile salvare il punteggio: %1
-%2 conserva il punteggio che aveva prima.</translation>
+        <source>This game could not be recorded in the game history: the statistics and the review will not show how it ended.</source>
+        <translation>Questa partita non è stata registrata nello storico delle partite: le statistiche e l&apos;analisi non mostreranno come è finita.</translation>
     </message>
     <message>
-        <source>the disk is full.</source>
-        <translation>il disco è pieno.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Found in row %1</source>
+        <extracomment>Said by a screen reader as the secret is found: the row, its markers.</extracomment>
+        <translation>Riga %1: %2 al posto giusto, %3 fuori posto. Trovato alla riga %1</translation>
     </message>
     <message>
-        <source>the file or its folder is read-only.</source>
-        <translation>il file o la sua cartella è di sola lettura.</translation>
+        <source>Row %1: %2 in place, %3 not in place. Not found: the secret was %4</source>
+        <extracomment>Said by a screen reader as the last row ends the game: the row, its markers, the secret&apos;s digits spaced (&quot;5 3 8 4&quot;).</extracomment>
+        <translation>Riga %1: %2 al posto giusto, %3 fuori posto. Non trovato: il numero segreto era %4</translation>
     </message>
     <message>
-        <source>a folder stands where the file should be.</source>
-        <translation>al posto del file c&apos;è una cartella.</translation>
+        <source>Your choice could not be kept for the next start.</source>
+        <translation>Non è stato possibile conservare la scelta per il prossimo avvio.</translation>
     </message>
     <message>
-        <source>the file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
-        <translation>il file è un collegamento a un file che non è tuo o non è nella tua cartella personale, e il gioco non vi scrive attraverso.</translation>
+        <source>Your score could not be saved.</source>
+        <translation>Non è stato possibile salvare il punteggio.</translation>
     </message>
     <message>
-        <source>its folder is missing.</source>
-        <translation>la sua cartella non esiste.</translation>
+        <source>%1 keeps the score it had before.</source>
+        <translation>%1 conserva il punteggio che aveva prima.</translation>
     </message>
     <message>
-        <source>the system could not write it.</source>
-        <translation>il sistema non è riuscito a scriverlo.</translation>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
     </message>
     <message>
-        <source>Your choice could not be kept for the next start: %1</source>
-        <translation>Non è stato possibile conservare la scelta per il prossimo avvio: %1</translation>
+        <source>The file or its folder is read-only.</source>
+        <translation>Il file o la sua cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Al posto del file c&apos;è una cartella.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file that is not your own or not in your home folder, and the game does not write through it.</source>
+        <translation>Il file è un collegamento a un file che non è tuo o non è nella tua cartella personale, e il gioco non vi scrive attraverso.</translation>
+    </message>
+    <message>
+        <source>Its folder is missing.</source>
+        <translation>La cartella del file non esiste.</translation>
+    </message>
+    <message>
+        <source>The system could not write it.</source>
+        <translation>Il sistema non è riuscito a scrivere il file.</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1054,6 @@ e il punteggio viene salvato in un nuovo file del punteggio.</translation>
     <message>
         <source>Secrets that fit every row played so far: %1.</source>
         <translation>Numeri segreti compatibili con tutte le righe giocate finora: %1.</translation>
-    </message>
-    <message>
-        <source>List them?</source>
-        <translation>Elencarli?</translation>
     </message>
     <message>
         <source>The secrets that fit every row played so far:</source>
@@ -1070,6 +1074,10 @@ e il punteggio viene salvato in un nuovo file del punteggio.</translation>
     <message>
         <source>By the counts of its markers alone this guess would fit every row; by their order it does not.</source>
         <translation>In base al solo numero dei segnalini questo tentativo andrebbe bene per ogni riga; in base al loro ordine no.</translation>
+    </message>
+    <message>
+        <source>Secrets that fit every row played so far: %1. List them?</source>
+        <translation>Numeri segreti compatibili con tutte le righe giocate finora: %1. Elencarli?</translation>
     </message>
 </context>
 <context>
@@ -1161,9 +1169,12 @@ e il punteggio viene salvato in un nuovo file del punteggio.</translation>
         <source>The score after 1 game: %1.</source>
         <translation>Il punteggio dopo 1 partita: %1.</translation>
     </message>
-    <message>
-        <source>The score after each of %1 games: %2 after the first, %3 after the last, lowest %4, highest %5.</source>
-        <translation>Il punteggio dopo ciascuna delle %1 partite: %2 dopo la prima, %3 dopo l&apos;ultima, minimo %4, massimo %5.</translation>
+    <message numerus="yes">
+        <source>The score after each of %Ln games: %1 after the first, %2 after the last, lowest %3, highest %4.</source>
+        <translation>
+            <numerusform>Il punteggio dopo %Ln partita: %1 dopo la prima, %2 dopo l&apos;ultima, minimo %3, massimo %4.</numerusform>
+            <numerusform>Il punteggio dopo ciascuna delle %Ln partite: %1 dopo la prima, %2 dopo l&apos;ultima, minimo %3, massimo %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,24 +1202,23 @@ e il punteggio viene salvato in un nuovo file del punteggio.</translation>
 <context>
     <name>quorvane::WinsByRowChart</name>
     <message>
-        <source>none</source>
-        <translation>nessuna</translation>
-    </message>
-    <message>
-        <source>1 win</source>
-        <translation>1 vittoria</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>%1 vittorie</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>riga %1: %2</translation>
-    </message>
-    <message>
         <source>No rows.</source>
         <translation>Nessuna riga.</translation>
+    </message>
+    <message>
+        <source>Row %1: no wins.</source>
+        <translation>Riga %1: nessuna vittoria.</translation>
+    </message>
+    <message>
+        <source>Row %1: 1 win.</source>
+        <translation>Riga %1: 1 vittoria.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1: %Ln wins.</source>
+        <translation>
+            <numerusform>Riga %1: %Ln vittoria.</numerusform>
+            <numerusform>Riga %1: %Ln vittorie.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

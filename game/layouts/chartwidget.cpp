@@ -126,17 +126,17 @@ WinsByRowChart::WinsByRowChart(QWidget *parent) : ChartWidget(parent)
 void WinsByRowChart::setWins(const QList<int> &winsByRow)
 {
     m_wins = winsByRow;
+    // One sentence a row, a line each. English has no catalogue to take its plural forms from:
+    // one win has a text of its own.
     QStringList rows;
     for (qsizetype k = 0; k < m_wins.size(); ++k) {
         const int wins = m_wins[k];
-        const QString count = wins == 0   ? tr("none")
-                              : wins == 1 ? tr("1 win")
-                                          : tr("%1 wins").arg(QLocale().toString(wins));
-        rows.append(tr("row %1: %2").arg(k + 1).arg(count));
+        const QString row = QLocale().toString(k + 1);
+        rows.append(wins == 0   ? tr("Row %1: no wins.").arg(row)
+                    : wins == 1 ? tr("Row %1: 1 win.").arg(row)
+                                : tr("Row %1: %Ln wins.", nullptr, wins).arg(row));
     }
-    QString description = rows.isEmpty() ? tr("No rows.") : rows.join(QStringLiteral(", "));
-    description[0] = description[0].toUpper();
-    setAccessibleDescription(description + (rows.isEmpty() ? QString() : QStringLiteral(".")));
+    setAccessibleDescription(rows.isEmpty() ? tr("No rows.") : rows.join(QLatin1Char('\n')));
     dataChanged();
 }
 
@@ -198,11 +198,11 @@ void ScoreChart::setScores(const QList<double> &scoreAfterEachGame)
     } else if (games == 1) {
         description = tr("The score after 1 game: %1.").arg(scoreText(m_scores[0]));
     } else {
-        description =
-            tr("The score after each of %1 games: %2 after the first, %3 "
-               "after the last, lowest %4, highest %5.")
-                .arg(QLocale().toString(games), scoreText(m_scores.first()),
-                     scoreText(m_scores.last()), scoreText(m_lowest), scoreText(m_highest));
+        description = tr("The score after each of %Ln games: %1 after the first, %2 after the "
+                         "last, lowest %3, highest %4.",
+                         nullptr, int(games))
+                          .arg(scoreText(m_scores.first()), scoreText(m_scores.last()),
+                               scoreText(m_lowest), scoreText(m_highest));
     }
     setAccessibleDescription(description);
     dataChanged();

@@ -76,7 +76,10 @@ StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale
     texts.hardModePlayed = locale.toString(figures.hardModePlayed);
     texts.hardModeWon = locale.toString(figures.hardModeWon);
     texts.winRate = figures.winRate
-                        ? locale.toString(*figures.winRate * 100.0, 'f', 1) + QLatin1Char('%')
+                        //: A share in percent, "62.5%", as the language writes it (the
+                        //: number's own digits and separator are the locale's).
+                        ? QCoreApplication::translate("Statistics", "%1%")
+                              .arg(locale.toString(*figures.winRate * 100.0, 'f', 1))
                         : none;
     texts.averageRow =
         figures.averageWinningRow ? locale.toString(*figures.averageWinningRow, 'f', 1) : none;

@@ -78,6 +78,8 @@ T *arrayElement(const QWidget *root, const QString &name)
 
 MainWindow::MainWindow(const Services &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), ui(std::make_unique<Ui::MainWindow>()),
+      m_scoreFile(*services.files, *services.messages, services.paths.scoreFile()),
+      m_records(services.history),
       m_playHelp(std::make_unique<PlayHelpCommands>(*services.messages))
 {
     ui->setupUi(this);
@@ -198,12 +200,8 @@ void MainWindow::setCompanions(QWidget *welcome, QWidget *markerWindow)
 
 void MainWindow::load()
 {
-    const QString file = m_services.paths.scoreFile();
-    const auto line = m_services.files->readFirstLine(file);
-    const auto score = line ? parseScoreText(*line) : std::nullopt;
+    const std::optional<double> score = m_scoreFile.load();
     if (!score) {
-        // What the file holds may still be worth having: the next save keeps it aside first.
-        m_scoreUnreadable = m_services.files->exists(file);
         m_services.messages->ask(
             nullptr, MessageBoxes::Icon::Information, tr("TELMORANS : ERROR"),
             tr("Please Run this program as an administrator.\r\n"
@@ -226,13 +224,7 @@ void MainWindow::load()
 // offers before a game of this run has ended.
 void MainWindow::levelScoreWithHistory()
 {
-    if (!m_services.history || !m_services.history->mayHoldGames())
-        return;
-    const HistoryRead last = m_services.history->readLast();
-    if (last.status != HistoryRead::Status::Read || last.games.isEmpty())
-        return;
-    m_lastRecorded = last.games.last();
-    if (const std::optional<double> level = scoreBehindHistory(m_state.score, *m_lastRecorded)) {
+    if (const std::optional<double> level = m_records.readLast(m_state.score)) {
         qInfo("the score file was behind the game history's last game: %s brought level",
               scoreFileText(*level).constData());
         m_state.score = *level;
@@ -361,7 +353,7 @@ void MainWindow::todaysGame()
     if (m_state.gameInProgress)
         return;
     if (const std::optional<QDate> day =
-            dayGameToStart(this, m_services, m_endedThisRun, m_markerShapes))
+            dayGameToStart(this, m_services, m_records.endedThisRun(), m_markerShapes))
         startGame(*day);
 }
 
@@ -371,15 +363,8 @@ void MainWindow::copyResult()
 {
     if (m_state.gameInProgress)
         return;
-    if (!m_endedThisRun.isEmpty()) {
-        quorvane::copyResult(m_services, m_endedThisRun.last(), m_markerShapes);
-        return;
-    }
-    if (!m_services.history)
-        return;
-    const HistoryRead last = m_services.history->readLast();
-    if (last.status == HistoryRead::Status::Read && !last.games.isEmpty())
-        quorvane::copyResult(m_services, last.games.last(), m_markerShapes);
+    if (const std::optional<GameRecord> last = m_records.lastGame())
+        quorvane::copyResult(m_services, *last, m_markerShapes);
 }
 
 // New Game, on a secret drawn at random or, for Today's game, the day's.
@@ -602,23 +587,32 @@ QString MainWindow::spokenResult(const RoundUpdate &update) const
 {
     if (!update.row && !update.ended)
         return {}; // a clock tick: nothing to say
-    QStringList parts;
-    if (update.row) {
-        const MarkerCounts counts = countMarkers(update.row->markers);
-        parts << tr("Row %1: %2 in place, %3 not in place")
-                     .arg(update.row->row + 1)
-                     .arg(counts.inPlace)
-                     .arg(counts.outOfPlace);
-    }
     const Digits &s = m_state.secretDigits;
     const QString secret = QStringLiteral("%1 %2 %3 %4").arg(s[0]).arg(s[1]).arg(s[2]).arg(s[3]);
+    if (!update.row)
+        return update.ended == GameOutcome::GaveUp && m_round.endedGame()
+                   ? tr("Given up: the secret was %1").arg(secret)
+                   : QString();
+    const MarkerCounts counts = countMarkers(update.row->markers);
+    const int row = update.row->row + 1;
     if (update.ended == GameOutcome::Won)
-        parts << tr("Found in row %1").arg(update.row->row + 1);
-    else if (update.ended == GameOutcome::UsedUp)
-        parts << tr("Not found: the secret was %1").arg(secret);
-    else if (update.ended == GameOutcome::GaveUp && m_round.endedGame())
-        parts << tr("Given up: the secret was %1").arg(secret);
-    return parts.join(QStringLiteral(". "));
+        //: Said by a screen reader as the secret is found: the row, its markers.
+        return tr("Row %1: %2 in place, %3 not in place. Found in row %1")
+            .arg(row)
+            .arg(counts.inPlace)
+            .arg(counts.outOfPlace);
+    if (update.ended == GameOutcome::UsedUp)
+        //: Said by a screen reader as the last row ends the game: the row, its markers, the
+        //: secret's digits spaced ("5 3 8 4").
+        return tr("Row %1: %2 in place, %3 not in place. Not found: the secret was %4")
+            .arg(row)
+            .arg(counts.inPlace)
+            .arg(counts.outOfPlace)
+            .arg(secret);
+    return tr("Row %1: %2 in place, %3 not in place")
+        .arg(row)
+        .arg(counts.inPlace)
+        .arg(counts.outOfPlace);
 }
 
 // The game that just ended goes into the history, before the score file takes its score (a
@@ -629,15 +623,8 @@ bool MainWindow::recordGame()
     const std::optional<GameRecord> &game = m_round.endedGame();
     if (!game)
         return true;
-    m_endedThisRun.append(*game);
+    const bool recorded = m_records.record(*game);
     updateGameItems();
-    if (!m_services.history)
-        return true;
-    const bool recorded = m_services.history->record(*game);
-    if (recorded)
-        m_lastRecorded = *game;
-    else
-        qWarning("the game that ended could not be recorded in the game history");
     updateReviewItem();
     if (m_statistics && m_statistics->isVisible())
         m_statistics->refresh();
@@ -651,33 +638,15 @@ bool MainWindow::recordGame()
 // its start is kept, and the day with it.
 void MainWindow::keepGameInPlay()
 {
-    if (!m_services.history || !m_round.kind().day.isValid())
+    if (!m_round.kind().day.isValid())
         return;
     if (const std::optional<GameRecord> game = m_round.inPlay())
-        m_services.history->recordProgress(*game);
+        m_records.keepInPlay(*game);
 }
 
 void MainWindow::tellNotRecorded()
 {
-    QString why;
-    switch (m_services.history->lastFailure()) {
-    case HistoryWrite::InUse:
-        why = tr("The game history is in use by another program.");
-        break;
-    case HistoryWrite::Written: // not a failure: said as the most likely one
-    case HistoryWrite::Unwritable:
-        why = tr("The game history cannot be written: it is read-only, or the disk is full.");
-        break;
-    case HistoryWrite::Unusable:
-        why = tr("The game history cannot be read. File > Statistics... offers to start a new "
-                 "one.");
-        break;
-    }
-    m_services.messages->inform(
-        this, tr("TELMORANS : Game history"),
-        tr("This game could not be recorded in the game history: the statistics and the review "
-           "will not show how it ended. %1")
-            .arg(why));
+    m_services.messages->inform(this, tr("TELMORANS : Game history"), m_records.notRecordedText());
 }
 
 void MainWindow::showRow(const RowOutcome &row, const QString &spoken)
@@ -774,81 +743,16 @@ void MainWindow::showScore()
 
 WriteResult MainWindow::saveScore()
 {
-    const QString file = m_services.paths.scoreFile();
-    if (m_scoreUnreadable) {
-        // The file this run could not read keeps its content under another name, and the
-        // score starts a new file; without that name nothing is written over it.
-        const QString stamp =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-        const auto aside = m_services.files->setAside(file, QStringLiteral(".unreadable-") + stamp);
-        if (!aside && m_services.files->exists(file)) {
-            const WriteResult kept{WriteFault::Failed, {}};
-            m_services.messages->ask(
-                this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-                tr("Your score could not be saved: the score file could not be read, and it "
-                   "could not be kept under another name either. It is left as it is:\n%1")
-                    .arg(QDir::toNativeSeparators(file)));
-            return kept;
-        }
-        m_scoreUnreadable = false;
-        if (aside)
-            m_services.messages->inform(
-                this, QStringLiteral("TELMORANS"),
-                tr("Your score file could not be read. It is kept as\n%1\nand your score is "
-                   "saved in a new score file.")
-                    .arg(QDir::toNativeSeparators(*aside)));
-    }
-    const QByteArray text = scoreFileText(m_state.score);
-    const WriteResult result = m_services.files->exists(file)
-                                   ? m_services.files->replace(file, text, Links::FollowOwn)
-                                   : m_services.files->create(file, text);
-    if (!result)
-        m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-                                 tr("Your score could not be saved: %1\n%2 keeps the score it "
-                                    "had before.")
-                                     .arg(writeFaultText(result), QDir::toNativeSeparators(file)));
-    return result;
-}
-
-// Why a file could not be written, in a player's words, with the system's own words after it.
-QString MainWindow::writeFaultText(const WriteResult &result) const
-{
-    QString reason;
-    switch (result.fault) {
-    case WriteFault::DiskFull:
-        reason = tr("the disk is full.");
-        break;
-    case WriteFault::ReadOnly:
-        reason = tr("the file or its folder is read-only.");
-        break;
-    case WriteFault::Folder:
-        reason = tr("a folder stands where the file should be.");
-        break;
-    case WriteFault::Link:
-        reason = tr("the file is a link to a file that is not your own or not in your home "
-                    "folder, and the game does not write through it.");
-        break;
-    case WriteFault::NoFolder:
-        reason = tr("its folder is missing.");
-        break;
-    case WriteFault::None:
-    case WriteFault::Exists:
-    case WriteFault::Failed:
-        reason = tr("the system could not write it.");
-        break;
-    }
-    if (!result.detail.isEmpty())
-        reason += QStringLiteral(" (%1)").arg(result.detail);
-    return reason;
+    return m_scoreFile.save(m_state.score, this);
 }
 
 void MainWindow::reportSettingNotStored(const WriteResult &result)
 {
     if (result)
         return;
-    m_services.messages->ask(
-        this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
-        tr("Your choice could not be kept for the next start: %1").arg(writeFaultText(result)));
+    m_services.messages->ask(this, MessageBoxes::Icon::Critical, tr("TELMORANS : ERROR"),
+                             tr("Your choice could not be kept for the next start.") +
+                                 QLatin1Char('\n') + ScoreFile::faultText(result));
 }
 
 void MainWindow::giveUp()
@@ -882,7 +786,7 @@ void MainWindow::updateGameItems()
 {
     const bool running = m_state.gameInProgress;
     ui->tdygm->setEnabled(!running && m_services.history);
-    const bool lastGame = !m_endedThisRun.isEmpty() || (m_lastRecorded && m_lastRecorded->rowsKept);
+    const bool lastGame = m_records.hasLastGame();
     ui->cpyrslt->setEnabled(!running && m_services.clipboard && lastGame);
     ui->shwtray->setEnabled(running);
     ui->pssbl->setEnabled(running);

@@ -11,7 +11,9 @@
 #pragma once
 
 #include "layouts/shapewidget.h"
+#include "mainwindow/gamerecords.h"
 #include "mainwindow/round.h"
+#include "mainwindow/scorefile.h"
 #include "platform/services.h"
 #include "state/gamestate.h"
 
@@ -134,7 +136,6 @@ private:
     void setMarkerShapes(bool on);
     void showMarkerShapes();
     void goToTray();
-    QString writeFaultText(const WriteResult &result) const;
     void reportSettingNotStored(const WriteResult &result);
 
     Services m_services;
@@ -148,10 +149,8 @@ private:
     QPointer<QWidget> m_welcome;
     QPointer<QWidget> m_markerWindow;
     bool m_closing = false;
-    // The score file at start could not be read: it is set aside at the next save.
-    bool m_scoreUnreadable = false;
-    QList<GameRecord> m_endedThisRun;         // every game ended since the program started
-    std::optional<GameRecord> m_lastRecorded; // the history's last game, as far as known
+    ScoreFile m_scoreFile;
+    GameRecords m_records;
     std::unique_ptr<PlayHelpCommands> m_playHelp;
     bool m_hardMode = false;                // for the games started from now on
     bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised

@@ -393,25 +393,27 @@ bool isOwnFile(const QFileInfo &info)
 #endif
 }
 
-// A temporary's name: the file's, a full stop and six letters or digits with a capital and a
-// small letter among them, as the game's writes have always made them. The mix tells them from
-// a player's own copy beside the file ("qvrnScor.pdf.backup"), which the start never removes.
+// A temporary's name: the file's, a full stop and six letters or digits with a capital after
+// the first character and a small letter among them, as the game's writes make them. That tells
+// them from a player's own copy beside the file ("qvrnScor.pdf.backup", ".Backup", ".Copy01"),
+// which the start never removes.
 bool isTemporaryEnding(QStringView ending)
 {
     if (ending.size() != 6)
         return false;
-    bool capital = false, small = false;
-    for (const QChar c : ending) {
-        if (c.isDigit() && c.unicode() < 128)
+    bool capitalAfterFirst = false, small = false;
+    for (qsizetype i = 0; i < ending.size(); ++i) {
+        const QChar c = ending[i];
+        if (c >= u'0' && c <= u'9')
             continue;
         if (c >= u'A' && c <= u'Z')
-            capital = true;
+            capitalAfterFirst = capitalAfterFirst || i > 0;
         else if (c >= u'a' && c <= u'z')
             small = true;
         else
             return false;
     }
-    return capital && small;
+    return capitalAfterFirst && small;
 }
 
 QString temporaryNameFor(const QString &path)

@@ -1,6 +1,8 @@
 // history.cpp: the history of ended games over SQLite's C library.
 #include "platform/history.h"
 
+#include "state/recordformat.h"
+
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
@@ -167,6 +169,14 @@ enum class Access { Read, Recover, Write };
 
 Database open(const QString &path, Access access, int busyTimeoutMs, int *failure = nullptr)
 {
+    // Nothing is written through a link planted in the history's place (SQLite would create
+    // or change what it names); a link is read, never written.
+    if (access != Access::Read && QFileInfo(path).isSymLink()) {
+        qCWarning(lcHistory, "the game history %ls is a link: not written", qUtf16Printable(path));
+        if (failure)
+            *failure = SQLITE_CANTOPEN;
+        return nullptr;
+    }
     sqlite3 *raw = nullptr;
     const int flags = access == Access::Write     ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                       : access == Access::Recover ? SQLITE_OPEN_READWRITE
@@ -230,206 +240,6 @@ void endTransaction(sqlite3 *db)
         exec(db, "ROLLBACK");
 }
 
-bool isDigit(qint16 digit)
-{
-    return digit >= 1 && digit <= 9;
-}
-
-bool isSecret(const Digits &secret)
-{
-    for (std::size_t i = 0; i < secret.size(); ++i) {
-        if (!isDigit(secret[i]) || std::count(secret.begin(), secret.end(), secret[i]) != 1)
-            return false;
-    }
-    return true;
-}
-
-bool isGuess(const Digits &guess)
-{
-    return std::all_of(guess.begin(), guess.end(), isDigit);
-}
-
-// Markers as an evaluation gives them: the coloured ones first.
-bool isPacked(const RowMarkers &markers)
-{
-    const auto firstBlank = std::find(markers.begin(), markers.end(), Marker::Unchanged);
-    return std::all_of(firstBlank, markers.end(), [](Marker m) { return m == Marker::Unchanged; });
-}
-
-bool rowsAreWellFormed(const GameRecord &game)
-{
-    if (!game.rowsKept)
-        return game.secret == Digits{} && game.rows.isEmpty();
-    if (!isSecret(game.secret) || game.rows.size() != game.rowsUsed)
-        return false;
-    for (const PlayedGuess &row : game.rows) {
-        if (!isGuess(row.guess) || !isPacked(row.markers))
-            return false;
-    }
-    // A win ends with the secret; rowsUsed is at least 1 for a win.
-    return game.outcome != GameOutcome::Won || game.rows.last().guess == game.secret;
-}
-
-constexpr struct
-{
-    HelpKind kind;
-    char letter;
-} kHelpLetters[] = {{HelpKind::Count, 'C'}, {HelpKind::List, 'L'}, {HelpKind::Hint, 'H'}};
-
-// The letter of a kind of help; 0 for a kind this version does not know.
-char letterFor(HelpKind kind)
-{
-    for (const auto &entry : kHelpLetters) {
-        if (entry.kind == kind)
-            return entry.letter;
-    }
-    return 0;
-}
-
-// Help is asked for in the open row: one the game reached, never after a win, and never one
-// before the row of an earlier use, since rows only ever open downwards.
-bool helpIsWellFormed(const GameRecord &game)
-{
-    const int lastOpen = std::min(
-        game.outcome == GameOutcome::Won ? game.rowsUsed - 1 : game.rowsUsed, kBoardRows - 1);
-    int earlier = 0;
-    for (const HelpUse &use : game.help) {
-        if (!letterFor(use.kind) || use.row < earlier || use.row > lastOpen)
-            return false;
-        earlier = use.row;
-    }
-    return true;
-}
-
-bool isWellFormed(const GameRecord &game)
-{
-    const bool rowsFit = game.outcome == GameOutcome::Won
-                             ? game.rowsUsed >= 1 && game.rowsUsed <= kBoardRows
-                             : game.rowsUsed >= 0 && game.rowsUsed <= kBoardRows;
-    return game.started.isValid() && game.seconds >= 0 && rowsFit &&
-           std::isfinite(game.scoreChange) && std::isfinite(game.scoreAfter) &&
-           rowsAreWellFormed(game) && helpIsWellFormed(game);
-}
-
-QByteArray digitsText(const Digits &digits)
-{
-    QByteArray text;
-    for (qint16 digit : digits)
-        text += char('0' + digit);
-    return text;
-}
-
-// Four digits 1 to 9, or nullopt.
-std::optional<Digits> digitsFrom(QByteArrayView text)
-{
-    Digits digits{};
-    if (text.size() != qsizetype(digits.size()))
-        return std::nullopt;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        digits[i] = qint16(text[i] - '0');
-        if (!isDigit(digits[i]))
-            return std::nullopt;
-    }
-    return digits;
-}
-
-constexpr struct
-{
-    Marker marker;
-    char letter;
-} kMarkerLetters[] = {{Marker::InPlace, 'P'}, {Marker::OutOfPlace, 'O'}, {Marker::Unchanged, '-'}};
-
-// One row as stored: "1234:OP--".
-constexpr int kRowTextBytes = 9;
-
-QByteArray rowsText(const QList<PlayedGuess> &rows)
-{
-    QByteArray text;
-    for (const PlayedGuess &row : rows) {
-        if (!text.isEmpty())
-            text += ',';
-        text += digitsText(row.guess) + ':';
-        for (Marker marker : row.markers) {
-            for (const auto &entry : kMarkerLetters) {
-                if (entry.marker == marker)
-                    text += entry.letter;
-            }
-        }
-    }
-    return text;
-}
-
-std::optional<RowMarkers> markersFrom(QByteArrayView text)
-{
-    RowMarkers markers{};
-    for (std::size_t i = 0; i < markers.size(); ++i) {
-        const auto entry = std::find_if(std::begin(kMarkerLetters), std::end(kMarkerLetters),
-                                        [&](const auto &e) { return e.letter == text[i]; });
-        if (entry == std::end(kMarkerLetters))
-            return std::nullopt;
-        markers[i] = entry->marker;
-    }
-    return markers;
-}
-
-std::optional<QList<PlayedGuess>> rowsFrom(QByteArrayView text)
-{
-    QList<PlayedGuess> rows;
-    // Rows of kRowTextBytes, a comma between two.
-    const qsizetype count = (text.size() + 1) / (kRowTextBytes + 1);
-    if (count > kBoardRows || (count > 0 && count * (kRowTextBytes + 1) - 1 != text.size()))
-        return std::nullopt;
-    rows.reserve(count);
-    for (qsizetype r = 0; r < count; ++r) {
-        const qsizetype at = r * (kRowTextBytes + 1);
-        const QByteArrayView row = text.sliced(at, kRowTextBytes);
-        const std::optional<Digits> guess = digitsFrom(row.first(4));
-        const std::optional<RowMarkers> markers = markersFrom(row.sliced(5));
-        if (!guess || row[4] != ':' || !markers ||
-            (r + 1 < count && text[at + kRowTextBytes] != ','))
-            return std::nullopt;
-        rows.append({*guess, *markers});
-    }
-    return rows;
-}
-
-QByteArray helpText(const QList<HelpUse> &help)
-{
-    QByteArray text;
-    for (const HelpUse &use : help) {
-        if (!text.isEmpty())
-            text += ',';
-        text += QByteArray::number(use.row + 1) + letterFor(use.kind);
-    }
-    return text;
-}
-
-// The uses of help in "1C,10H" ("" for none), or nullopt for text of any other form.
-std::optional<QList<HelpUse>> helpFrom(QByteArrayView text)
-{
-    QList<HelpUse> help;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype comma = text.indexOf(',', at);
-        if (comma < 0)
-            comma = text.size();
-        else if (comma + 1 == text.size())
-            return std::nullopt; // a comma with no use after it
-        // "1" to "9" or "10", then the letter.
-        const QByteArrayView use = text.sliced(at, comma - at);
-        if (use.size() < 2)
-            return std::nullopt;
-        const QByteArrayView row = use.chopped(1);
-        const auto entry = std::find_if(std::begin(kHelpLetters), std::end(kHelpLetters),
-                                        [&](const auto &e) { return e.letter == use.back(); });
-        const bool rowFits = (row.size() == 1 && row[0] >= '1' && row[0] <= '9') || row == "10";
-        if (!rowFits || entry == std::end(kHelpLetters))
-            return std::nullopt;
-        help.append({row == "10" ? 9 : row[0] - '1', entry->kind});
-        at = comma + 1;
-    }
-    return help;
-}
-
 const char *wordFor(GameOutcome outcome)
 {
     for (const auto &entry : kOutcomeWords) {
@@ -487,8 +297,8 @@ std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
     if (secretKept != (sqlite3_column_type(row, 7) != SQLITE_NULL))
         return std::nullopt;
     if (secretKept) {
-        const std::optional<Digits> secret = digitsFrom(textOf(row, 6));
-        std::optional<QList<PlayedGuess>> played = rowsFrom(textOf(row, 7));
+        const std::optional<Digits> secret = digitsFromRecord(textOf(row, 6));
+        std::optional<QList<PlayedGuess>> played = rowsFromRecord(textOf(row, 7));
         if (!secret || !played)
             return std::nullopt;
         game.rowsKept = true;
@@ -510,7 +320,7 @@ std::optional<GameRecord> gameFromRow(sqlite3_stmt *row)
         return std::nullopt;
     game.hardMode = hardMode == 1;
     if (sqlite3_column_type(row, 10) != SQLITE_NULL) {
-        std::optional<QList<HelpUse>> help = helpFrom(textOf(row, 10));
+        std::optional<QList<HelpUse>> help = helpFromRecord(textOf(row, 10));
         if (!help)
             return std::nullopt;
         game.help = std::move(*help);
@@ -530,8 +340,8 @@ void bindGame(sqlite3_stmt *st, const GameRecord &game)
     sqlite3_bind_double(st, 5, game.scoreChange);
     sqlite3_bind_double(st, 6, game.scoreAfter);
     if (game.rowsKept) {
-        sqlite3_bind_text(st, 7, digitsText(game.secret).constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 8, rowsText(game.rows).constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 7, recordDigits(game.secret).constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 8, recordRows(game.rows).constData(), -1, SQLITE_TRANSIENT);
     } else {
         sqlite3_bind_null(st, 7);
         sqlite3_bind_null(st, 8);
@@ -543,7 +353,7 @@ void bindGame(sqlite3_stmt *st, const GameRecord &game)
         sqlite3_bind_null(st, 9);
     sqlite3_bind_int(st, 10, game.hardMode ? 1 : 0);
     // "" rather than NULL for none, which would say the game was recorded before help was.
-    sqlite3_bind_text(st, 11, helpText(game.help).constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 11, recordHelp(game.help).constData(), -1, SQLITE_TRANSIENT);
 }
 
 bool insert(sqlite3 *db, const GameRecord &game)

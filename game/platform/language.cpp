@@ -14,6 +14,22 @@ namespace {
 
 const QLatin1String kPrefix("quorvane_");
 
+// The catalogues a locale reads, the closest first. A language the game has for one country
+// only (Brazilian Portuguese) serves the others too; Chinese is by its script, which a
+// territory alone (Hong Kong, Macao, Taiwan) implies.
+QStringList catalogueNames(const QLocale &locale)
+{
+    if (locale.language() == QLocale::Chinese)
+        return {locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh_TW")
+                                                                 : QStringLiteral("zh_CN")};
+    const QString language = QLocale::languageToCode(locale.language());
+    QStringList names{language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory()),
+                      language};
+    if (locale.language() == QLocale::Portuguese)
+        names << QStringLiteral("pt_BR");
+    return names;
+}
+
 } // namespace
 
 QString chooseLanguage(const QStringList &uiLanguages, const QStringList &available)
@@ -25,9 +41,9 @@ QString chooseLanguage(const QStringList &uiLanguages, const QStringList &availa
             continue;
         if (locale.language() == QLocale::English)
             return {};
-        const QString code = QLocale::languageToCode(locale.language());
-        if (available.contains(code))
-            return code;
+        for (const QString &name : catalogueNames(locale))
+            if (available.contains(name))
+                return name;
     }
     return {};
 }
@@ -57,11 +73,11 @@ QString installTranslations(const QString &folder)
     // expression engine): only the files of the languages asked for are looked for.
     const QStringList asked = QLocale::system().uiLanguages();
     QStringList available;
-    for (const QString &name : asked) {
-        const QString code = QLocale::languageToCode(QLocale(name).language());
-        if (QFileInfo::exists(QDir(folder).filePath(kPrefix + code + QLatin1String(".qm"))))
-            available.append(code);
-    }
+    for (const QString &name : asked)
+        for (const QString &code : catalogueNames(QLocale(name)))
+            if (!available.contains(code) &&
+                QFileInfo::exists(QDir(folder).filePath(kPrefix + code + QLatin1String(".qm"))))
+                available.append(code);
     const QString language = chooseLanguage(asked, available);
     return !language.isEmpty() && installLanguage(folder, language) ? language : QString();
 }

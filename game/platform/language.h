@@ -7,9 +7,12 @@
 namespace quorvane {
 
 // The language of the texts for a desktop that asks for uiLanguages, most wanted first
-// ("de-DE", "fr", ...), when the programs have translations into available ("de", "fr", ...):
-// the first language asked for that is either English or available. Empty for English, which
-// the texts are written in, and when none is available.
+// ("de-DE", "pt-PT", "zh-Hant-HK", ...), when the programs have translations into available
+// ("de", "pt_BR", "zh_TW", ...): the first language asked for that is either English or
+// available, by its country's catalogue first (pt_BR for Brazil), then the language's own,
+// and Brazilian Portuguese for any Portuguese; Chinese by its script (zh_CN for Simplified,
+// zh_TW for Traditional). Empty for English, which the texts are written in, and when none is
+// available.
 QString chooseLanguage(const QStringList &uiLanguages, const QStringList &available);
 
 // Installs the translation into language of the programs' texts from folder (its

@@ -1,8 +1,9 @@
 // network.cpp: which URLs the game may ask for, and storing what was fetched.
 #include "platform/network.h"
 
+#include "platform/filestore.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quorvane {
 
@@ -89,14 +90,9 @@ bool HttpFetcher::fetchToFile(const QUrl &url, const QString &path, const Limits
     const Download download = fetch(url, limits);
     if (!download.fetched())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(download.body) != download.body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The body is outside input: a link planted at the path is replaced itself, never written
+    // through.
+    return bool(DiskFileStore().replace(path, download.body, Links::Replace));
 }
 
 QUrl serverUrl(const QUrl &server, const QString &path)

@@ -45,8 +45,9 @@ public:
     // too many of them, or an answer that is not HTTP.
     virtual Download fetch(const QUrl &url, const Limits &limits) = 0;
 
-    // fetch, with the body then replacing the file at path atomically. False on any failure,
-    // or when path is no place to write (asked before anything is asked of the server).
+    // fetch, with the body then replacing the file at path atomically (a link at the path is
+    // replaced, not followed). False on any failure, or when path is no place to write (asked
+    // before anything is asked of the server).
     bool fetchToFile(const QUrl &url, const QString &path, const Limits &limits);
 };
 

@@ -89,10 +89,17 @@ DownloadCopy DownloadCopy::create(const QString &path, const QByteArray &content
                     : Status::Failed,
                 nullptr};
     const auto discard = [&] {
-        // Ours, by the handle: marked for deletion, it goes when the handle closes.
-        FILE_DISPOSITION_INFO disposition{TRUE};
-        SetFileInformationByHandle(handle->file, FileDispositionInfo, &disposition,
-                                   sizeof disposition);
+        // Ours, by the handle: marked for deletion, it goes when the handle closes. Marking
+        // needs the right to delete, which the handle that reads and writes does not ask for:
+        // with it, every other reader would have to share deletion.
+        const HANDLE deleter = ReOpenFile(
+            handle->file, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+        if (deleter != INVALID_HANDLE_VALUE) {
+            FILE_DISPOSITION_INFO disposition{TRUE};
+            SetFileInformationByHandle(deleter, FileDispositionInfo, &disposition,
+                                       sizeof disposition);
+            CloseHandle(deleter);
+        }
         return DownloadCopy(Status::Failed, nullptr);
     };
     if (!identityOf(handle->file, handle->identity))

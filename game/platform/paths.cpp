@@ -170,6 +170,9 @@ WriteResult storeSetting(const QString &key, bool on)
     if (!staging.open())
         return failedIn(info.absolutePath());
     staging.close();
+    // The user's own file only: what the organisation's or the system's file sets is read
+    // through to this one at every start, and must not be frozen into it.
+    settings.setFallbacksEnabled(false);
     QMap<QString, QVariant> wanted;
     for (const QString &k : settings.allKeys())
         wanted.insert(k, settings.value(k));

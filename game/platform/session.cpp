@@ -1,5 +1,5 @@
 // session.cpp: the end of the desktop session (termination signals and the logout request), a
-// second start's request for the window, and the session bus.
+// second start's request for the window, the session bus, and the end on Wayland.
 #include "platform/session.h"
 
 #include <QFile>
@@ -7,6 +7,8 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -130,6 +132,15 @@ void keepSessionBusFromStarting()
     // started to answer.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
+}
+
+int leaveWindowSystem(int code)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace quorvane

@@ -24,4 +24,10 @@ void onForwardRequest(QObject *context, std::function<void()> handler);
 // XDG_RUNTIME_DIR) is used as before.
 void keepSessionBusFromStarting();
 
+// The program's end, once its event loop has ended and its windows are gone: the exit code to
+// return from main(). On Wayland, Qt 6.4 can wait for ever as it takes its display down, for its
+// event thread that waits on the compositor; there the process ends at once instead, since
+// nothing is left to write.
+int leaveWindowSystem(int code);
+
 } // namespace quorvane

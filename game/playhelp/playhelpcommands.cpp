@@ -70,23 +70,25 @@ QList<HelpKind> PlayHelpCommands::showPossibleSecrets(QWidget *parent,
     const std::vector<PlayedRow> position = positionOf(rows);
     const qsizetype count = help().possibleCount(position);
     const QString title = tr("TELMORANS : Secrets still possible");
-    QString counted = tr("Secrets that fit every row played so far: %1.").arg(count);
+    QString note;
     if (!m_orderExplained) {
         const auto &all = help().coach().allSecrets();
         const auto byCounts = std::count_if(all.cbegin(), all.cend(), [&](const Digits &secret) {
             return fitsByCounts(position, secret);
         });
         if (byCounts != count)
-            counted += orderNote(tr("Read by their counts alone, the rows would leave %1.")
-                                     .arg(qsizetype(byCounts)));
+            note = orderNote(tr("Read by their counts alone, the rows would leave %1.")
+                                 .arg(qsizetype(byCounts)));
     }
     if (count == 0 || count > kMostListed) {
-        m_messages.inform(parent, title, counted);
+        m_messages.inform(parent, title,
+                          tr("Secrets that fit every row played so far: %1.").arg(count) + note);
         return {HelpKind::Count};
     }
-    const auto answer =
-        m_messages.ask(parent, MessageBoxes::Icon::Question, title,
-                       counted + QLatin1Char(' ') + tr("List them?"), MessageBoxes::Buttons::YesNo);
+    const auto answer = m_messages.ask(
+        parent, MessageBoxes::Icon::Question, title,
+        tr("Secrets that fit every row played so far: %1. List them?").arg(count) + note,
+        MessageBoxes::Buttons::YesNo);
     if (answer != MessageBoxes::Answer::Yes)
         return {HelpKind::Count};
     QStringList secrets;

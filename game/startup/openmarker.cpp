@@ -80,7 +80,9 @@ StartClaim claimGameStart(FileStore &files, const GamePaths &paths)
         break;
     }
     claim.check = checkAndOpenMarker(files, paths);
-    if (claim.check != StartCheck::Failed)
+    // A refused start gives the lock up at once: while its box is up, the repair tool that the
+    // box sends the player to must find no game running.
+    if (claim.check == StartCheck::Proceed)
         claim.lock = std::move(lock);
     return claim;
 }

@@ -39,7 +39,7 @@ QString runLockFile(const GamePaths &paths);
 struct StartClaim
 {
     StartCheck check = StartCheck::Failed;
-    // Proceed and Refused: the running game's lock, held by this process.
+    // Proceed: the running game's lock, held by this process.
     std::unique_ptr<RunLock> lock;
     // Running: the process id of the copy that runs, 0 when the system does not say.
     qint64 runningGame = 0;

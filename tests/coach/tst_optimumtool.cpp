@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,8 +123,11 @@ void TestOptimumTool::stoppedRunResumes()
                   kSearch + QStringList{u"--threads"_s, threads, u"--checkpoint"_s, file,
                                         u"--checkpoint-seconds"_s, u"0"_s});
     QVERIFY(process.waitForStarted());
+    // Stopped once a checkpoint holds solved sets: the first may be written before the search
+    // has solved any, however slowly the machine runs.
+    const QRegularExpression keptSets(uR"(\ncheckpoint [^\n]*, [1-9]\d* sets in the table\n)"_s);
     QByteArray out;
-    while (!out.contains("\ncheckpoint ")) {
+    while (!keptSets.match(QString::fromUtf8(out)).hasMatch() && !out.contains("\nresult ")) {
         QVERIFY2(process.waitForReadyRead(120000), out.constData());
         out += process.readAllStandardOutput();
     }

@@ -30,6 +30,7 @@ const std::vector<Target> &targets()
         {"fuzz_marker", checkMarker},
         {"fuzz_update", [](const QByteArray &in, const QString &) { return checkUpdate(in); }},
         {"fuzz_http", [](const QByteArray &in, const QString &) { return checkHttpResponse(in); }},
+        {"fuzz_record", [](const QByteArray &in, const QString &) { return checkRecord(in); }},
     };
     return all;
 }

@@ -1,12 +1,16 @@
 // tst_winwords.cpp: the words of the win, drawn into the win picture at run time in the
 // player's language: inside the strip the board leaves free, as large as it lets them, in ink
 // that reads on the picture; and on the main window after a win, in the language installed.
+#include "buildpaths.h"
 #include "colourvision.h"
+#include "languages.h"
 #include "layouts/pictures.h"
 #include "testhome.h"
 #include "windowfixture.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTranslator>
 
 using namespace quorvane;
@@ -62,6 +66,8 @@ private slots:
     void wordsFitTheStrip();
     void mainWindowSaysItInTheLanguage_data();
     void mainWindowSaysItInTheLanguage();
+    void everyLanguageHasItsLetters_data();
+    void everyLanguageHasItsLetters();
 };
 
 static void languages()
@@ -72,6 +78,10 @@ static void languages()
     QTest::newRow("fr") << u"VOUS L’AVEZ TROUVÉ !"_s;
     QTest::newRow("es") << u"¡LO HAS ENCONTRADO!"_s;
     QTest::newRow("it") << u"L’HAI TROVATO!"_s;
+    QTest::newRow("Cyrillic") << u"ВЫ ЕГО НАШЛИ!"_s;
+    QTest::newRow("Han") << u"你找到了！"_s;
+    QTest::newRow("Kana") << u"見つけました！"_s;
+    QTest::newRow("Hangul") << u"찾았습니다!"_s;
     QTest::newRow("long") << u"HERZLICHEN GLÜCKWUNSCH, DU HAST DIE GEHEIMZAHL GEFUNDEN!"_s;
 }
 
@@ -167,6 +177,42 @@ void TestWinWords::mainWindowSaysItInTheLanguage()
     QCoreApplication::removeTranslator(&catalogue);
     window->newGame();
     QVERIFY(!window->showsWinPicture());
+}
+
+void TestWinWords::everyLanguageHasItsLetters_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every language's words of the win are its own, and the desktop has a face with each of their
+// letters: the face the picture asks for or one Qt falls back to, never a box for a missing
+// letter.
+void TestWinWords::everyLanguageHasItsLetters()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(u"quorvane_"_s + language, buildPath(QUORVANE_BUILD_TRANSLATIONS)));
+    const QString words = catalogue.translate("quorvane::MainWindow", "YOU FOUND IT!");
+    QVERIFY2(!words.isEmpty() && words != u"YOU FOUND IT!"_s, "not translated");
+    QFont face(u"Arial"_s);
+    face.setBold(true);
+    QTextLayout layout(words, face);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList missing;
+    qsizetype glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        glyphs += indexes.size();
+        if (indexes.contains(0))
+            missing << run.rawFont().familyName();
+    }
+    QVERIFY(glyphs > 0);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(u"letters of \"%1\" missing from %2"_s.arg(words, missing.join(u", "_s))));
 }
 
 QUORVANE_TEST_MAIN(TestWinWords)

@@ -3,6 +3,7 @@
 // and at 1.5 (QT_SCALE_FACTOR), on a screen of the test's own (offscreen).
 #include "buildpaths.h"
 #include "fakes.h"
+#include "languages.h"
 #include "lookback/reviewwindow.h"
 #include "platform/history.h"
 #include "testhome.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using namespace quorvane;
+using namespace quorvane::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -106,8 +108,9 @@ private slots:
 void TestReviewFit::everyColumnShows_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"", "de", "fr", "es", "it"})
-        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+    QTest::newRow("en") << QString();
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestReviewFit::everyColumnShows()

@@ -221,9 +221,9 @@ void TestStatisticsWindow::shortHistoryFigures()
                                             QStringLiteral("Score after each game"));
     QVERIFY(bars && line);
     QCOMPARE(bars->accessibleDescription(),
-             QStringLiteral("Row 1: 1 win, row 2: 2 wins, row 3: 1 win, row 4: none, row 5: "
-                            "none, row 6: none, row 7: none, row 8: none, row 9: none, row 10: "
-                            "none."));
+             QStringLiteral("Row 1: 1 win.\nRow 2: 2 wins.\nRow 3: 1 win.\nRow 4: no wins.\n"
+                            "Row 5: no wins.\nRow 6: no wins.\nRow 7: no wins.\nRow 8: no "
+                            "wins.\nRow 9: no wins.\nRow 10: no wins."));
     QCOMPARE(line->accessibleDescription(),
              QStringLiteral("The score after each of 6 games: 4.000 after the first, 15.500 "
                             "after the last, lowest 0.500, highest 15.500."));

@@ -514,7 +514,7 @@ private slots:
         QCOMPARE(game->messages.shown.size(), 1);
         QCOMPARE(game->messages.shown[0].title, QStringLiteral("TELMORANS : ERROR"));
         QVERIFY(game->messages.shown[0].text.startsWith(
-            QStringLiteral("Your score could not be saved: ")));
+            QStringLiteral("Your score could not be saved.\n")));
         QCOMPARE(scoreFile(), QByteArray("0"));
     }
 
@@ -524,12 +524,12 @@ private slots:
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only file") << "read-only"
-                                        << "the file or its folder is read-only.";
+                                        << "\nThe file or its folder is read-only.";
         QTest::newRow("folder in its place") << "folder"
-                                             << "a folder stands where the file should be.";
+                                             << "\nA folder stands where the file should be.";
         QTest::newRow("link out of the home folder")
             << "link"
-            << "the file is a link to a file that is not your own";
+            << "\nThe file is a link to a file that is not your own";
     }
 
     void scoreThatCannotBeWritten()
@@ -911,7 +911,7 @@ private slots:
         QCOMPARE(game->messages.shown.size(), 2);
         for (const auto &shown : std::as_const(game->messages.shown)) {
             QCOMPARE(shown.title, QStringLiteral("TELMORANS : ERROR"));
-            QVERIFY2(shown.text.contains(QStringLiteral("its folder is missing.")),
+            QVERIFY2(shown.text.contains(QStringLiteral("\nIts folder is missing.")),
                      qPrintable(shown.text));
         }
     }

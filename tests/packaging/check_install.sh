@@ -3,6 +3,9 @@
 # out games, where the menu entries and the two programs expect it, with the package's papers.
 set -euo pipefail
 build=$1
+shift
+languages=("$@") # every language the game is translated into
+[ ${#languages[@]} -gt 0 ] || { echo "usage: $0 build-folder language..." >&2; exit 2; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -35,7 +38,7 @@ for d in 1 2 3 4 5 6 7 8 9; do
   [ -s "$root/$data/numpic/pno$d.bmp" ] || fail "pno$d.bmp is missing"
 done
 # Every language: its translation and its help document, and the menu entries in it.
-for language in de fr es it; do
+for language in "${languages[@]}"; do
   for f in $data/translations/quorvane_$language.qm $data/HlpQuorvane_$language.pdf; do
     [ -s "$root/$f" ] || fail "$f is missing"
   done

@@ -624,6 +624,8 @@ void TestFileStore::staleTemporariesRemoved()
     make(QStringLiteral("notes.txt.QMVytN"), true);             // not the game's
     make(QStringLiteral("qvrnScor.pdf.backup"), true);          // the player's own copy
     make(QStringLiteral("qvrnScor.pdf.201901"), true);
+    make(QStringLiteral("qvrnScor.pdf.Before"), true);
+    make(QStringLiteral("qvropnd.txt.Copy01"), true);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("qvropnd.txt.Folder")));
 #ifndef Q_OS_WIN
     QTemporaryDir outside;
@@ -642,6 +644,7 @@ void TestFileStore::staleTemporariesRemoved()
         QStringLiteral("notes.txt.QMVytN"),     QStringLiteral("qvrnScor.pdf"),
         QStringLiteral("qvrnScor.pdf.QMVytNx"), QStringLiteral("qvrnScor.pdf.unreadable-2027"),
         QStringLiteral("qvrnScor.pdf.backup"),  QStringLiteral("qvrnScor.pdf.201901"),
+        QStringLiteral("qvrnScor.pdf.Before"),  QStringLiteral("qvropnd.txt.Copy01"),
         QStringLiteral("qvropnd.txt.Folder"),   QStringLiteral("qvropnd.txt.a1B2c3")};
 #ifndef Q_OS_WIN
     kept << QStringLiteral("qvrnScor.pdf.LinkIt");

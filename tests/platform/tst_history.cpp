@@ -511,6 +511,8 @@ private slots:
     void unreadableFile();
     void readOnly_data();
     void readOnly();
+    void linkIsNotWrittenThrough_data();
+    void linkIsNotWrittenThrough();
     void lockedByAnotherConnection_data();
     void lockedByAnotherConnection();
     void diskFull_data();
@@ -917,6 +919,41 @@ void TestHistory::readOnly()
     }
     if (!canStartNew)
         QCOMPARE(fileBytes(file), before);
+}
+
+void TestHistory::linkIsNotWrittenThrough_data()
+{
+    QTest::addColumn<bool>("dangling"); // else to a history elsewhere
+
+    QTest::newRow("to a history elsewhere") << false;
+    QTest::newRow("to nothing") << true;
+}
+
+// A link planted where the history goes is never written through: SQLite would create the
+// file it names, or change it. The game is told that it cannot be recorded.
+void TestHistory::linkIsNotWrittenThrough()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links are a Unix test here");
+#else
+    QFETCH(bool, dangling);
+    QTemporaryDir outside;
+    const QString named = outside.filePath(QStringLiteral("elsewhere.sqlite"));
+    if (!dangling) {
+        SqliteGameHistory elsewhere(named, kShortBusyTimeoutMs);
+        QVERIFY(elsewhere.record(loopGame(1)));
+    }
+    const QByteArray before = fileBytes(named);
+    QVERIFY(QFile::link(named, historyFile()));
+
+    SqliteGameHistory history(historyFile(), kShortBusyTimeoutMs);
+    QVERIFY(!history.record(loopGame(2)));
+    QCOMPARE(history.lastFailure(), HistoryWrite::Unwritable);
+    QCOMPARE(history.recordStart(unfinished(loopGame(3), 0)), HistoryWrite::Unwritable);
+    QCOMPARE(QFileInfo::exists(named), !dangling);
+    QCOMPARE(fileBytes(named), before);
+    QVERIFY(QFileInfo(historyFile()).isSymLink());
+#endif
 }
 
 void TestHistory::lockedByAnotherConnection_data()

@@ -103,6 +103,28 @@ private slots:
         verifyOnlyTargetInFolder();
     }
 
+#ifndef Q_OS_WIN
+    // What the server sends never goes through a link planted where the file goes: the link
+    // itself is replaced, and what it named keeps its content.
+    void linkAtTheTargetIsReplacedNotFollowed()
+    {
+        QTemporaryDir outside;
+        const QString named = outside.filePath(QStringLiteral("named"));
+        {
+            QFile file(named);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        QVERIFY(QFile::link(named, target()));
+        m_server->answer(QStringLiteral("/file"), Answer::ok("from the server"));
+        NetworkFetcher fetcher;
+        QVERIFY(fetcher.fetchToFile(m_server->url(QStringLiteral("/file")), target(), patient()));
+        QVERIFY(!QFileInfo(target()).isSymLink());
+        QCOMPARE(contentOf(target()), QByteArray("from the server"));
+        QCOMPARE(contentOf(named), QByteArray("kept"));
+    }
+#endif
+
     void emptyBodyIsAnEmptyFile()
     {
         writeOldTarget();

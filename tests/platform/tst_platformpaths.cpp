@@ -201,6 +201,20 @@ void PlatformPathsTest::storingAChoiceKeepsTheOtherSettings()
     QCOMPARE(storedSettings().value(QStringLiteral("Other/key with spaces")).toString(),
              QStringLiteral("a=b; c"));
 #ifndef Q_OS_WIN
+    // What a fallback file (the organisation's, beside the game's) sets is read through it,
+    // never copied into the game's own file.
+    {
+        QSettings organisation(
+            QFileInfo(settingsFile()).dir().filePath(QStringLiteral("../TELMORANS.conf")),
+            QSettings::IniFormat);
+        organisation.setValue(QStringLiteral("fromTheOrganisation"), true);
+    }
+    QVERIFY(QSettings(QStringLiteral("TELMORANS"), QStringLiteral("Quorvane"))
+                .value(QStringLiteral("fromTheOrganisation"))
+                .toBool());
+    QVERIFY(GameSettings::storeHardMode(false));
+    QVERIFY(!storedSettings().contains(QStringLiteral("fromTheOrganisation")));
+    QFile::remove(QFileInfo(settingsFile()).dir().filePath(QStringLiteral("../TELMORANS.conf")));
     // Nothing of the staged copies is left beside the file.
     QCOMPARE(QFileInfo(settingsFile()).dir().entryList(QDir::Files | QDir::Hidden),
              QStringList(QStringLiteral("Quorvane.conf")));

@@ -220,6 +220,18 @@ private slots:
             QVERIFY(other.waitForFinished(30000));
         }
 
+        // While the refusal is on the screen, the repair tool it names must find no game
+        // running: the refused start holds no lock (another process asks, as the tool would).
+        QByteArray lockWhileRefused;
+        game->messages.whileShown = [&] {
+            QProcess probe;
+            probe.start(test::buildPath(QUORVANE_LOCK_HOLDER),
+                        {game->documents() + QStringLiteral("/.qvropnd.lock")});
+            if (probe.waitForReadyRead(30000))
+                lockWhileRefused = probe.readLine().trimmed();
+            probe.closeWriteChannel();
+            probe.waitForFinished(30000);
+        };
         const auto outcome = start->begin();
         QCOMPARE(GameFixture::readFile(marker()), QByteArray("File open"));
         QCOMPARE(GameFixture::readFile(score()), QByteArray("12.5"));
@@ -228,6 +240,7 @@ private slots:
         if (killed) {
             QCOMPARE(outcome, GameStart::Outcome::Refused);
             QCOMPARE(game->messages.shown.size(), 1);
+            QCOMPARE(lockWhileRefused, QByteArray("Held"));
             return;
         }
         QCOMPARE(outcome, GameStart::Outcome::AlreadyRunning);

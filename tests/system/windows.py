@@ -26,8 +26,13 @@ Steps, in order (STEPS below):
   uninstall    a silent uninstall: every installed file gone, the player's files and
                settings kept
 
-Usage: windows.py --installer SETUP.EXE --linux-bin DIR --out DIR
-Needs: wine, Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick).
+With --language CODE the journey is the player's whose Windows speaks that language (ja, ru,
+...): install, start (the windows' titles the catalogue's, the repair tool's Start-menu entry
+named in the language), layout (against the Linux build in the same language), letters (the
+captions drawn with the language's letters, as wide as on Linux), exit.
+
+Usage: windows.py --installer SETUP.EXE --linux-bin DIR --out DIR [--language CODE]
+Needs: wine, Xvfb, openbox, xdotool, xwininfo, xprop, import (ImageMagick), localedef.
 """
 
 import argparse
@@ -40,6 +45,7 @@ import sys
 import tempfile
 import time
 import traceback
+import xml.etree.ElementTree as ElementTree
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -54,7 +60,58 @@ INSTALL_DIR = r"C:\Program Files\Quorvane"
 START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane"
 SETTINGS_KEY = r"HKCU\Software\TELMORANS\Quorvane"
-ENTRIES = ("Quorvane.lnk", "Quorvane Repair.lnk")
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+# Windows' language as Wine takes it from the locale, for the languages the journey plays in.
+LOCALES = {"ja": "ja_JP", "ru": "ru_RU", "zh_CN": "zh_CN", "zh_TW": "zh_TW", "ko": "ko_KR",
+           "de": "de_DE"}
+
+
+def repair_entry(language):
+    """The repair tool's Start-menu entry in a language: the name the game's "already open"
+    notice sends the player to in it, the Linux menu entry's name (English where the game does
+    not speak the language)."""
+    key = f"Name[{language}]=" if language not in ("en", "sv", None) else "Name="
+    path = os.path.join(SOURCE, "packaging", "org.telmorans.QuorvaneRepair.desktop.in")
+    with open(path, encoding="utf-8") as f:
+        return next(line[len(key):].strip() for line in f if line.startswith(key))
+
+
+def translated(language, source):
+    """The catalogue's translation of a text of the game's: the text itself without a language
+    and where the catalogue has none (a brand, "TELMORANS", stays as it is)."""
+    if not language:
+        return source
+    path = os.path.join(SOURCE, "translations", f"quorvane_{language}.ts")
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        if message.findtext("source") == source:
+            return message.findtext("translation")
+    return source
+
+
+def locale_env(scratch, locale):
+    """The environment under which Wine's Windows speaks a locale's language: the locale made
+    for the journey (LOCPATH), whether or not the machine has it. Wine takes Windows' language
+    from it when its server starts."""
+    locales = os.path.join(scratch, "locales")
+    name = locale + ".UTF-8"
+    if not os.path.isdir(os.path.join(locales, name)):
+        os.makedirs(locales, exist_ok=True)
+        done = subprocess.run(["localedef", "-i", locale, "-f", "UTF-8",
+                               os.path.join(locales, name)], capture_output=True, timeout=120)
+        check(os.path.isdir(os.path.join(locales, name)),
+              f"localedef made no {name}: {done.stderr.decode(errors='replace')}")
+    return {"LOCPATH": locales, "LANG": name, "LC_ALL": name}
+
+
+def ink_width(pixels, box):
+    """The width of the dark ink inside a box of a window's pixels (rows of (r, g, b)): from
+    the first column with ink to the last, 0 when there is none."""
+    x, y, w, h = box
+    columns = [cx for cx in range(x, x + w)
+               if any(sum(pixels[cy][cx]) < 3 * 128 for cy in range(y, y + h))]
+    return columns[-1] - columns[0] + 1 if columns else 0
+
+
 # What the installation folder holds: the programs, their data, the DLLs they need and their
 # licences, and nothing else.
 INSTALLED = ("Quorvane.exe", "QuorvaneRepair.exe", "quorvane_network.dll", "Qt6Core.dll",
@@ -192,19 +249,25 @@ class Wine:
 
 
 class WindowsJourney:
-    def __init__(self, installer, linux_bin, outdir):
+    def __init__(self, installer, linux_bin, outdir, language=None):
         self.installer = os.path.abspath(installer)
         self.linux_bin = os.path.abspath(linux_bin)
-        self.outdir = os.path.join(outdir, "windows")
+        self.language = language
+        self.outdir = os.path.join(outdir, "windows" + (f"-{language}" if language else ""))
         shutil.rmtree(self.outdir, ignore_errors=True)
         os.makedirs(self.outdir)
         self.home, env = sessions.temporary_home("quorvane-windows-")
+        if language:
+            env.update(locale_env(self.home, LOCALES[language]))
+            self.STEPS = self.LANGUAGE_STEPS
+        self.titles = {title: translated(language, title) for title in rw.KNOWN_TITLES}
         self.session = rw.XSession(self.outdir, env)
         self.wine = None
         self.shots = 0
         self.game = None
         self.main = None
         self.windows_layout = None
+        self.linux = None  # the Linux main window's pixels, from the layout step
 
     # Helpers
 
@@ -238,11 +301,13 @@ class WindowsJourney:
                                     check_rc=False).split():
             name = self.session.run(["xdotool", "getwindowname", wid], check_rc=False)
             title = name[:-1] if name.endswith("\n") else name
-            if title in rw.KNOWN_TITLES or title == "TELMORANS : ERROR":
+            if title in self.titles.values() or title == "TELMORANS : ERROR":
                 found.append((wid, title))
         return found
 
     def window(self, title):
+        """A window by its English title, as it reads in the journey's language."""
+        title = self.titles.get(title, title)
         return next((wid for wid, name in self.windows() if name == title), None)
 
     def wait_window(self, title, timeout=60):
@@ -273,8 +338,9 @@ class WindowsJourney:
         extra = [name for name in os.listdir(folder) if not ALLOWED_TOP.match(name)]
         check(not extra, f"the installation folder holds more than it should: {extra}")
         menu = os.path.join(self.wine.prefix, "drive_c", START_MENU)
-        for entry in ENTRIES:
-            check(os.path.isfile(os.path.join(menu, entry)), f"no Start-menu entry {entry}")
+        for entry in ("Quorvane.lnk", repair_entry(self.language) + ".lnk"):
+            check(os.path.isfile(os.path.join(menu, entry)),
+                  f"no Start-menu entry {entry}: {sorted(os.listdir(menu))}")
         values = self.wine.registry(UNINSTALL_KEY)
         check(values is not None, "no entry among the installed apps")
         version = os.path.basename(self.installer).split("-")[1]
@@ -303,7 +369,7 @@ class WindowsJourney:
         shot = self.session.wait_shot("the main window to be painted", area.painted, timeout=20)
         self.keep(shot, "main-window-windows", self.session.geometry(self.main))
         windows = self.client_pixels(shot, area)
-        linux = self.linux_main_window()
+        self.linux = linux = self.linux_main_window()
         misplaced = []
         for name, rect in CONTROLS:
             x, y, w, h = rw.rect_px(rect)
@@ -409,7 +475,30 @@ class WindowsJourney:
               f"the marker holds {self.doc(rw.MARKER_FILE)!r} after Exit")
         history = self.wine.user_folder("AppData", "Roaming", "TELMORANS", "Quorvane",
                                         "history.sqlite")
-        check(os.path.isfile(history), "no game history in the user's application data")
+        # The journey in another language plays no game.
+        check(self.language or os.path.isfile(history),
+              "no game history in the user's application data")
+
+    def step_letters(self):
+        """The captions of the main window are drawn with the language's letters, as wide as on
+        Linux in the same language. A letter that no font of Windows' has is drawn as a narrow
+        empty box, far narrower than a Chinese, Japanese or Korean character, which is as wide
+        as it is high in every face."""
+        area = rw.main_area(self.session, self.main)
+        shot = self.session.wait_shot("the main window to be painted", area.painted, timeout=20)
+        self.keep(shot, "letters", self.session.geometry(self.main))
+        windows = self.client_pixels(shot, area)
+        narrow = []
+        for name, rect in (("New Game", rw.NEW_GAME), ("Give up", rw.GIVE_UP),
+                           ("Exit", rw.EXIT)):
+            x, y, w, h = rw.rect_px(rect)
+            inside = (x + 3, y + 3, w - 6, h - 6)
+            on_windows, on_linux = ink_width(windows, inside), ink_width(self.linux, inside)
+            log(f"{name}: its caption {on_windows} px wide, {on_linux} px on Linux")
+            if on_windows < 0.8 * on_linux:
+                narrow.append(f"{name} ({on_windows} px, {on_linux} px on Linux)")
+        check(not narrow, "captions drawn narrower than on Linux, their letters missing from "
+              f"the fonts Windows has: {', '.join(narrow)}")
 
     def stacking(self):
         """The managed windows from the bottom of the stack to the top."""
@@ -534,6 +623,7 @@ class WindowsJourney:
 
     STEPS = ("install", "start", "layout", "play", "files", "daily", "exit", "beside", "kill",
              "repair", "uninstall")
+    LANGUAGE_STEPS = ("install", "start", "layout", "letters", "exit")
 
     # The Linux main window, for the layout step
 
@@ -545,6 +635,8 @@ class WindowsJourney:
     def linux_main_window(self):
         home, env = sessions.temporary_home("quorvane-windows-linux-")
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1"})
+        if self.language:
+            env["LANGUAGE"] = self.language
         outdir = os.path.join(self.outdir, "linux")
         os.makedirs(outdir)
         session = rw.XSession(outdir, env)
@@ -554,7 +646,7 @@ class WindowsJourney:
             proc = subprocess.Popen([os.path.join(self.linux_bin, "Quorvane")], env=session.env,
                                     cwd=home, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL, preexec_fn=sessions.die_with_driver)
-            main = session.wait_window(rw.MAIN_TITLE, timeout=30)
+            main = session.wait_window(self.titles[rw.MAIN_TITLE], timeout=30)
             area = rw.main_area(session, main)
             shot = session.wait_shot("the Linux main window to be painted", area.painted)
             self.keep(shot, "main-window-linux", session.geometry(main))
@@ -629,12 +721,15 @@ def main():
     parser.add_argument("--linux-bin", required=True,
                         help="folder with the Linux build's Quorvane, for the layout")
     parser.add_argument("--out", required=True, help="folder for screenshots and logs")
+    parser.add_argument("--language", choices=sorted(LOCALES),
+                        help="play as a player whose Windows speaks this language")
     args = parser.parse_args()
     tools = ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xprop", "import",
-             "openbox")
+             "openbox", "localedef")
     if not sessions.ready_to_drive(args.linux_bin, tools):
         return 1
-    journey = WindowsJourney(args.installer, args.linux_bin, os.path.abspath(args.out))
+    journey = WindowsJourney(args.installer, args.linux_bin, os.path.abspath(args.out),
+                             args.language)
     try:
         return 0 if journey.run() else 1
     finally:

@@ -6,6 +6,7 @@
 // (or any language without a translation) keeps the texts as they are written.
 #include "buildpaths.h"
 #include "gamewindows.h"
+#include "languages.h"
 #include "layouts/layoutfonts.h"
 #include "platform/language.h"
 #include "testhome.h"
@@ -15,8 +16,10 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +39,19 @@ using namespace quorvane::test;
 
 namespace {
 
-const QStringList kLanguages{u"de"_s, u"fr"_s, u"es"_s, u"it"_s};
+const QStringList kLanguages = translatedLanguages();
+
+// How many plural forms a language has by Qt's rules, which choose among them by the number:
+// one for the languages that do not change a noun by its number, three for Russian, Ukrainian
+// and Polish (1, 21; 2-4, 22-24; 5-20, 25-30), two for the others.
+int pluralForms(const QString &language)
+{
+    static const std::map<QString, int> forms{{u"ja"_s, 1},    {u"ko"_s, 1},    {u"tr"_s, 1},
+                                              {u"zh_CN"_s, 1}, {u"zh_TW"_s, 1}, {u"ru"_s, 3},
+                                              {u"uk"_s, 3},    {u"pl"_s, 3}};
+    const auto it = forms.find(language);
+    return it == forms.end() ? 2 : it->second;
+}
 
 // A text as drawn: a caption's mnemonic marker is not.
 QString shown(QString text)
@@ -274,6 +289,8 @@ private slots:
     void textsFit();
     void dayCaptionFits_data();
     void dayCaptionFits();
+    void acceleratorsDistinct_data();
+    void acceleratorsDistinct();
     void cataloguesComplete_data();
     void cataloguesComplete();
     void keepsItsWords_data();
@@ -296,8 +313,21 @@ void TestTranslations::chooseLanguage_data()
     QTest::newRow("C") << QStringList{u"C"_s} << QString();
     QTest::newRow("POSIX") << QStringList{u"POSIX"_s} << QString();
     QTest::newRow("nothing asked") << QStringList{} << QString();
-    QTest::newRow("no translation") << QStringList{u"pt-BR"_s, u"ja"_s} << QString();
-    QTest::newRow("no translation, then French") << QStringList{u"pt-BR"_s, u"fr"_s} << u"fr"_s;
+    // By the full locale where the game has a language for one country or one script.
+    QTest::newRow("Brazilian Portuguese") << QStringList{u"pt-BR"_s} << u"pt_BR"_s;
+    QTest::newRow("Portuguese in Portugal") << QStringList{u"pt-PT"_s, u"pt"_s} << u"pt_BR"_s;
+    QTest::newRow("Simplified Chinese") << QStringList{u"zh-CN"_s} << u"zh_CN"_s;
+    QTest::newRow("Chinese in Singapore") << QStringList{u"zh-SG"_s} << u"zh_CN"_s;
+    QTest::newRow("Chinese, no country") << QStringList{u"zh"_s} << u"zh_CN"_s;
+    QTest::newRow("Traditional Chinese") << QStringList{u"zh-TW"_s} << u"zh_TW"_s;
+    QTest::newRow("Chinese in Hong Kong") << QStringList{u"zh-HK"_s} << u"zh_TW"_s;
+    QTest::newRow("Traditional script") << QStringList{u"zh-Hant"_s} << u"zh_TW"_s;
+    QTest::newRow("Simplified script in Hong Kong") << QStringList{u"zh-Hans-HK"_s} << u"zh_CN"_s;
+    QTest::newRow("Russian as Linux names it") << QStringList{u"ru_RU"_s} << u"ru"_s;
+    QTest::newRow("Ukrainian") << QStringList{u"uk-UA"_s} << u"uk"_s;
+    QTest::newRow("Dutch in Belgium") << QStringList{u"nl-BE"_s} << u"nl"_s;
+    QTest::newRow("no translation") << QStringList{u"sv-SE"_s, u"fi"_s} << QString();
+    QTest::newRow("no translation, then Japanese") << QStringList{u"sv"_s, u"ja-JP"_s} << u"ja"_s;
     QTest::newRow("unknown name") << QStringList{u"xx-YY"_s} << QString();
 }
 
@@ -427,6 +457,59 @@ void TestTranslations::dayCaptionFits()
     game.services.now = nullptr;
 }
 
+void TestTranslations::acceleratorsDistinct_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : QStringList{QString()} + kLanguages)
+        for (const char *window : kGameWindows)
+            QTest::addRow("%s, %s", language.isEmpty() ? "English" : qPrintable(language), window)
+                << language << QString::fromLatin1(window);
+}
+
+// No two items of a menu share their Alt key, nor two controls of a window (its menu bar's
+// titles among them), so that every one is reached from the keyboard.
+void TestTranslations::acceleratorsDistinct()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QVERIFY(use(language));
+    const auto shownWindow = open(window);
+    QVERIFY(shownWindow);
+    QStringList clashes;
+    const auto check = [&](const QString &where, const QList<QString> &texts) {
+        std::map<QString, QString> taken;
+        for (const QString &text : texts) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                continue;
+            const auto [at, added] = taken.emplace(key, text);
+            if (!added)
+                clashes << u"%1: \"%2\" and \"%3\" (%4)"_s.arg(where, at->second, text, key);
+        }
+    };
+    QList<QString> controls;
+    for (QWidget *widget : shownWindow->findChildren<QWidget *>()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            for (QAction *menu : bar->actions())
+                controls << menu->text();
+        } else if (auto *menu = qobject_cast<QMenu *>(widget)) {
+            QList<QString> items;
+            for (QAction *item : menu->actions())
+                items << item->text();
+            check(u"the menu "_s + shown(menu->title()), items);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            controls << button->text();
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+            controls << box->title();
+        } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy()) {
+            controls << label->text();
+        }
+    }
+    check(u"the window"_s, controls);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; "_s)));
+}
+
 void TestTranslations::cataloguesComplete_data()
 {
     QTest::addColumn<QString>("language");
@@ -434,7 +517,8 @@ void TestTranslations::cataloguesComplete_data()
         QTest::newRow(qPrintable(language)) << language;
 }
 
-// Every text of the catalogue is translated, and keeps the placeholders of its English.
+// Every text of the catalogue is translated, in each of the language's plural forms, and keeps
+// the placeholders of its English (a vanished or obsolete text reads as not translated).
 void TestTranslations::cataloguesComplete()
 {
     QFETCH(QString, language);
@@ -444,7 +528,7 @@ void TestTranslations::cataloguesComplete()
     QString source;
     QStringList problems;
     int messages = 0;
-    static const QRegularExpression placeholder(u"%(\\d|n)"_s);
+    static const QRegularExpression placeholder(u"%L?(\\d|n)"_s);
     const auto placeholders = [](const QString &text) {
         QStringList found;
         for (auto it = placeholder.globalMatch(text); it.hasNext();)
@@ -475,6 +559,10 @@ void TestTranslations::cataloguesComplete()
             }
             if (!type.isEmpty() || forms.isEmpty() || forms.contains(QString()))
                 problems << u"not translated: "_s + source;
+            else if (plural && forms.size() != pluralForms(language))
+                problems << u"%1 plural forms where the language has %2: "_s.arg(forms.size())
+                                    .arg(pluralForms(language)) +
+                                source;
             else if (std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
                          return placeholders(form) != placeholders(source);
                      }))
@@ -575,11 +663,21 @@ void TestTranslations::repairToolNamedAsItsEntries_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("installerLanguage");
+    // The installer's names of the languages (NSIS's).
+    static const std::map<QString, QString> installerNames{
+        {u"de"_s, u"GERMAN"_s},          {u"fr"_s, u"FRENCH"_s},
+        {u"es"_s, u"SPANISH"_s},         {u"it"_s, u"ITALIAN"_s},
+        {u"pt_BR"_s, u"PORTUGUESEBR"_s}, {u"ru"_s, u"RUSSIAN"_s},
+        {u"zh_CN"_s, u"SIMPCHINESE"_s},  {u"zh_TW"_s, u"TRADCHINESE"_s},
+        {u"pl"_s, u"POLISH"_s},          {u"ja"_s, u"JAPANESE"_s},
+        {u"tr"_s, u"TURKISH"_s},         {u"ko"_s, u"KOREAN"_s},
+        {u"uk"_s, u"UKRAINIAN"_s},       {u"nl"_s, u"DUTCH"_s}};
     QTest::newRow("English") << QString() << u"ENGLISH"_s;
-    QTest::newRow("de") << u"de"_s << u"GERMAN"_s;
-    QTest::newRow("fr") << u"fr"_s << u"FRENCH"_s;
-    QTest::newRow("es") << u"es"_s << u"SPANISH"_s;
-    QTest::newRow("it") << u"it"_s << u"ITALIAN"_s;
+    for (const QString &language : kLanguages) {
+        const auto name = installerNames.find(language);
+        QTest::newRow(qPrintable(language))
+            << language << (name == installerNames.end() ? u"(none)"_s : name->second);
+    }
 }
 
 // The notices and the guide send the player to the repair tool by the name its menu entry has

@@ -15,7 +15,7 @@
   language           the installer speaks Windows' language where it is one of the game's (the
                      language it records for the uninstaller), English elsewhere; installed
                      over one another, each names the repair tool's entry in its language
-  language-de ...    one language each (de, fr, es, it, en, nl): the installer speaks it and
+  language-de ...    one language each (de, fr, es, it, ja, ru, en, sv): the installer speaks it and
                      names the repair tool's entry in it, as the game's notice does; an
                      uninstaller that speaks another language still takes the entry away
   interactive        on German Windows, in real windows (Xvfb): the installer's pages speak
@@ -61,15 +61,16 @@ STALE = ("stale.dll", "numpic/stale.gif", "oldplugins/old.dll")
 PLAYER_FILES = {("Documents", "qvrnScor.pdf"): b"17.25",
                 ("Documents", "qvropnd.txt"): b"File closed",
                 ("AppData", "Roaming", "TELMORANS", "Quorvane", "history.sqlite"): b"history"}
-# Windows' language (as Wine takes it from the locale), the installer's, by its language id, and
-# the repair tool's Start-menu entry in it: the name the game's "already open" notice sends the
-# player to in that language (and the Linux menu entry's name).
-LANGUAGES = {"de": ("de_DE", 1031, "Quorvane-Reparatur"),
-             "fr": ("fr_FR", 1036, "Réparation de Quorvane"),
-             "es": ("es_ES", 1034, "Reparar Quorvane"),
-             "it": ("it_IT", 1040, "Ripara Quorvane"),
-             "en": ("en_GB", 1033, "Quorvane Repair"),
-             "nl": ("nl_NL", 1033, "Quorvane Repair")}
+repair_entry = journey.repair_entry
+
+# Windows' language (as Wine takes it from the locale) and the installer's, by its language id:
+# every language of the game's, English, and one the game does not speak.
+LANGUAGES = {"de": ("de_DE", 1031), "fr": ("fr_FR", 1036), "es": ("es_ES", 1034),
+             "it": ("it_IT", 1040), "pt_BR": ("pt_BR", 1046), "ru": ("ru_RU", 1049),
+             "zh_CN": ("zh_CN", 2052), "pl": ("pl_PL", 1045), "ja": ("ja_JP", 1041),
+             "tr": ("tr_TR", 1055), "ko": ("ko_KR", 1042), "uk": ("uk_UA", 1058),
+             "nl": ("nl_NL", 1043), "zh_TW": ("zh_TW", 1028), "en": ("en_GB", 1033),
+             "sv": ("sv_SE", 1033)}
 ENGLISH_ID = 1033
 GERMAN_ID = 1031
 
@@ -386,7 +387,8 @@ class Cases:
         # Each install runs the one before it, in another language, away.
         wine = self.new_prefix()
         failures = []
-        for locale, language, repair in LANGUAGES.values():
+        for code, (locale, language) in LANGUAGES.items():
+            repair = repair_entry(code)
             rc, recorded = self.install_speaking(wine, locale)
             if rc != 0 or recorded != str(language):
                 failures.append(f"{locale}: exit code {rc}, language {recorded}, not {language}")
@@ -397,7 +399,8 @@ class Cases:
         self.check_installed(wine, self.version, "after the installs in every language")
 
     def one_language(self, code):
-        locale, language, repair = LANGUAGES[code]
+        locale, language = LANGUAGES[code]
+        repair = repair_entry(code)
         wine = self.new_prefix()
         rc, recorded = self.install_speaking(wine, locale)
         check(rc == 0, f"{locale}: the install ended with {rc}")
@@ -454,7 +457,7 @@ class Cases:
                  timeout=30)
         session.activate(message)
         session.key("Return")  # Retry
-        german = entries(LANGUAGES["de"][2])
+        german = entries(repair_entry("de"))
         wait_for("the install to complete", lambda: wine.menu() == german
                  and wine.installed() == self.package, timeout=120)
         # The finish page, its box to start the game ticked: Finish.
