@@ -15,9 +15,10 @@
 //     the most parts any guess makes of the set itself (at most the game's `parts`): a guess
 //     splits a subset into no more parts than the set, so P holds at every set below it too.
 //     The bound of a guess is n plus that bound for each of its parts; guesses are tried in the
-//     order of their bounds, and none is tried whose bound reaches the best found. Before a
-//     guess is searched, its bound is made good from what the table knows of its parts, and a
-//     guess whose bound grew goes back among the others.
+//     order of their bounds, and none is tried whose bound reaches the best found (passes it,
+//     for a guess ranked before the best's, which would take its place on a tie: see Threads).
+//     Before a guess is searched, its bound is made good from what the table knows of its
+//     parts, and a guess whose bound grew goes back among the others.
 //   - A budget: a set is solved only below a cost it is given; whatever reaches the budget is
 //     cut and reported as a lower bound, which is kept.
 //   - A table of sets already solved (the cost) or cut (the lower bound), by a hash of their
