@@ -15,7 +15,11 @@ constexpr int kWelcomeMs = 2500;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Quorvane"));
+    QLabel window;
+    // "--text=TEXT": the label's text, in the language measured ("Quorvane" by default): a
+    // label in Chinese or Japanese loads a face with those letters, as the game in that
+    // language does.
+    QString text = QStringLiteral("Quorvane");
     // By default the main window's size with its menu bar: memory is compared while that window
     // is on the screen, and both programs should hold a backing store of the same area. (The size
     // makes no difference to the time to the first map, which comes before any painting.)
@@ -33,14 +37,19 @@ int main(int argc, char *argv[])
             welcomeFirst = true;
             continue;
         }
+        if (argument.startsWith(QLatin1String("--text="))) {
+            text = argument.mid(7);
+            continue;
+        }
         const QStringList parts = argument.split(QLatin1Char('x'));
         if (parts.size() == 2)
             size = QSize(parts[0].toInt(), parts[1].toInt()).expandedTo(QSize(1, 1));
     }
+    window.setText(text);
     window.resize(size);
     window.setWindowTitle(QStringLiteral("Bare window"));
 
-    QLabel welcome(QStringLiteral("Quorvane"));
+    QLabel welcome(text);
     if (!welcomeFirst) {
         window.show();
         return app.exec();

@@ -1,6 +1,7 @@
 // main.cpp: Quorvane, a number-deduction game. Builds the real services and starts the game
 // on its welcome window.
 #include "layouts/deferredicons.h"
+#include "layouts/layoutfonts.h"
 #include "platform/desktop.h"
 #include "platform/displayplatform.h"
 #include "platform/filestore.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     quorvane::Services services;
     services.paths = quorvane::GamePaths::forThisRun();
     services.paths.language = quorvane::installTranslations(services.paths.translations());
+    quorvane::useFacesOfLanguage(services.paths.language);
     services.settings = quorvane::GameSettings::load();
     // Qt Network is loaded from the installation's module folder the first time the game goes
     // online.

@@ -1,4 +1,5 @@
 // main.cpp: the repair tool's entry: the real services and the one window.
+#include "layouts/layoutfonts.h"
 #include "platform/displayplatform.h"
 #include "platform/language.h"
 #include "platform/paths.h"
@@ -14,8 +15,8 @@ int main(int argc, char *argv[])
     quorvane::chooseDisplayPlatform(argc, argv);
     QApplication app(argc, argv);
     // The translations are the game's, in its data folder.
-    quorvane::installTranslations(quorvane::installFolders().data +
-                                  QStringLiteral("/translations"));
+    quorvane::useFacesOfLanguage(quorvane::installTranslations(quorvane::installFolders().data +
+                                                               QStringLiteral("/translations")));
     quorvane::DiskFileStore files;
     quorvane::ProcessLauncher launcher;
     quorvane::RepairWindow window(files, launcher, quorvane::GamePaths::forRepairTool());

@@ -8,7 +8,7 @@ packages=(
   libgl-dev libxcb1-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   xvfb xauth xdotool xclip libxtst6 libxi6 x11-utils openbox xfwm4 imagemagick weston qt6-wayland qt6-gtk-platformtheme
-  fonts-liberation fonts-noto-color-emoji fonts-noto-cjk
+  fonts-liberation fonts-noto-color-emoji fonts-wqy-microhei fonts-ipafont-gothic
   # What a screen reader reads of the game, for the journeys that read it as one does.
   at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian

@@ -876,6 +876,7 @@ Die Hilfedatei ist:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>nicht beendet</translation>
     </message>
 </context>

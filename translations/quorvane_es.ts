@@ -876,6 +876,7 @@ El archivo de ayuda es:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>sin terminar</translation>
     </message>
 </context>

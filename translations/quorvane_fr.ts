@@ -876,6 +876,7 @@ Le fichier d&apos;aide se trouve ici&#xa0;:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>non terminé</translation>
     </message>
 </context>

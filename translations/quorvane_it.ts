@@ -876,6 +876,7 @@ Il file della guida è:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>non finito</translation>
     </message>
 </context>

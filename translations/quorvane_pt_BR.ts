@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Num. ok not in place</source>
-        <translation>Lugar errado</translation>
+        <translation>Dígito fora do lugar</translation>
     </message>
     <message>
         <source>Num. ok  place ok</source>
-        <translation>Lugar certo</translation>
+        <translation>Dígito no lugar</translation>
     </message>
     <message>
         <source>None ok</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Brings the digit tray back, or to the front</source>
-        <translation>Mostra de novo a bandeja de dígitos ou a traz para a frente</translation>
+        <translation>Reabre a bandeja de dígitos ou a traz para a frente</translation>
     </message>
     <message>
         <source>Secrets still possible...</source>
@@ -225,7 +225,7 @@
     <name>RepairWindow</name>
     <message>
         <source> TELMORANS : Repair The Quorvane</source>
-        <translation> TELMORANS: Reparar o Quorvane</translation>
+        <translation> TELMORANS: Reparo do Quorvane</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -660,7 +660,7 @@ custa</translation>
     </message>
     <message>
         <source>Start a new history</source>
-        <translation>Novo histórico</translation>
+        <translation>Começar novo histórico</translation>
     </message>
     <message>
         <source>Moves the history that cannot be read aside, keeping it, and starts an empty one.</source>
@@ -850,6 +850,7 @@ O arquivo de ajuda é:
     </message>
     <message>
         <source>not finished</source>
+        <extracomment>The result of a game the program stopped during (a crash), in the text to share.</extracomment>
         <translation>não terminada</translation>
     </message>
     <message>
@@ -883,7 +884,7 @@ O arquivo de ajuda é:
     <name>quorvane::GameStart</name>
     <message>
         <source>The Quorvane already open./ Run Quorvane Repair from startup menu</source>
-        <translation>O Quorvane já está aberto./ Execute o Reparo do Quorvane pelo menu Iniciar</translation>
+        <translation>O Quorvane já está aberto./ Execute o “Reparo do Quorvane” pelo menu Iniciar</translation>
     </message>
     <message>
         <source>TELMORANS : ERROR</source>
@@ -1018,7 +1019,7 @@ e sua pontuação será salva em um novo arquivo de pontuação.</translation>
     </message>
     <message>
         <source>%1 keeps the score it had before.</source>
-        <translation>%1 mantém a pontuação que tinha antes.</translation>
+        <translation>O arquivo %1 mantém a pontuação que tinha antes.</translation>
     </message>
     <message>
         <source>The disk is full.</source>

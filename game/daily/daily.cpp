@@ -142,12 +142,14 @@ QString helpText(const QList<HelpUse> &help)
 
 QString shareText(const GameRecord &game, ShareSymbols symbols)
 {
-    const QString result =
-        game.outcome == GameOutcome::Won ? DayTexts::tr("%1/%2").arg(game.rowsUsed).arg(kBoardRows)
-        : game.outcome == GameOutcome::Unfinished
-            //: The result of a game the program stopped during (a crash), in the text to share.
-            ? DayTexts::tr("not finished")
-            : DayTexts::tr("not found");
+    QString result;
+    if (game.outcome == GameOutcome::Won)
+        result = DayTexts::tr("%1/%2").arg(game.rowsUsed).arg(kBoardRows);
+    else if (game.outcome == GameOutcome::Unfinished)
+        //: The result of a game the program stopped during (a crash), in the text to share.
+        result = DayTexts::tr("not finished");
+    else
+        result = DayTexts::tr("not found");
     QStringList lines;
     lines << (game.day.isValid() ? DayTexts::tr("Quorvane, the day's game of %1: %2")
                                        .arg(game.day.toString(Qt::ISODate), result)

@@ -1,10 +1,18 @@
 // layoutfonts.cpp: fractional point sizes and stand-ins for the layouts' faces.
 #include "layouts/layoutfonts.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QMenuBar>
 #include <QStringList>
+#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
+#include <QtMath>
 
 namespace quorvane {
 namespace {
@@ -27,7 +35,84 @@ void substituteMissingFaces()
     Q_UNUSED(installed)
 }
 
+// The face that gives the language its letters, if it takes them from one.
+QString &languageFace()
+{
+    static QString face;
+    return face;
+}
+
 } // namespace
+
+QString faceOfLanguage()
+{
+    return languageFace();
+}
+
+void useFacesOfLanguage(const QString &language)
+{
+    QString face = language == QLatin1String("ja") ? QStringLiteral("IPAGothic")
+                   : language.startsWith(QLatin1String("zh")) || language == QLatin1String("ko")
+                       ? QStringLiteral("WenQuanYi Micro Hei")
+                       : QString();
+    // Only these languages look up the installed faces.
+    if (!face.isEmpty() && !QFontDatabase::hasFamily(face))
+        face.clear();
+    if (face == languageFace())
+        return;
+    // The desktop's own face, for menus and boxes, as it was before any language's, and at its
+    // size: the boxes are laid out to their texts, and a menu bar keeps its height
+    // (applyLayoutFonts).
+    static const QFont desktop = QApplication::font();
+    languageFace() = face;
+    QFont font = desktop;
+    if (!face.isEmpty())
+        font.setFamilies(QStringList(QFontInfo(desktop).family()) << face);
+    QApplication::setFont(font);
+}
+
+QFont withLanguageFace(QFont font)
+{
+    const QString &face = languageFace();
+    if (face.isEmpty())
+        return font;
+    // The largest size at which a line of the language's letters is no taller than a line of
+    // the font's own, so that it takes no more room than the layout gave it (a menu bar keeps
+    // its height, a label its place); found once a font.
+    static QHash<QString, qreal> sizes;
+    const QString key = face + font.key();
+    auto size = sizes.constFind(key);
+    // The font's faces with their stand-ins before the language's: a face the desktop lacks
+    // would otherwise give way to the language's for every letter.
+    QStringList families;
+    for (const QString &family :
+         font.families().isEmpty() ? QStringList(font.family()) : font.families())
+        families << family << QFont::substitutes(family);
+    families.removeAll(face);
+    font.setFamilies(QStringList(families) << face);
+    if (font.pointSizeF() <= 0)
+        return font;
+    if (size == sizes.cend()) {
+        // Measured as a label measures its text. A letter of each kind the face gives.
+        const QString latin = QStringLiteral("Ag");
+        const QString letters =
+            latin + (face == QLatin1String("IPAGothic") ? QStringLiteral("\u65b0\u3042")
+                                                        : QStringLiteral("\u65b0\ud55c"));
+        QFont own = font;
+        own.setFamilies(families);
+        const int height = QFontMetrics(own).size(0, latin).height();
+        QFont sized = font;
+        qreal fits = font.pointSizeF();
+        for (; fits > font.pointSizeF() * 0.75; fits -= 0.25) {
+            sized.setPointSizeF(fits);
+            if (QFontMetrics(sized).size(0, letters).height() <= height)
+                break;
+        }
+        size = sizes.insert(key, fits);
+    }
+    font.setPointSizeF(*size);
+    return font;
+}
 
 void applyLayoutFonts(QWidget *root)
 {
@@ -39,11 +124,33 @@ void applyLayoutFonts(QWidget *root)
     widgets += root->findChildren<QWidget *>();
     for (QWidget *widget : std::as_const(widgets)) {
         const QVariant size = widget->property(kLayoutPointSizeProperty);
-        if (!size.isValid())
+        // A font the layout gives (its face or its size) is followed by the language's face,
+        // where it takes one; the others inherit it.
+        const bool named = widget->font().resolveMask() &
+                           (QFont::FamilyResolved | QFont::FamiliesResolved | QFont::SizeResolved);
+        if (!size.isValid() && !(named && !languageFace().isEmpty()))
             continue;
         QFont font = widget->font();
-        font.setPointSizeF(size.toDouble());
-        widget->setFont(font);
+        if (size.isValid())
+            font.setPointSizeF(size.toDouble());
+        widget->setFont(named ? withLanguageFace(font) : font);
+    }
+    // A menu bar is as tall as its titles in the layout's face: one with the language's face
+    // keeps that height.
+    if (!languageFace().isEmpty()) {
+        for (auto *bar : root->findChildren<QMenuBar *>()) {
+            QFont own = bar->font();
+            QStringList families = own.families();
+            families.removeAll(languageFace());
+            own.setFamilies(families);
+            QMenuBar probe;
+            probe.setFont(own);
+            probe.addAction(QStringLiteral("Ag"));
+            bar->setFixedHeight(probe.sizeHint().height());
+            // Its titles in the language's letters at a size that fits that height: a title
+            // taller than the bar would be put away behind the bar's extension button.
+            bar->setFont(withLanguageFace(own));
+        }
     }
     for (QWidget *widget : std::as_const(widgets)) {
         if (widget->property(kLayoutAutoSizeProperty).toBool())

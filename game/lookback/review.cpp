@@ -1,6 +1,8 @@
 // review.cpp: a game looked back on, row by row.
 #include "lookback/review.h"
 
+#include "lookback/statistics.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -142,7 +144,7 @@ ReviewedGame reviewGame(const GameRecord &game, const Coach &coach, const QLocal
     //: The date and the time a game was started.
     reviewed.date = Texts::tr("Played on %1 at %2")
                         .arg(locale.toString(started.date(), QLocale::LongFormat),
-                             locale.toString(started.time(), QLocale::ShortFormat));
+                             timeOfDayText(started.time(), locale));
     reviewed.whichGame = whichGameText(game, locale);
     if (!game.rowsKept) {
         reviewed.kind = ReviewedGame::Kind::BeforeReviews;

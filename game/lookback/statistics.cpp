@@ -47,6 +47,24 @@ Statistics computeStatistics(const QList<GameRecord> &games)
     return figures;
 }
 
+QString timeOfDayText(QTime time, const QLocale &locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    QString written;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (c == u'B' && !quoted) {
+            if (!written.endsWith(QLatin1String("AP")))
+                written += QLatin1String("AP");
+            continue;
+        }
+        written += c;
+    }
+    return locale.toString(time, written);
+}
+
 QString durationText(qint64 seconds, const QLocale &locale)
 {
     const qint64 whole = std::max<qint64>(seconds, 0);

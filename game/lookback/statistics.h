@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -71,5 +72,10 @@ QString playedText(int played, int unfinished, const QLocale &locale = QLocale()
 
 // Seconds as "H:MM:SS", the hours as many digits as they need.
 QString durationText(qint64 seconds, const QLocale &locale = QLocale());
+
+// A time of day as the locale writes it, short ("20:15", "下午8:15"). Some locales' formats
+// (Taiwan's "Bh:mm") name a period of the day, "B", that Qt 6.4 cannot write and prints as the
+// letter: it is written as the locale's morning or afternoon.
+QString timeOfDayText(QTime time, const QLocale &locale = QLocale());
 
 } // namespace quorvane

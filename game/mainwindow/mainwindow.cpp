@@ -698,9 +698,10 @@ void MainWindow::endGame(GameOutcome outcome, const RoundUpdate &update, const Q
     if (outcome == GameOutcome::Won) {
         // The words of the win are drawn into the picture in the player's language.
         const auto win = picture(m_services.paths.winPicture());
-        setBackground(m_background, win ? withWinWords(*win, tr("YOU FOUND IT!"), kWinWordsStrip,
-                                                       QFont(QStringLiteral("Arial")))
-                                        : QPixmap());
+        setBackground(m_background,
+                      win ? withWinWords(*win, tr("YOU FOUND IT!"), kWinWordsStrip,
+                                         withLanguageFace(QFont(QStringLiteral("Arial"))))
+                          : QPixmap());
     }
     m_clock->stop();
 }

@@ -4,6 +4,7 @@
 #include "buildpaths.h"
 #include "fakes.h"
 #include "languages.h"
+#include "layouts/layoutfonts.h"
 #include "lookback/reviewwindow.h"
 #include "platform/history.h"
 #include "testhome.h"
@@ -77,6 +78,7 @@ class TestReviewFit : public QObject
 
     bool use(const QString &language)
     {
+        useFacesOfLanguage(language);
         for (QTranslator *translator : std::as_const(m_installed)) {
             QCoreApplication::removeTranslator(translator);
             delete translator;

@@ -84,6 +84,8 @@ private slots:
     void dayFiguresShown();
     void duration_data();
     void duration();
+    void timeOfDay_data();
+    void timeOfDay();
 };
 
 void TestStatistics::figures_data()
@@ -295,6 +297,23 @@ void TestStatistics::duration()
 {
     QFETCH(qint64, seconds);
     QTEST(durationText(seconds, QLocale::c()), "text");
+}
+
+void TestStatistics::timeOfDay_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("20:15");
+    QTest::newRow("Korean, the period first") << QStringLiteral("ko") << u"오후 8:15"_s;
+    QTest::newRow("Hong Kong") << QStringLiteral("zh_HK") << u"下午8:15"_s;
+    // "Bh:mm": the period of the day that Qt would print as the letter B.
+    QTest::newRow("Taiwan") << QStringLiteral("zh_TW") << u"下午8:15"_s;
+}
+
+void TestStatistics::timeOfDay()
+{
+    QFETCH(QString, locale);
+    QTEST(timeOfDayText(QTime(20, 15), QLocale(locale)), "text");
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestStatistics)

@@ -22,7 +22,7 @@ deb=$(pack first)
 
 info=$(dpkg-deb -I "$deb")
 depends=$(grep -E '^ Depends:' <<<"$info")
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 fonts-liberation fonts-noto-cjk qt6-translations-l10n; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 fonts-liberation fonts-wqy-microhei fonts-ipafont-gothic qt6-translations-l10n; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 recommends=$(grep -E '^ Recommends:' <<<"$info") || fail "no Recommends"

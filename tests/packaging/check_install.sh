@@ -104,6 +104,6 @@ unresolved=$(LD_BIND_NOW=1 ldd -r "$module" 2>&1 | grep -i 'undefined symbol' ||
 
 # The build's program folder holds the programs and their data only; test programs stay in the
 # folders of their tests.
-extra=$(ls -A "$build/bin" | grep -vxE 'Quorvane|QuorvaneRepair|libquorvane_network\.so|numpic|translations|HlpQuorvane(_[a-z]+)?\.pdf' || true)
+extra=$(ls -A "$build/bin" | grep -vxE 'Quorvane|QuorvaneRepair|libquorvane_network\.so|numpic|translations|HlpQuorvane(_[a-zA-Z_]+)?\.pdf' || true)
 [ -z "$extra" ] || fail "the program folder of the build also holds: $(echo $extra)"
 echo "1 passed, 0 failed"

@@ -86,13 +86,18 @@ inline std::unique_ptr<QWidget> buildWindow(const QString &which, GameFixture &f
     return window;
 }
 
-// The window named which, shown; none when it does not show.
+// The window named which, shown; none when it does not show. The review once its coach's
+// figures are in, which widen its columns and may grow it: a window measured while the coach
+// is still at work would show other texts on a busy machine than on an idle one.
 inline std::unique_ptr<QWidget> openWindow(const QString &which, GameFixture &fixture,
                                            FakeLauncher &launcher)
 {
     std::unique_ptr<QWidget> window = buildWindow(which, fixture, launcher);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    if (auto *review = qobject_cast<ReviewWindow *>(window.get());
+        review && !QTest::qWaitFor([review] { return review->figuresReady(); }, 60000))
         return nullptr;
     return window;
 }

@@ -121,7 +121,7 @@ INSTALLED = ("Quorvane.exe", "QuorvaneRepair.exe", "quorvane_network.dll", "Qt6C
              "HlpQuorvane.pdf", "HlpQuorvane_de.pdf", "translations/quorvane_de.qm",
              "translations/qtbase_de.qm", "licenses/Quorvane.txt", "Uninstall.exe")
 ALLOWED_TOP = re.compile(r"(?i)^(Quorvane\.exe|QuorvaneRepair\.exe|Uninstall\.exe|.*\.dll|"
-                         r"HlpQuorvane(_[a-z]+)?\.pdf|numpic|translations|licenses|platforms|"
+                         r"HlpQuorvane(_[a-zA-Z_]+)?\.pdf|numpic|translations|licenses|platforms|"
                          r"styles|imageformats|tls|networkinformation)$")
 
 # A control of the main window, by its place in twips, for the comparison with Linux.

@@ -133,10 +133,13 @@ void measureText(QWidget *widget, Measured &m)
             m.rooms[name] = {shown(box->title()), metrics.horizontalAdvance(shown(box->title())),
                              box->width() - 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin)};
     } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
-        // The menu titles stand in one line inside the bar.
+        // The menu titles stand in one line inside the bar, none put away behind its extension
+        // button (its geometry then empty).
         const QList<QAction *> menus = bar->actions();
         for (QAction *menu : menus) {
-            const QRect at = bar->actionGeometry(menu);
+            QRect at = bar->actionGeometry(menu);
+            if (at.isEmpty() || !bar->rect().contains(at))
+                at = QRect(bar->width() * 2, 0, 1, 1);
             m.rooms[name + u"/"_s + menu->objectName()] = {
                 shown(menu->text()), at.right() + 1 + (at.top() > 1 ? bar->width() : 0),
                 bar->width()};
@@ -251,6 +254,7 @@ class TestTranslations : public QObject
     // The game's texts, and Qt's own, in language; English when it is empty.
     bool use(const QString &language)
     {
+        useFacesOfLanguage(language);
         for (QTranslator *translator : std::as_const(m_installed)) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
@@ -477,33 +481,40 @@ void TestTranslations::acceleratorsDistinct()
     const auto shownWindow = open(window);
     QVERIFY(shownWindow);
     QStringList clashes;
-    const auto check = [&](const QString &where, const QList<QString> &texts) {
+    // What each item answers to: its caption's access key, or a key of Alt and a letter that
+    // the code gives it (Pause, "II", answers to Alt+P).
+    using Keyed = QList<std::pair<QString, QKeySequence>>;
+    const auto keyed = [](const QString &text, const QKeySequence &given = {}) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        return std::pair{text, mnemonic.isEmpty() ? given : mnemonic};
+    };
+    const auto check = [&](const QString &where, const Keyed &items) {
         std::map<QString, QString> taken;
-        for (const QString &text : texts) {
-            const QString key = QKeySequence::mnemonic(text).toString();
-            if (key.isEmpty())
+        for (const auto &[text, sequence] : items) {
+            const QString key = sequence.toString();
+            if (!key.startsWith(u"Alt+"_s))
                 continue;
             const auto [at, added] = taken.emplace(key, text);
             if (!added)
                 clashes << u"%1: \"%2\" and \"%3\" (%4)"_s.arg(where, at->second, text, key);
         }
     };
-    QList<QString> controls;
+    Keyed controls;
     for (QWidget *widget : shownWindow->findChildren<QWidget *>()) {
         if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             for (QAction *menu : bar->actions())
-                controls << menu->text();
+                controls << keyed(menu->text());
         } else if (auto *menu = qobject_cast<QMenu *>(widget)) {
-            QList<QString> items;
+            Keyed items;
             for (QAction *item : menu->actions())
-                items << item->text();
+                items << keyed(item->text());
             check(u"the menu "_s + shown(menu->title()), items);
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            controls << button->text();
+            controls << keyed(button->text(), button->shortcut());
         } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
-            controls << box->title();
+            controls << keyed(box->title());
         } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy()) {
-            controls << label->text();
+            controls << keyed(label->text());
         }
     }
     check(u"the window"_s, controls);

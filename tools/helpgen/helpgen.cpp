@@ -2,6 +2,7 @@
 // document's HTML source with them into a PDF file.
 #include "buildhome.h"
 #include "helpscene.h"
+#include "layouts/layoutfonts.h"
 #include "platform/language.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ int grabPictures(int scale, const QString &folder, const QString &install, const
     if (!language.isEmpty() &&
         !quorvane::installLanguage(install + QStringLiteral("/translations"), language))
         return fail(QStringLiteral("no translation into ") + language);
+    quorvane::useFacesOfLanguage(language);
     // Dates and numbers as a player of that language sees them.
     if (!language.isEmpty())
         QLocale::setDefault(QLocale(language));
@@ -139,8 +141,17 @@ int renderDocument(const QString &sourcePath, const QString &outputPath, const Q
     body.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                       QStringLiteral("DejaVu Sans")});
     body.setPointSizeF(10.5);
+    // The letters the document's language (help.<language>.html) takes from another face, as
+    // the game's windows do, in the text and in the messages quoted.
+    quorvane::useFacesOfLanguage(QFileInfo(sourcePath).completeBaseName().section(u'.', 1));
+    const QString face = quorvane::faceOfLanguage();
+    QString style = QString::fromLatin1(kStyle);
+    if (!face.isEmpty()) {
+        body.setFamilies(body.families() << face);
+        style.replace(QStringLiteral("monospace"), QStringLiteral("\"%1\", monospace").arg(face));
+    }
     document.setDefaultFont(body);
-    document.setDefaultStyleSheet(QString::fromLatin1(kStyle));
+    document.setDefaultStyleSheet(style);
     // A picture the document cannot find would leave an empty box in the PDF without a word,
     // and one left over from an earlier build would show what the game no longer shows: only
     // the pictures the last grab listed are taken.
