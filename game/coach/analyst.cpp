@@ -22,6 +22,7 @@ Analyst::Analyst(const Strategy &strategy)
       m_search(m_game)
 {
     m_search.setCancel(&m_cancel);
+    m_search.setThreads(OptimumSearch::playThreads());
 }
 
 Analyst::~Analyst() = default;

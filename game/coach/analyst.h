@@ -16,6 +16,9 @@
 //
 // The analyst holds the board's table of markers (some 9 megabytes) and what its searches
 // learnt; destroying it frees both. One thread at a time; cancel() may come from any thread.
+// Its search shares the guesses of a large set between OptimumSearch::playThreads() threads,
+// each joined before the verdict returns; cancel() stops them all. A figure proven, and the
+// coach's guess with it, is the same on any number of threads (optimum.h).
 #pragma once
 
 #include "coach/coach.h"

@@ -96,6 +96,7 @@ std::optional<Digits> PlayHelp::searchedGuess(const std::vector<PlayedRow> &posi
     const CodeGame game = makeDigitGame(m_coach.alphabet(), Marking::Ordered, possible,
                                         hardMode ? possible : m_coach.allSecrets());
     OptimumSearch search(game);
+    search.setThreads(OptimumSearch::playThreads());
     search.setDeadline(deadline);
     SecretSet set(possible.size());
     std::iota(set.begin(), set.end(), quint16(0));

@@ -9,7 +9,9 @@
 // included: the coach's secrets are made in some tens of microseconds, and the shipped strategy
 // is looked up in its text (Strategy::shippedGuessAfter), a tenth of a millisecond, rather than
 // read whole (Strategy::shipped), which plays it against every secret: 4 to 6 ms, more on a
-// busy machine. The search for a hint stops at a deadline (kSearchMs unless told).
+// busy machine. The search for a hint stops at a deadline (kSearchMs unless told); it shares
+// the guesses of a large set between OptimumSearch::playThreads() threads, all joined before
+// the hint is given.
 #pragma once
 
 #include "coach/coach.h"

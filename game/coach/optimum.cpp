@@ -1,6 +1,8 @@
 // optimum.cpp: the search for the play that needs the fewest rows.
 #include "coach/optimum.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <condition_variable>
 #include <numeric>
@@ -124,6 +126,9 @@ struct OptimumSearch::Candidate
     bool couldBe = false;
     int parts = 0;
     int guess = 0;
+    // Its place in the set's order as rated, before the table raised any bound: a fixed key of
+    // the guess at the set (see BestSoFar).
+    int rank = 0;
 
     bool operator<(const Candidate &o) const
     {
@@ -300,6 +305,21 @@ void OptimumSearch::setThreads(int threads, int shareFrom)
     m_group = threads > 1 ? std::make_shared<ThreadGroup>(threads - 1) : nullptr;
 }
 
+namespace {
+std::atomic<int> playThreadsSet{0};
+} // namespace
+
+int OptimumSearch::playThreads()
+{
+    const int set = playThreadsSet.load();
+    return std::clamp(set > 0 ? set : QThread::idealThreadCount(), 1, kMostPlayThreads);
+}
+
+void OptimumSearch::setPlayThreads(int threads)
+{
+    playThreadsSet.store(std::max(0, threads));
+}
+
 void OptimumSearch::setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom)
 {
     m_shareFrom = std::max(3, shareFrom);
@@ -373,14 +393,38 @@ int OptimumSearch::solve(const SecretSet &set, const std::vector<Digits> &played
     return search(set, played, budget, rows);
 }
 
+// The best a set's candidates have come to so far: the least cost found and the rank of the
+// candidate that found it (-1 before any, the cost then the budget). A candidate beats it below
+// that cost, or at that cost when it ranks before it: so the guess kept for a set is the first in
+// the set's order as rated (the bound from the sizes of the parts, one that could be the secret,
+// more parts, the order of digits) among the guesses of its least cost, whatever order the
+// candidates were tried in, whatever the table told of their parts, and on any number of threads.
+// That order depends on the set and the rows alone (the most parts any guess makes is the same
+// over the first of each family as over every guess), and of guesses alike under a symmetry the
+// first in it is the first in the order of digits, so that guess is tried at the set whatever
+// position it was reached from.
+struct OptimumSearch::BestSoFar
+{
+    int cost = 0;
+    int rank = -1;
+
+    // What `c` must come to below to beat the best: a candidate that ranks before it is
+    // searched up to its cost, to find a tie.
+    int budgetFor(const Candidate &c) const { return c.rank < rank ? addBounds(cost, 1) : cost; }
+    // Whether no candidate left, bounded at least as `c` is, can beat the best.
+    bool endsAt(const Candidate &c) const { return c.bound > cost || rank < 0; }
+    qint64 packed() const { return qint64(cost) << 32 | qint64(quint32(rank + 1)); }
+    static BestSoFar unpacked(qint64 p) { return {int(p >> 32), int(quint32(p)) - 1}; }
+};
+
 struct OptimumSearch::Shared
 {
     std::mutex lock;
     std::vector<Candidate> heap; // the candidates left, as search() keeps them
-    int best = 0;                // the least cost found by any thread, else the budget
+    BestSoFar best;              // by any thread
     int bestGuess = -1;
     int failed = kUnsolvable;
-    std::atomic<int> bestNow{0}; // `best`, read without the lock as the budget of a part
+    std::atomic<qint64> bestNow{0}; // `best` packed, read without the lock for a part's budget
     std::atomic<bool> stop{false};
 };
 
@@ -470,6 +514,8 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
             order.push_back(c);
     }
     std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i].rank = int(i);
     if (order.empty() || order.front().bound >= budget) {
         const int bound = order.empty() ? kUnsolvable : std::max(lower, order.front().bound);
         m_table->store(key, {bound, -1, bound >= kUnsolvable});
@@ -482,7 +528,8 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     // The candidates in the order of their bounds, each bound made good from what the table
     // knows of its parts before the candidate is searched: a candidate whose parts the table
     // has already found dear goes back among the others with its better bound.
-    int best = budget, bestGuess = -1, failed = kUnsolvable;
+    BestSoFar best{budget, -1};
+    int bestGuess = -1, failed = kUnsolvable;
     std::vector<Digits> next = played;
     next.push_back({});
     std::vector<Candidate> heap(order.rbegin(), order.rend());
@@ -494,13 +541,16 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
         std::pop_heap(heap.begin(), heap.end(), later);
         Candidate c = heap.back();
         heap.pop_back();
-        if (c.bound >= best) {
-            failed = std::min(failed, c.bound);
-            break;
+        if (c.bound >= best.budgetFor(c)) {
+            if (best.endsAt(c)) {
+                failed = std::min(failed, c.bound);
+                break;
+            }
+            continue; // at best a tie with a guess that ranks before it
         }
         int sum = 0;
         switch (tryCandidate(
-            c, set, next, childRows, most, [&] { return best; }, &sum)) {
+            c, set, next, childRows, most, [&] { return best.budgetFor(c); }, &sum)) {
         case Tried::Stopped:
             return budget;
         case Tried::Rebounded:
@@ -512,8 +562,8 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
             }
             break;
         case Tried::Searched:
-            if (sum < best) {
-                best = sum;
+            if (sum < best.budgetFor(c)) {
+                best = {sum, c.rank};
                 bestGuess = c.guess;
             } else {
                 failed = std::min(failed, sum);
@@ -523,8 +573,8 @@ int OptimumSearch::search(const SecretSet &set, const std::vector<Digits> &playe
     }
 
     if (bestGuess >= 0) {
-        m_table->store(key, {best, bestGuess, true});
-        return best;
+        m_table->store(key, {best.cost, bestGuess, true});
+        return best.cost;
     }
     const int bound = std::max(lower, failed);
     m_table->store(key, {bound, -1, bound >= kUnsolvable});
@@ -545,22 +595,34 @@ void OptimumSearch::tryShared(Shared &shared, const SecretSet &set,
         Candidate c;
         {
             const std::lock_guard<std::mutex> guard(shared.lock);
-            if (shared.heap.empty())
-                return;
-            std::pop_heap(shared.heap.begin(), shared.heap.end(), later);
-            c = shared.heap.back();
-            shared.heap.pop_back();
-            if (c.bound >= shared.best) {
-                // Every candidate left is bounded as high: none can do better.
-                shared.failed = std::min(shared.failed, c.bound);
-                shared.heap.clear();
-                return;
+            for (;;) {
+                if (shared.heap.empty())
+                    return;
+                std::pop_heap(shared.heap.begin(), shared.heap.end(), later);
+                c = shared.heap.back();
+                shared.heap.pop_back();
+                if (c.bound < shared.best.budgetFor(c))
+                    break;
+                if (shared.best.endsAt(c)) {
+                    // Every candidate left is bounded as high: none can do better.
+                    shared.failed = std::min(shared.failed, c.bound);
+                    shared.heap.clear();
+                    return;
+                }
+                // At best a tie with a guess that ranks before it: the next.
             }
         }
         int sum = 0;
+        // The best only falls (a lower cost, or the same by a guess ranked before), and so does
+        // the budget a candidate gets from it: a sum cut short is at least what beats the best
+        // now, and a sum below that is exact.
         const Tried tried = tryCandidate(
             c, set, next, childRows, most,
-            [&] { return shared.bestNow.load(std::memory_order_relaxed); }, &sum);
+            [&] {
+                return BestSoFar::unpacked(shared.bestNow.load(std::memory_order_relaxed))
+                    .budgetFor(c);
+            },
+            &sum);
         const std::lock_guard<std::mutex> guard(shared.lock);
         switch (tried) {
         case Tried::Stopped:
@@ -575,11 +637,10 @@ void OptimumSearch::tryShared(Shared &shared, const SecretSet &set,
             }
             break;
         case Tried::Searched:
-            // A sum cut short is at least the best found when it was cut, so never below it.
-            if (sum < shared.best) {
-                shared.best = sum;
+            if (sum < shared.best.budgetFor(c)) {
+                shared.best = {sum, c.rank};
                 shared.bestGuess = c.guess;
-                shared.bestNow.store(sum, std::memory_order_relaxed);
+                shared.bestNow.store(shared.best.packed(), std::memory_order_relaxed);
             } else {
                 shared.failed = std::min(shared.failed, sum);
             }
@@ -596,8 +657,8 @@ int OptimumSearch::searchShared(const SecretSet &set, const std::vector<Digits> 
     shared.heap.assign(order.rbegin(), order.rend());
     const auto later = [](const Candidate &a, const Candidate &b) { return b < a; };
     std::make_heap(shared.heap.begin(), shared.heap.end(), later);
-    shared.best = budget;
-    shared.bestNow = budget;
+    shared.best = {budget, -1};
+    shared.bestNow = shared.best.packed();
     const int childRows = rows == kNoLimit ? kNoLimit : rows - 1;
     // Each helper a search of its own on the one table, given back to the group as soon as it
     // finds nothing left to try here.
@@ -635,8 +696,8 @@ int OptimumSearch::searchShared(const SecretSet &set, const std::vector<Digits> 
     }
     const Key key = keyOf(set, rows);
     if (shared.bestGuess >= 0) {
-        m_table->store(key, {shared.best, shared.bestGuess, true});
-        return shared.best;
+        m_table->store(key, {shared.best.cost, shared.bestGuess, true});
+        return shared.best.cost;
     }
     const int bound = std::max(lower, shared.failed);
     m_table->store(key, {bound, -1, bound >= kUnsolvable});

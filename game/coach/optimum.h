@@ -15,9 +15,10 @@
 //     the most parts any guess makes of the set itself (at most the game's `parts`): a guess
 //     splits a subset into no more parts than the set, so P holds at every set below it too.
 //     The bound of a guess is n plus that bound for each of its parts; guesses are tried in the
-//     order of their bounds, and none is tried whose bound reaches the best found. Before a
-//     guess is searched, its bound is made good from what the table knows of its parts, and a
-//     guess whose bound grew goes back among the others.
+//     order of their bounds, and none is tried whose bound reaches the best found (passes it,
+//     for a guess ranked before the best's, which would take its place on a tie: see Threads).
+//     Before a guess is searched, its bound is made good from what the table knows of its
+//     parts, and a guess whose bound grew goes back among the others.
 //   - A budget: a set is solved only below a cost it is given; whatever reaches the budget is
 //     cut and reported as a lower bound, which is kept.
 //   - A table of sets already solved (the cost) or cut (the lower bound), by a hash of their
@@ -41,8 +42,11 @@
 // searches it with the best cost found so far by any of them as its budget, and the best of all is
 // the set's; a thread with no guess left there goes back to the group at once. Every entry of the
 // table is a fact about its set (its least cost, or a lower bound of it) whichever thread found
-// it, so the least cost found is the same on any number of threads; where two guesses reach it,
-// which one is kept may differ.
+// it, so the least cost found is the same on any number of threads. So is the guess kept with
+// it: where guesses tie at the least, the first of them in the set's order as rated (from the
+// sizes of their parts alone, then the order of digits), which a candidate ranked before the best
+// found is searched up to the best's cost to find; never the first one some thread happened to
+// finish.
 #pragma once
 
 #include "coach/coach.h"
@@ -236,6 +240,15 @@ public:
     // The same with the threads of a group that other searches, each on a thread of the group's
     // count, take from too.
     void setThreadGroup(std::shared_ptr<ThreadGroup> group, int shareFrom = kShareFrom);
+    // The threads the game's own searches under a deadline (the review's figures, the hint)
+    // use: the machine's cores, at most kMostPlayThreads; 1 on one core. Every one of them is
+    // joined before the search that took it returns.
+    static constexpr int kMostPlayThreads = 8;
+    static int playThreads();
+    // For a benchmark or a test that compares counts of threads: the count playThreads() gives
+    // from then on (from 1 to kMostPlayThreads; 0: the machine's again). A search already made
+    // keeps its own.
+    static void setPlayThreads(int threads);
 
     const std::shared_ptr<SolvedTable> &table() const { return m_table; }
     // What the table knows of `set`: the lower bound (or exact cost) stored, else 0.
@@ -266,6 +279,7 @@ public:
 private:
     using Key = SolvedTable::Key;
     struct Candidate;
+    struct BestSoFar;
     struct Shared;
     // What trying a candidate at a set came to.
     enum class Tried {
@@ -273,8 +287,8 @@ private:
         Rebounded, // the table raised its bound first: it goes back among the others
         Stopped,   // the search stopped
     };
-    // The candidate's parts bounded from the table, then searched within `best()`, the least
-    // found so far (read again after each part).
+    // The candidate's parts bounded from the table, then searched within `best()`, what the
+    // candidate must come to below to beat the best found so far (read again after each part).
     template <typename Best>
     Tried tryCandidate(Candidate &c, const SecretSet &set, std::vector<Digits> &next, int childRows,
                        int most, const Best &best, int *sum);

@@ -8,6 +8,8 @@
 #include "evaluation/rowresult.h"
 #include "testhome.h"
 
+#include <QScopeGuard>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -74,6 +76,44 @@ std::vector<Digits> guessesOfPosition(const std::vector<PlayedRow> &rows)
     return guesses;
 }
 
+// The cost of `set` when `guess` is played next and each part is played at its least; -1 for a
+// guess that tells nothing.
+int costAfterGuess(OptimumSearch &search, const CodeGame &game, const SecretSet &set,
+                   const std::vector<Digits> &played, int guess)
+{
+    std::vector<Digits> next = played;
+    next.push_back(game.guesses[std::size_t(guess)]);
+    const std::vector<SecretSet> parts = search.split(set, guess);
+    int cost = int(set.size());
+    for (int code = 0; code < kMarkerCodes; ++code) {
+        const SecretSet &part = parts[std::size_t(code)];
+        if (part.size() == set.size())
+            return -1;
+        if (code != game.winCode)
+            cost += search.solve(part, next, OptimumSearch::kUnsolvable);
+    }
+    return cost;
+}
+
+// The play the search keeps for `set`, from its table: every set's guess, depth first in the
+// order of the markers, "?" for a set the table holds no guess for.
+void keptPlay(const OptimumSearch &search, const CodeGame &game, const SecretSet &set,
+              QStringList *play)
+{
+    if (set.size() <= 1)
+        return;
+    const int guess = search.bestGuess(set);
+    if (guess < 0) {
+        *play << u"?"_s;
+        return;
+    }
+    *play << textOf(game.guesses[std::size_t(guess)]);
+    const std::vector<SecretSet> parts = search.split(set, guess);
+    for (int code = 0; code < kMarkerCodes; ++code)
+        if (code != game.winCode)
+            keptPlay(search, game, parts[std::size_t(code)], play);
+}
+
 } // namespace
 
 class TestOptimum : public QObject
@@ -104,6 +144,10 @@ private slots:
     void parallelSearchGivesSerialFigures();
     void searchesShareOneTable();
     void sharedSearchStopsEveryThread();
+    void tiedGuessesKeptAlike_data();
+    void tiedGuessesKeptAlike();
+    void reviewAlikeOnAnyThreads_data();
+    void reviewAlikeOnAnyThreads();
     void tableKeepsWhatIsKnown_data();
     void tableKeepsWhatIsKnown();
 
@@ -589,6 +633,112 @@ void TestOptimum::sharedSearchStopsEveryThread()
     QVERIFY(!exact);
     QVERIFY(cancelled.stopped());
     QCOMPARE(cancelled.stats().nodes, 0);
+}
+
+// Where several guesses reach a set's least, the search keeps the same one however it went: on
+// one thread or on four (every set of three secrets or more shared between them, so that which
+// thread finishes first varies), on a table of its own or on one that searches of other sets
+// filled first (so that bounds from the table reorder the guesses), each several times. So does
+// every set below it, down to the last row: the whole play kept is the same. Every figure here
+// is proven: the searches have no deadline.
+void TestOptimum::tiedGuessesKeptAlike_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::newRow("three greens, 20 secrets") << u"1234:ggg"_s;
+    QTest::newRow("row 3 of a review, 24 secrets") << u"1234:rg 5678:gr"_s;
+    QTest::newRow("alike backwards, 42 secrets") << u"1234:rr 5678:gg"_s;
+    QTest::newRow("four rows, 13 secrets") << u"1234:r 5678:rg 9156:rr 2345:r"_s;
+}
+
+void TestOptimum::tiedGuessesKeptAlike()
+{
+    QFETCH(QString, position);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const std::vector<Digits> played = guessesOfPosition(rows);
+    const SecretSet set = idsOf(*m_game, m_coach->consistentSecrets(rows));
+
+    OptimumSearch first(*m_game);
+    bool exact = false;
+    const int least = first.solveExact(set, played, &exact);
+    QVERIFY(exact);
+    const int kept = first.bestGuess(set);
+    QStringList play;
+    keptPlay(first, *m_game, set, &play);
+    QVERIFY(!play.contains(u"?"_s));
+    // The guess kept reaches the least, and so do others: up to three of them, in the order of
+    // digits.
+    QCOMPARE(costAfterGuess(first, *m_game, set, played, kept), least);
+    std::vector<int> tied;
+    for (int g = 0; g < m_game->guessCount() && tied.size() < 3; ++g)
+        if (g != kept && costAfterGuess(first, *m_game, set, played, g) == least)
+            tied.push_back(g);
+    QVERIFY2(!tied.empty(), "no other guess ties at the least");
+
+    for (const int threads : {1, 4}) {
+        for (const bool filled : {false, true}) {
+            for (int run = 0; run < 3; ++run) {
+                OptimumSearch search(*m_game);
+                if (threads > 1)
+                    search.setThreads(threads, 3);
+                // The parts the other guesses that tie leave, solved first.
+                if (filled)
+                    for (const int g : tied)
+                        costAfterGuess(search, *m_game, set, played, g);
+                exact = false;
+                QCOMPARE(search.solveExact(set, played, &exact), least);
+                QVERIFY(exact);
+                QCOMPARE(textOf(m_game->guesses[std::size_t(search.bestGuess(set))]),
+                         textOf(m_game->guesses[std::size_t(kept)]));
+                QStringList again;
+                keptPlay(search, *m_game, set, &again);
+                QCOMPARE(again, play);
+            }
+        }
+    }
+}
+
+// The review's rows of a game, one verdict after another on one analyst as the review makes
+// them, on one thread and on four, several times each: the same coach's guesses and the same
+// figures, every one proven. The rows from row 3 on, which are searched; each of these games
+// reaches a position where guesses tie at the least.
+void TestOptimum::reviewAlikeOnAnyThreads_data()
+{
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("guesses");
+    QTest::newRow("a possible secret each row") << u"5384"_s << u"1234 5678 3684 5384"_s;
+    QTest::newRow("a repeated digit, then a guess of its own")
+        << u"4628"_s << u"1234 5678 2266 4218 4628"_s;
+}
+
+void TestOptimum::reviewAlikeOnAnyThreads()
+{
+    QFETCH(QString, secret);
+    QFETCH(QString, guesses);
+    std::vector<PlayedRow> game;
+    for (const Digits &guess : guessesOf(guesses))
+        game.push_back({guess, evaluateRow(digitsOf(secret), guess)});
+    const auto cleanup = qScopeGuard([] { OptimumSearch::setPlayThreads(0); });
+    QStringList first;
+    for (const int threads : {1, 4}) {
+        OptimumSearch::setPlayThreads(threads);
+        for (int run = 0; run < 3; ++run) {
+            Analyst analyst(*m_strategy);
+            QStringList review;
+            for (std::size_t row = 2; row < game.size(); ++row) {
+                const std::vector<PlayedRow> position(game.begin(), game.begin() + qsizetype(row));
+                const RowVerdict verdict = analyst.verdict(position, game[row].guess,
+                                                           QDeadlineTimer(QDeadlineTimer::Forever));
+                QVERIFY(verdict.coach.proven);
+                QVERIFY(verdict.player.proven);
+                review << u"%1 %2 %3"_s.arg(textOf(verdict.coachGuess))
+                              .arg(verdict.coach.rows, 0, 'g', 17)
+                              .arg(verdict.player.rows, 0, 'g', 17);
+            }
+            if (first.isEmpty())
+                first = review;
+            QCOMPARE(review, first);
+        }
+    }
 }
 
 // What the table is told only adds to what it knew, whatever order it is told in.

@@ -3,10 +3,13 @@
 // guess with the player's message.
 #include "coach/analyst.h"
 #include "coach/duringplay.h"
+#include "coach/optimum.h"
 #include "coach/strategy.h"
 #include "coachtestdata.h"
 #include "evaluation/rowresult.h"
 #include "testhome.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -55,6 +58,8 @@ private slots:
     void hintAlongTheStrategy();
     void hintOffTheStrategy_data();
     void hintOffTheStrategy();
+    void hintAlikeOnAnyThreads_data();
+    void hintAlikeOnAnyThreads();
     void hintPastItsDeadline_data();
     void hintPastItsDeadline();
     void hintWithNoSecretLeft();
@@ -215,6 +220,38 @@ void TestPlayHelp::hintOffTheStrategy()
                 m_analyst->verdict(rows, hint->guess, QDeadlineTimer::Forever);
             QVERIFY(verdict.coach.proven && verdict.player.proven);
             QCOMPARE(verdict.player.rows, verdict.coach.rows);
+        }
+    }
+}
+
+// Where guesses tie at the fewest rows, the hint the search finds is the same on one thread and
+// on four, each several times: it does not depend on which thread finished first. Without a
+// deadline, so that every hint is the search's, proven.
+void TestPlayHelp::hintAlikeOnAnyThreads_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("hardMode");
+    QTest::newRow("40 left, 280 guesses tie") << u"1122:rr 3344:g"_s << false;
+    QTest::newRow("40 left, hard mode") << u"1122:rr 3344:g"_s << true;
+    QTest::newRow("84 left, hard mode") << u"1234:rr 9876:rg"_s << true;
+}
+
+void TestPlayHelp::hintAlikeOnAnyThreads()
+{
+    QFETCH(QString, position);
+    QFETCH(bool, hardMode);
+    const std::vector<PlayedRow> rows = positionOf(position);
+    const auto cleanup = qScopeGuard([] { OptimumSearch::setPlayThreads(0); });
+    QString first;
+    for (const int threads : {1, 4}) {
+        OptimumSearch::setPlayThreads(threads);
+        for (int run = 0; run < 3; ++run) {
+            const std::optional<Hint> hint = m_help->hint(rows, hardMode, QDeadlineTimer::Forever);
+            QVERIFY(hint);
+            QVERIFY(hint->fewestRows);
+            if (first.isEmpty())
+                first = textOf(hint->guess);
+            QCOMPARE(textOf(hint->guess), first);
         }
     }
 }

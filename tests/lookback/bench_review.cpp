@@ -2,8 +2,11 @@
 // to showing its rows, and the heap it holds while shown and after it closed; and over many
 // games, played by a player who always guesses a secret still possible and by one who guesses
 // at random: the time to show, the time until every figure is in, and how many are proven.
-// QUORVANE_BENCH_GAMES sets how many games of each player (20 unless told). Printed, not judged.
+// QUORVANE_BENCH_GAMES sets how many games of each player (20 unless told), and
+// QUORVANE_BENCH_THREADS how many threads the review's search shares a set's guesses between
+// (the machine's cores, at most 8, unless told). Printed, not judged.
 #include "coach/coach.h"
+#include "coach/optimum.h"
 #include "lookback/reviewwindow.h"
 #include "platform/history.h"
 
@@ -96,6 +99,13 @@ class BenchReview : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet("QUORVANE_BENCH_THREADS"))
+            OptimumSearch::setPlayThreads(qEnvironmentVariableIntValue("QUORVANE_BENCH_THREADS"));
+        qInfo("the search on %d threads", OptimumSearch::playThreads());
+    }
+
     // From the window being shown to its ten rows filled in: what F5 waits for.
     void reviewTenRows()
     {

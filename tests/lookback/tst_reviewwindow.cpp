@@ -562,6 +562,38 @@ private slots:
         window->show();
         QCOMPARE(label("messageText"), QStringLiteral("No rows were played."));
     }
+
+    // Closed while the review's thread, and the threads its search shares a set's guesses
+    // with, work on figures that take far longer than the test: the rows after a guess that
+    // repeats a digit are searched among every guess of four different digits, and the budget
+    // is an hour. Closed at once, or once the first row's figures (the shipped strategy's)
+    // are in and the second row's search is under way. The window gives everything back as it
+    // closes (every thread stopped and joined, or close() would not return), and does so again
+    // when shown anew.
+    void closedMidAnalysis_data()
+    {
+        QTest::addColumn<bool>("waitForFirstRow");
+        QTest::newRow("at once") << false;
+        QTest::newRow("first row in") << true;
+    }
+    void closedMidAnalysis()
+    {
+        QFETCH(bool, waitForFirstRow);
+        history.read = {HistoryRead::Status::Read,
+                        {recordedGame(GameOutcome::GaveUp, {{1, 2, 3, 4}, {1, 1, 2, 3}})}};
+        window = std::make_unique<ReviewWindow>(history);
+        window->setAnalysisBudget(3600 * 1000);
+        for (int shown = 0; shown < 2; ++shown) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QVERIFY(window->holdsCoach());
+            if (waitForFirstRow)
+                QTRY_VERIFY_WITH_TIMEOUT(!cell(0, 8).isEmpty(), 20000);
+            window->close();
+            QVERIFY(!window->holdsCoach());
+            QVERIFY(window->figuresReady());
+        }
+    }
 };
 
 QTEST_MAIN(TestReviewWindow)
