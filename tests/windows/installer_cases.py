@@ -360,17 +360,8 @@ class Cases:
         self.refused_uninstall("QuorvaneRepair.exe")
 
     def locale(self, locale):
-        """The environment under which Wine's Windows speaks a locale's language: the locale
-        made for the case (LOCPATH), whether or not the machine has it."""
-        locales = os.path.join(self.scratch, "locales")
-        name = locale + ".UTF-8"
-        if not os.path.isdir(os.path.join(locales, name)):
-            os.makedirs(locales, exist_ok=True)
-            done = subprocess.run(["localedef", "-i", locale, "-f", "UTF-8",
-                                   os.path.join(locales, name)], capture_output=True, timeout=120)
-            check(os.path.isdir(os.path.join(locales, name)),
-                  f"localedef made no {name}: {done.stderr.decode(errors='replace')}")
-        return {"LOCPATH": locales, "LANG": name, "LC_ALL": name}
+        """The environment under which Wine's Windows speaks a locale's language."""
+        return journey.locale_env(self.scratch, locale)
 
     def install_speaking(self, wine, locale):
         """Installs under Windows speaking locale's language; the exit code and the language
