@@ -9,10 +9,8 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QStringList>
-#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
-#include <QtMath>
 
 namespace quorvane {
 namespace {
@@ -91,9 +89,8 @@ void useFacesOfLanguage(const QString &language)
         : language.startsWith(QLatin1String("zh")) || language == QLatin1String("ko")
             ? QStringLiteral("WenQuanYi Micro Hei")
             : QString();
-    if (face == languageFace() && (faceSettled() || !face.isEmpty()))
+    if (face == languageFace())
         return;
-    desktopFont();
     if (QApplication::font() != desktopFont())
         QApplication::setFont(desktopFont());
     // Looked up when a window first takes it: nothing of the fonts is read before the first
