@@ -1,7 +1,7 @@
 // daily.cpp: the day's game as rules.
 #include "daily/daily.h"
 
-#include "lookback/statistics.h"
+#include "mainwindow/clock.h"
 
 #include <QCryptographicHash>
 #include <QMap>
@@ -85,12 +85,6 @@ DayFigures computeDayFigures(const QList<GameRecord> &games, const QDate &today)
          day = day.addDays(-1))
         ++figures.currentRun;
     return figures;
-}
-
-DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale)
-{
-    return {playedText(figures.played, figures.unfinished, locale), locale.toString(figures.won),
-            locale.toString(figures.currentRun), locale.toString(figures.bestRun)};
 }
 
 namespace {

@@ -50,17 +50,6 @@ struct DayFigures
 // The figures of the day's games in a history, on the date `today`.
 DayFigures computeDayFigures(const QList<GameRecord> &games, const QDate &today);
 
-// The day's games' figures (computeDayFigures) as the window shows them.
-struct DayStatisticsTexts
-{
-    QString played;
-    QString won;
-    QString currentRun;
-    QString bestRun;
-};
-
-DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale = QLocale());
-
 // How the text to share draws a row's markers.
 enum class ShareSymbols {
     Colours, // coloured discs: green in place, red not in place, white none

@@ -1,6 +1,8 @@
 // statistics.cpp: the figures of the statistics window.
 #include "lookback/statistics.h"
 
+#include "mainwindow/clock.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -65,15 +67,6 @@ QString timeOfDayText(QTime time, const QLocale &locale)
     return locale.toString(time, written);
 }
 
-QString durationText(qint64 seconds, const QLocale &locale)
-{
-    const qint64 whole = std::max<qint64>(seconds, 0);
-    return QStringLiteral("%1:%2:%3")
-        .arg(locale.toString(whole / 3600))
-        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(whole % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString playedText(int played, int unfinished, const QLocale &locale)
 {
     if (unfinished == 0)
@@ -107,6 +100,12 @@ StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale
     texts.currentStreak = locale.toString(figures.currentStreak);
     texts.longestStreak = locale.toString(figures.longestStreak);
     return texts;
+}
+
+DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale)
+{
+    return {playedText(figures.played, figures.unfinished, locale), locale.toString(figures.won),
+            locale.toString(figures.currentRun), locale.toString(figures.bestRun)};
 }
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // statistics.h: the figures of the statistics window, computed from the history of games.
 #pragma once
 
+#include "daily/daily.h"
 #include "state/gamerecord.h"
 
 #include <QList>
@@ -70,8 +71,16 @@ StatisticsTexts statisticsTexts(const Statistics &figures, const QLocale &locale
 // were not finished.
 QString playedText(int played, int unfinished, const QLocale &locale = QLocale());
 
-// Seconds as "H:MM:SS", the hours as many digits as they need.
-QString durationText(qint64 seconds, const QLocale &locale = QLocale());
+// The day's games' figures (computeDayFigures) as the window shows them.
+struct DayStatisticsTexts
+{
+    QString played;
+    QString won;
+    QString currentRun;
+    QString bestRun;
+};
+
+DayStatisticsTexts dayStatisticsTexts(const DayFigures &figures, const QLocale &locale = QLocale());
 
 // A time of day as the locale writes it, short ("20:15", "下午8:15"). Some locales' formats
 // (Taiwan's "Bh:mm") name a period of the day, "B", that Qt 6.4 cannot write and prints as the

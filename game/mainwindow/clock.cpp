@@ -2,6 +2,8 @@
 #include "mainwindow/clock.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <limits>
 
 namespace quorvane {
@@ -37,6 +39,15 @@ Rgb nextBlinkColour(Rgb current)
 int nextTimeLineX2(int x2)
 {
     return x2 <= kTimeLineLimitX2 ? x2 + kTimeLineStep : kTimeLineRestartX2;
+}
+
+QString durationText(qint64 seconds, const QLocale &locale)
+{
+    const qint64 whole = std::max<qint64>(seconds, 0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(locale.toString(whole / 3600))
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace quorvane

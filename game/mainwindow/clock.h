@@ -3,6 +3,7 @@
 
 #include "state/gamestate.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace quorvane {
@@ -29,6 +30,10 @@ void advanceClock(GameState &state);
 
 // "Time spent : h:m:s", no leading zeros.
 QString clockLabelText(const GameState &state);
+
+// Seconds as "H:MM:SS", the hours as many digits as they need: how long a game took, in the
+// statistics and the day's result.
+QString durationText(qint64 seconds, const QLocale &locale = QLocale());
 
 // Light cyan turns dark; any other colour (the design colour, white after a reveal) turns light.
 Rgb nextBlinkColour(Rgb current);

@@ -82,8 +82,6 @@ private slots:
     void helpAndHardMode();
     void dayFiguresShown_data();
     void dayFiguresShown();
-    void duration_data();
-    void duration();
     void timeOfDay_data();
     void timeOfDay();
 };
@@ -278,25 +276,6 @@ void TestStatistics::dayFiguresShown()
     QFETCH(QLocale, locale);
     const DayStatisticsTexts texts = dayStatisticsTexts(figures, locale);
     QTEST((QStringList{texts.played, texts.won, texts.currentRun, texts.bestRun}), "texts");
-}
-
-void TestStatistics::duration_data()
-{
-    QTest::addColumn<qint64>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("none") << qint64(0) << QStringLiteral("0:00:00");
-    QTest::newRow("under a minute") << qint64(59) << QStringLiteral("0:00:59");
-    QTest::newRow("a minute") << qint64(60) << QStringLiteral("0:01:00");
-    QTest::newRow("under an hour") << qint64(3599) << QStringLiteral("0:59:59");
-    QTest::newRow("an hour") << qint64(3600) << QStringLiteral("1:00:00");
-    QTest::newRow("ten hours and more") << qint64(36061) << QStringLiteral("10:01:01");
-    QTest::newRow("negative") << qint64(-5) << QStringLiteral("0:00:00");
-}
-
-void TestStatistics::duration()
-{
-    QFETCH(qint64, seconds);
-    QTEST(durationText(seconds, QLocale::c()), "text");
 }
 
 void TestStatistics::timeOfDay_data()

@@ -18,6 +18,8 @@ private slots:
     void timeLine();
     void blink_data();
     void blink();
+    void duration_data();
+    void duration();
 };
 
 void TestClock::clockTicks_data()
@@ -98,6 +100,25 @@ void TestClock::blink()
         QCOMPARE(next, colour == kBlinkLight ? kBlinkDark : kBlinkLight);
         colour = next;
     }
+}
+
+void TestClock::duration_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << qint64(0) << QStringLiteral("0:00:00");
+    QTest::newRow("under a minute") << qint64(59) << QStringLiteral("0:00:59");
+    QTest::newRow("a minute") << qint64(60) << QStringLiteral("0:01:00");
+    QTest::newRow("under an hour") << qint64(3599) << QStringLiteral("0:59:59");
+    QTest::newRow("an hour") << qint64(3600) << QStringLiteral("1:00:00");
+    QTest::newRow("ten hours and more") << qint64(36061) << QStringLiteral("10:01:01");
+    QTest::newRow("negative") << qint64(-5) << QStringLiteral("0:00:00");
+}
+
+void TestClock::duration()
+{
+    QFETCH(qint64, seconds);
+    QTEST(durationText(seconds, QLocale::c()), "text");
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestClock)
