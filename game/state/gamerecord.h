@@ -1,8 +1,8 @@
 // gamerecord.h: one ended game, as the history keeps it.
 #pragma once
 
-#include "evaluation/rowresult.h"
 #include "state/gamestate.h"
+#include "state/markers.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,7 @@
 // tst_daily.cpp: the day's game as rules: the secret of a date, once a day, the runs of days
 // and the text to share.
 #include "daily/daily.h"
+#include "evaluation/rowresult.h"
 #include "testhome.h"
 
 #include <QSet>

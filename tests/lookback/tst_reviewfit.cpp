@@ -2,6 +2,7 @@
 // ten rows, help of every kind on each, the coach's figures in. Run at the desktop's own scale
 // and at 1.5 (QT_SCALE_FACTOR), on a screen of the test's own (offscreen).
 #include "buildpaths.h"
+#include "evaluation/rowresult.h"
 #include "fakes.h"
 #include "languages.h"
 #include "layouts/layoutfonts.h"
