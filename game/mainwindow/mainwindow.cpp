@@ -100,7 +100,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     root->installEventFilter(this);
     m_background = root->palette().color(QPalette::Window);
 
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kBoardRows; ++r) {
         for (int i = 0; i < kCells; ++i) {
             PictureBox *cell =
                 arrayElement<PictureBox>(root, QStringLiteral("gussd_%1_%2").arg(r + 1).arg(i));
@@ -172,7 +172,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     // The clock and the score change every second; a screen reader reads them when asked.
     makeQuiet(ui->tmrDsply);
     makeQuiet(ui->ScorLbl);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kBoardRows; ++r)
         for (int i = 0; i < kCells; ++i)
             describeCell(r, i, 0);
     for (int i = 0; i < kCells; ++i)
@@ -273,7 +273,7 @@ void MainWindow::windowStateChanged(bool wasMinimized)
     // player left them (though Pause itself may have had them, reached by Tab).
     const int row = m_state.currentRow;
     const int index = m_state.focusedCell;
-    if (m_state.gameInProgress && row >= 0 && row < kRows && index >= 0 && index < kCells)
+    if (m_state.gameInProgress && row >= 0 && row < kBoardRows && index >= 0 && index < kCells)
         focusCell(row, index);
     activate(this);
 }
@@ -437,7 +437,7 @@ void MainWindow::startGame(const std::optional<QDate> &day)
 void MainWindow::resetBoard()
 {
     for (int i = 0; i < kCells; ++i) {
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < kBoardRows; ++r) {
             m_cells[r][i]->clearPicture();
             describeCell(r, i, 0);
             m_cells[r][i]->setAccessibleDescription(QString());
@@ -529,7 +529,7 @@ void MainWindow::trayDigit(int digit)
 {
     const int row = m_state.currentRow;
     const int index = m_state.focusedCell;
-    if (row < 0 || row >= kRows || index < 0 || index >= kCells)
+    if (row < 0 || row >= kBoardRows || index < 0 || index >= kCells)
         return;
     if (enterDigit(row, index, digit))
         m_state.currentGuess[index] = qint16(digit);
@@ -811,7 +811,7 @@ void MainWindow::showPossibleSecrets()
 void MainWindow::giveHint()
 {
     const int row = m_state.currentRow;
-    if (!m_state.gameInProgress || row < 0 || row >= kRows)
+    if (!m_state.gameInProgress || row < 0 || row >= kBoardRows)
         return;
     const std::optional<Digits> guess = m_playHelp->hint(m_round.rows(), m_round.kind().hardMode);
     if (!guess)
@@ -909,7 +909,7 @@ void MainWindow::setMarkerShapes(bool on)
 
 void MainWindow::showMarkerShapes()
 {
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kBoardRows; ++r)
         for (int i = 0; i < kCells; ++i)
             m_markers[r][i]->setPattern(markerPattern(m_markerKinds[r][i], m_markerShapes));
     ui->gussdRsl_1_4->setPattern(markerPattern(Marker::Unchanged, m_markerShapes));

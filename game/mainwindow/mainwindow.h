@@ -43,9 +43,6 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int kRows = quorvane::kRows;
-    static constexpr int kCells = quorvane::kCells;
-
     explicit MainWindow(const Services &services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -155,11 +152,11 @@ private:
     bool m_hardMode = false;                // for the games started from now on
     bool m_offScreenWhileMinimized = false; // taken off by the window manager since minimised
 
-    std::array<std::array<PictureBox *, kCells>, kRows> m_cells{};
-    std::array<std::array<ShapeWidget *, kCells>, kRows> m_markers{};
-    std::array<std::array<Marker, kCells>, kRows> m_markerKinds{}; // what each one shows
+    std::array<std::array<PictureBox *, kCells>, kBoardRows> m_cells{};
+    std::array<std::array<ShapeWidget *, kCells>, kBoardRows> m_markers{};
+    std::array<std::array<Marker, kCells>, kBoardRows> m_markerKinds{}; // what each one shows
     bool m_markerShapes = false;
-    std::array<QPushButton *, kRows> m_rowButtons{};
+    std::array<QPushButton *, kBoardRows> m_rowButtons{};
     std::array<PictureBox *, kCells> m_secretTiles{};
     QColor m_background;
     QPixmap m_backgroundPicture;

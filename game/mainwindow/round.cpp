@@ -84,7 +84,7 @@ RoundUpdate Round::submit()
         m_rows.append({m_state.currentGuess, outcome.markers});
     }
     // The next row opens whether or not the guess won; after the tenth there is none.
-    if (r < kRows - 1) {
+    if (r < kBoardRows - 1) {
         outcome.nextRow = r + 1;
         m_state.currentRow = qint16(r + 1);
     }
@@ -97,7 +97,7 @@ RoundUpdate Round::submit()
         return end(GameOutcome::Won, update);
     }
     m_state.currentGuess = {1, 1, 1, 1};
-    if (r == kRows - 1)
+    if (r == kBoardRows - 1)
         return end(GameOutcome::UsedUp, update);
     return update;
 }

@@ -19,9 +19,6 @@
 
 namespace quorvane {
 
-inline constexpr int kRows = 10;
-inline constexpr int kCells = 4;
-
 // What one submitted row did.
 struct RowOutcome
 {

@@ -14,9 +14,6 @@
 
 namespace quorvane {
 
-// Rows on the board: a game submits 0 to 10 of them.
-inline constexpr int kBoardRows = 10;
-
 // How a game ended. Quit is a game closed while it ran, by the player or by the end of the
 // desktop session. Unfinished is a game the history kept while it was played (the day's game)
 // whose end never came: the program was stopped in the middle of it, by a crash or a kill. It

@@ -8,7 +8,11 @@
 
 namespace quorvane {
 
-using Digits = std::array<qint16, 4>;
+// The board: ten rows, each of four cells, a digit of a guess in each.
+inline constexpr int kBoardRows = 10;
+inline constexpr int kCells = 4;
+
+using Digits = std::array<qint16, kCells>;
 
 // Plain data; the main window owns the only instance and hands references to the tray and
 // the evaluation. Every field starts at zero or false.

@@ -117,7 +117,7 @@ private slots:
             window->giveUp();
         } else if (end == u"used up"_s) {
             const Digits wrong = secret[0] == 1 ? Digits{2, 2, 2, 2} : Digits{1, 1, 1, 1};
-            for (int r = 0; r < MainWindow::kRows; ++r) {
+            for (int r = 0; r < kBoardRows; ++r) {
                 game->messages.answerNext(MessageBoxes::Answer::Yes); // the repeated digits
                 playRow(*window, digitsOf(wrong));
             }

@@ -177,8 +177,8 @@ void TestPalettes::emptyMarkersStayWhite()
     const auto *legend = main->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_4"));
     QVERIFY(legend);
     QCOMPARE(fill(legend), QColor(Qt::white));
-    for (int r = 0; r < MainWindow::kRows; ++r) {
-        for (int i = 0; i < MainWindow::kCells; ++i) {
+    for (int r = 0; r < kBoardRows; ++r) {
+        for (int i = 0; i < kCells; ++i) {
             QCOMPARE(fill(main->marker(r, i)), QColor(Qt::white));
             // The inactive-caption border keeps its light grey too.
             QCOMPARE(main->marker(r, i)->effectiveBorderColor(),

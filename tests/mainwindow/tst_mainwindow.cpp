@@ -157,9 +157,9 @@ private slots:
         QCOMPARE(s.currentGuess, (Digits{1, 1, 1, 1}));
         QCOMPARE(s.secretDigits, (Digits{1, 2, 3, 4}));
         QCOMPARE(s.score, 3.0);
-        for (int r = 0; r < MainWindow::kRows; ++r) {
+        for (int r = 0; r < kBoardRows; ++r) {
             QCOMPARE(window->rowButton(r)->isEnabled(), r == 0);
-            for (int i = 0; i < MainWindow::kCells; ++i) {
+            for (int i = 0; i < kCells; ++i) {
                 QCOMPARE(window->cell(r, i)->isEnabled(), r == 0);
                 QCOMPARE(window->cell(r, i)->hasPicture(), r == 0);
             }
@@ -191,8 +191,8 @@ private slots:
         window->newGame();
         QVERIFY(!window->showsWinPicture());
         QCOMPARE(window->backgroundColour(), QColor(255, 192, 192));
-        for (int r = 0; r < MainWindow::kRows; ++r)
-            for (int i = 0; i < MainWindow::kCells; ++i)
+        for (int r = 0; r < kBoardRows; ++r)
+            for (int i = 0; i < kCells; ++i)
                 QVERIFY2(!window->marker(r, i)->backColor().isValid(), "marker still coloured");
         QCOMPARE(
             window->findChild<ShapeWidget *>(QStringLiteral("gussdRsl_1_4"))->effectiveBackColor(),
@@ -487,7 +487,7 @@ private slots:
             QVERIFY(window->cell(3, i)->isEnabled() && cellShows(3, i, 1));
             QCOMPARE(window->secretTile(i)->picture().toImage().size(), digitImage(i + 1).size());
         }
-        for (int r = 0; r < MainWindow::kRows; ++r)
+        for (int r = 0; r < kBoardRows; ++r)
             QVERIFY(!window->rowButton(r)->isEnabled());
         QVERIFY(window->showsWinPicture());
         QVERIFY(!clock().isActive());
@@ -506,7 +506,7 @@ private slots:
         play(QStringLiteral("1234"));
         QVERIFY(!window->state().gameInProgress);
         QCOMPARE(window->state().score, 6.0);
-        for (int r = 0; r < MainWindow::kRows; ++r)
+        for (int r = 0; r < kBoardRows; ++r)
             QVERIFY(!window->rowButton(r)->isEnabled());
         QVERIFY(button("strtGm")->isEnabled());
         QVERIFY(!clock().isActive());
@@ -625,7 +625,7 @@ private slots:
     {
         open("7");
         window->newGame();
-        for (int r = 0; r < MainWindow::kRows; ++r)
+        for (int r = 0; r < kBoardRows; ++r)
             play(QStringLiteral("5678"));
         const GameState &s = window->state();
         QCOMPARE(window->backgroundColour(), QColor(255, 255, 192));
@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(s.currentGuess, (Digits{1, 1, 1, 1}));
         for (int i = 0; i < 4; ++i)
             QVERIFY(!window->cell(9, i)->isEnabled());
-        for (int r = 0; r < MainWindow::kRows; ++r)
+        for (int r = 0; r < kBoardRows; ++r)
             QVERIFY(!window->rowButton(r)->isEnabled());
         QVERIFY(button("strtGm")->isEnabled());
         QVERIFY(!window->tray());
@@ -853,7 +853,7 @@ private slots:
         if (before.contains(QLatin1String("win")))
             play(QStringLiteral("1234"));
         if (before.contains(QLatin1String("miss")))
-            for (int r = 0; r < MainWindow::kRows; ++r)
+            for (int r = 0; r < kBoardRows; ++r)
                 play(QStringLiteral("5678"));
         GameFixture::writeFile(game->services.paths.scoreFile(), "stale");
         window->findChild<QPushButton *>(QStringLiteral("shwrslt"))->click();
@@ -863,7 +863,7 @@ private slots:
         QVERIFY(!clock().isActive());
         QVERIFY(button("strtGm")->isEnabled());
         QVERIFY(!window->tray());
-        for (int r = 0; r < MainWindow::kRows; ++r)
+        for (int r = 0; r < kBoardRows; ++r)
             QVERIFY(!window->rowButton(r)->isEnabled());
         QCOMPARE(window->findChild<PictureBox *>(QStringLiteral("guspicbox"))->backColor(),
                  QColor(Qt::white));
@@ -971,7 +971,7 @@ private slots:
             else if (move == QLatin1String("miss"))
                 play(QStringLiteral("5678"));
             else if (move == QLatin1String("ten misses"))
-                for (int r = 0; r < MainWindow::kRows; ++r)
+                for (int r = 0; r < kBoardRows; ++r)
                     play(QStringLiteral("5678"));
             else if (move == QLatin1String("win"))
                 play(QStringLiteral("1234"));

@@ -156,7 +156,7 @@ void TestRound::scoreChanges()
 void TestRound::rowsOpenOneAfterAnother()
 {
     Played game(0.0);
-    for (int r = 0; r < kRows - 1; ++r) {
+    for (int r = 0; r < kBoardRows - 1; ++r) {
         const RoundUpdate update = game.guess("5671");
         QVERIFY(update.row);
         QCOMPARE(update.row->row, r);
@@ -170,10 +170,10 @@ void TestRound::rowsOpenOneAfterAnother()
     }
     // The tenth row opens nothing and ends the game; the row stays the last one.
     const RoundUpdate last = game.guess("4321");
-    QCOMPARE(last.row->row, kRows - 1);
+    QCOMPARE(last.row->row, kBoardRows - 1);
     QCOMPARE(last.row->nextRow, -1);
     QCOMPARE(last.ended, std::optional(GameOutcome::UsedUp));
-    QCOMPARE(game.state.currentRow, qint16(kRows - 1));
+    QCOMPARE(game.state.currentRow, qint16(kBoardRows - 1));
     QCOMPARE(game.state.currentGuess, digits("1111"));
     QVERIFY(!game.state.gameInProgress);
 

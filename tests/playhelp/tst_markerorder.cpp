@@ -53,8 +53,8 @@ void TestMarkerOrder::legendAndMarkersSayIt()
     for (const char *name :
          {"gussdRsl_1_4", "gussdRsl_1_5", "gussdRsl_1_6", "Label3", "Label4", "Label5"})
         widgets << window->findChild<QWidget *>(QString::fromLatin1(name));
-    for (int r = 0; r < MainWindow::kRows; ++r)
-        for (int i = 0; i < MainWindow::kCells; ++i)
+    for (int r = 0; r < kBoardRows; ++r)
+        for (int i = 0; i < kCells; ++i)
             widgets << window->marker(r, i);
     for (QWidget *widget : std::as_const(widgets)) {
         QVERIFY(widget);

@@ -64,9 +64,9 @@ class TestPlayHelpFromMain : public QObject
     QStringList rowNames(int row) const
     {
         QStringList names;
-        for (int i = 0; i < MainWindow::kCells; ++i)
+        for (int i = 0; i < kCells; ++i)
             names << window->cell(row, i)->accessibleName();
-        for (int i = 0; i < MainWindow::kCells; ++i)
+        for (int i = 0; i < kCells; ++i)
             names << window->marker(row, i)->accessibleName();
         return names;
     }
@@ -216,7 +216,7 @@ private slots:
         for (std::size_t r = 0; r < 2; ++r) {
             QTest::keyClick(window.get(), Qt::Key_F8);
             QCOMPARE(window->state().currentGuess, play[r]);
-            for (int i = 0; i < MainWindow::kCells; ++i)
+            for (int i = 0; i < kCells; ++i)
                 QCOMPARE(window->cell(int(r), i)->accessibleName(),
                          u"Row %1, cell %2: %3"_s.arg(r + 1).arg(i + 1).arg(play[r][i]));
             QVERIFY(window->rowButton(int(r))->isEnabled()); // not submitted
