@@ -7,16 +7,6 @@
 
 namespace quorvane {
 
-namespace {
-
-bool allDifferent(const Digits &d)
-{
-    return d[0] != d[1] && d[0] != d[2] && d[0] != d[3] && d[1] != d[2] && d[1] != d[3] &&
-           d[2] != d[3];
-}
-
-} // namespace
-
 Analyst::Analyst(const Strategy &strategy)
     : m_strategy(strategy), m_game(makeDigitGame(Coach::boardAlphabet(), Marking::Ordered)),
       m_search(m_game)
@@ -109,7 +99,7 @@ std::optional<Analyst::Cost> Analyst::fromStrategy(const std::vector<PlayedRow> 
         const StrategyFigures &f = m_strategy.figures();
         return Cost{f.totalRows, m_strategy.proven(), guessIndex(*root)};
     }
-    if (position.size() != 1 || !allDifferent(position[0].guess))
+    if (position.size() != 1 || hasRepeatedDigits(position[0].guess))
         return std::nullopt;
     const Digits &first = position[0].guess;
     for (qint16 d : first)
@@ -164,7 +154,7 @@ RowVerdict Analyst::verdict(const std::vector<PlayedRow> &position, const Digits
 
     Cost player;
     const bool sameAsCoach = coach.guess >= 0 && m_game.guesses[std::size_t(coach.guess)] == guess;
-    if (sameAsCoach || (position.empty() && allDifferent(guess) &&
+    if (sameAsCoach || (position.empty() && !hasRepeatedDigits(guess) &&
                         std::all_of(guess.begin(), guess.end(), [&](qint16 d) {
                             return std::binary_search(m_game.alphabet.begin(),
                                                       m_game.alphabet.end(), d);
@@ -174,7 +164,7 @@ RowVerdict Analyst::verdict(const std::vector<PlayedRow> &position, const Digits
         player = costAfter(set, played, guess);
 
     // A strategy found that does better than the coach's unproven one is the coach's best.
-    if (!coach.proven && player.rows < coach.rows && allDifferent(guess)) {
+    if (!coach.proven && player.rows < coach.rows && !hasRepeatedDigits(guess)) {
         coach.rows = player.rows;
         coach.guess = -1;
     }

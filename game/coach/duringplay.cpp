@@ -35,16 +35,6 @@ bool allPacked(const std::vector<PlayedRow> &position)
     return true;
 }
 
-// The first digit that `guess` holds twice, 0 for none.
-qint16 repeatedDigit(const Digits &guess)
-{
-    for (std::size_t i = 0; i < guess.size(); ++i)
-        for (std::size_t j = i + 1; j < guess.size(); ++j)
-            if (guess[i] == guess[j])
-                return guess[i];
-    return 0;
-}
-
 } // namespace
 
 PlayHelp::PlayHelp() = default;
@@ -116,9 +106,9 @@ std::optional<HardModeConflict> PlayHelp::hardModeConflict(const std::vector<Pla
                                                            const Digits &guess) const
 {
     HardModeConflict conflict;
-    if (const qint16 digit = repeatedDigit(guess)) {
+    if (const std::optional<qint16> digit = repeatedDigit(guess)) {
         conflict.kind = HardModeConflict::Kind::RepeatedDigit;
-        conflict.digit = digit;
+        conflict.digit = *digit;
         return conflict;
     }
     for (std::size_t i = 0; i < position.size(); ++i) {

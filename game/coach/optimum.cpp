@@ -22,12 +22,6 @@ quint64 mix(quint64 x)
 
 constexpr int kLevels = 24;
 
-bool allDifferent(const Digits &d)
-{
-    return d[0] != d[1] && d[0] != d[2] && d[0] != d[3] && d[1] != d[2] && d[1] != d[3] &&
-           d[2] != d[3];
-}
-
 } // namespace
 
 CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, bool repeats)
@@ -40,7 +34,7 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking, boo
             for (qint16 c : sorted)
                 for (qint16 d : sorted) {
                     const Digits code{a, b, c, d};
-                    const bool different = allDifferent(code);
+                    const bool different = !hasRepeatedDigits(code);
                     if (different)
                         secrets.push_back(code);
                     if (different || repeats)
@@ -87,7 +81,7 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking,
     std::size_t s = 0;
     for (std::size_t g = 0; g < game.guesses.size(); ++g) {
         const Digits &guess = game.guesses[g];
-        repeats = repeats || !allDifferent(guess);
+        repeats = repeats || hasRepeatedDigits(guess);
         std::array<std::array<quint8, 16>, 4> add{};
         for (std::size_t a = 0; a < game.alphabet.size(); ++a) {
             int first = -1;

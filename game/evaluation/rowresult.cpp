@@ -36,13 +36,4 @@ bool isWin(const Digits &secret, const Digits &guess)
     return secret == guess;
 }
 
-bool hasRepeatedDigits(const Digits &guess)
-{
-    for (std::size_t i = 0; i < guess.size(); ++i)
-        for (std::size_t j = i + 1; j < guess.size(); ++j)
-            if (guess[i] == guess[j])
-                return true;
-    return false;
-}
-
 } // namespace quorvane

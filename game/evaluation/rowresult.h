@@ -15,7 +15,4 @@ MarkerCounts countMarkers(const RowMarkers &markers);
 
 bool isWin(const Digits &secret, const Digits &guess);
 
-// True when some digit of the guess stands in it more than once.
-bool hasRepeatedDigits(const Digits &guess);
-
 } // namespace quorvane

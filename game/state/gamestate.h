@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace quorvane {
 
@@ -13,6 +15,22 @@ inline constexpr int kBoardRows = 10;
 inline constexpr int kCells = 4;
 
 using Digits = std::array<qint16, kCells>;
+
+// The first digit that `digits` holds more than once, if any: a guess with a repeated digit,
+// a code of the coach's games that repeats, a record's secret that cannot be one.
+constexpr std::optional<qint16> repeatedDigit(const Digits &digits)
+{
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        for (std::size_t j = i + 1; j < digits.size(); ++j)
+            if (digits[i] == digits[j])
+                return digits[i];
+    return std::nullopt;
+}
+
+constexpr bool hasRepeatedDigits(const Digits &digits)
+{
+    return repeatedDigit(digits).has_value();
+}
 
 // Plain data; the main window owns the only instance and hands references to the tray and
 // the evaluation. Every field starts at zero or false.

@@ -15,11 +15,7 @@ bool isDigit(qint16 digit)
 
 bool isSecret(const Digits &secret)
 {
-    for (std::size_t i = 0; i < secret.size(); ++i) {
-        if (!isDigit(secret[i]) || std::count(secret.begin(), secret.end(), secret[i]) != 1)
-            return false;
-    }
-    return true;
+    return std::all_of(secret.begin(), secret.end(), isDigit) && !hasRepeatedDigits(secret);
 }
 
 bool isGuess(const Digits &guess)
