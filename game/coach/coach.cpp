@@ -15,11 +15,6 @@ namespace quorvane {
 // one number 0 to 80, the first place the lowest, which a table turns into the code of the
 // markers as the coach reads them.
 
-namespace {
-
-constexpr int kCodes = kMarkerCodes;
-
-// The code of the markers of the four places, `unpacked` = sum of marker(i) * 3^i.
 int codeOfPlaces(int unpacked, Marking marking)
 {
     int greens = 0, reds = 0, count = 0, bits = 0;
@@ -33,6 +28,10 @@ int codeOfPlaces(int unpacked, Marking marking)
     }
     return marking == Marking::Ordered ? (1 << count) - 1 + bits : greens * 5 + reds;
 }
+
+namespace {
+
+constexpr int kCodes = kMarkerCodes;
 
 // The first place of `digit` in `guess`, -1 when it holds none.
 int firstPlace(const Digits &guess, qint16 digit)

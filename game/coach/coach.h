@@ -48,6 +48,10 @@ enum class Marking {
 // the secret, are 15. Counts: 5 * greens + reds; the secret is 20.
 inline constexpr int kMarkerCodes = 31;
 int markerCode(const RowMarkers &markers, Marking marking);
+
+// The code of the markers a guess gives the four places of a secret, `unpacked` = the sum of
+// marker(i) * 3^i (0 none, 1 in place, 2 elsewhere): markerCode of those markers packed.
+int codeOfPlaces(int unpacked, Marking marking);
 // The markers of a code; by counts, the greens first.
 RowMarkers markersOfCode(int code, Marking marking);
 constexpr int winCode(Marking marking)

@@ -67,15 +67,8 @@ CodeGame makeDigitGame(const std::vector<qint16> &alphabet, Marking marking,
         for (std::size_t p = 0; p < 4; ++p)
             places[i][p] = quint8(placeOf[std::size_t(game.secrets[i][p])]);
     std::array<quint8, 81> codeOf{};
-    for (int unpacked = 0; unpacked < 81; ++unpacked) {
-        RowMarkers m;
-        m.fill(Marker::Unchanged);
-        std::size_t k = 0;
-        for (int i = 0, u = unpacked; i < 4; ++i, u /= 3)
-            if (u % 3)
-                m[k++] = u % 3 == 1 ? Marker::InPlace : Marker::OutOfPlace;
-        codeOf[std::size_t(unpacked)] = quint8(markerCode(m, marking));
-    }
+    for (int unpacked = 0; unpacked < 81; ++unpacked)
+        codeOf[std::size_t(unpacked)] = quint8(codeOfPlaces(unpacked, marking));
 
     bool repeats = false;
     std::size_t s = 0;
