@@ -14,7 +14,8 @@
   uninstall-repair   exit code 2 and changes nothing; once it has ended the uninstall succeeds
   language           the installer speaks Windows' language where it is one of the game's (the
                      language it records for the uninstaller), English elsewhere; installed
-                     over one another, each names the repair tool's entry in its language
+                     over one another (CHAIN), each names the repair tool's entry in its
+                     language
   language-de ...    one language each (de, fr, es, it, ja, ru, en, sv): the installer speaks it and
                      names the repair tool's entry in it, as the game's notice does; an
                      uninstaller that speaks another language still takes the entry away
@@ -71,6 +72,11 @@ LANGUAGES = {"de": ("de_DE", 1031), "fr": ("fr_FR", 1036), "es": ("es_ES", 1034)
              "tr": ("tr_TR", 1055), "ko": ("ko_KR", 1042), "uk": ("uk_UA", 1058),
              "nl": ("nl_NL", 1043), "zh_TW": ("zh_TW", 1028), "en": ("en_GB", 1033),
              "sv": ("sv_SE", 1033)}
+# The installs one over another: a language of each kind (Latin, Cyrillic, Japanese, Traditional
+# Chinese, a language of one country), English and a language the game does not speak. Every
+# language's installer texts, and its repair entry against the Linux menu's, are checked
+# without Wine (Widget-Translations).
+CHAIN = ("de", "fr", "ja", "ru", "zh_TW", "pt_BR", "en", "sv")
 ENGLISH_ID = 1033
 GERMAN_ID = 1031
 
@@ -378,7 +384,8 @@ class Cases:
         # Each install runs the one before it, in another language, away.
         wine = self.new_prefix()
         failures = []
-        for code, (locale, language) in LANGUAGES.items():
+        for code in CHAIN:
+            locale, language = LANGUAGES[code]
             repair = repair_entry(code)
             rc, recorded = self.install_speaking(wine, locale)
             if rc != 0 or recorded != str(language):
