@@ -74,8 +74,8 @@ LANGUAGES = {"de": ("de_DE", 1031), "fr": ("fr_FR", 1036), "es": ("es_ES", 1034)
              "sv": ("sv_SE", 1033)}
 # The installs one over another: a language of each kind (Latin, Cyrillic, Japanese, Traditional
 # Chinese, a language of one country), English and a language the game does not speak. Every
-# language's installer texts, and its repair entry against the Linux menu's, are checked
-# without Wine (Widget-Translations).
+# language's repair entry in the installer is checked against the Linux menu's without Wine
+# (Widget-Translations), and the installer is made with every language's pages and texts.
 CHAIN = ("de", "fr", "ja", "ru", "zh_TW", "pt_BR", "en", "sv")
 ENGLISH_ID = 1033
 GERMAN_ID = 1031
