@@ -29,10 +29,12 @@ bool GameRecords::record(const GameRecord &game)
     return recorded;
 }
 
-void GameRecords::keepInPlay(const GameRecord &game)
+void GameRecords::keepInPlay(const Round &round)
 {
-    if (m_history)
-        m_history->recordProgress(game);
+    if (!m_history || !round.kind().day.isValid())
+        return;
+    if (const std::optional<GameRecord> game = round.inPlay())
+        m_history->recordProgress(*game);
 }
 
 QString GameRecords::notRecordedText() const

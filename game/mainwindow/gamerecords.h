@@ -3,6 +3,7 @@
 // to tell the player when a game could not be recorded.
 #pragma once
 
+#include "mainwindow/round.h"
 #include "platform/history.h"
 #include "state/gamerecord.h"
 
@@ -29,8 +30,10 @@ public:
     // A game that ended: noted for this run and recorded. False when the history could not
     // take it (notRecordedText says why).
     bool record(const GameRecord &game);
-    // The day's game as played so far, kept so that a program stopped during it leaves it.
-    void keepInPlay(const GameRecord &game);
+    // The day's game in progress as it goes, row by row and help by help, so that a program
+    // stopped during it leaves what was played; other games are recorded when they end. A
+    // failure here loses nothing that counts: the day's start is kept.
+    void keepInPlay(const Round &round);
     QString notRecordedText() const;
 
     const QList<GameRecord> &endedThisRun() const { return m_endedThisRun; }

@@ -376,11 +376,9 @@ void MainWindow::startGame(const std::optional<QDate> &day)
         if (day) {
             // The day's game is played once: it starts only once the history keeps it, and
             // nothing of the board changes before.
-            GameState trialState = m_state;
-            Round trial(trialState);
             const Round::Kind kind{*day, m_hardMode};
-            trial.start(daySecret(*day), startedUtc, kind);
-            if (!keepDayStart(this, m_services, *trial.inPlay()))
+            if (!keepDayStart(this, m_services,
+                              m_round.recordOfStart(daySecret(*day), startedUtc, kind)))
                 return;
             m_round.start(daySecret(*day), startedUtc, kind);
         } else {
@@ -569,7 +567,7 @@ void MainWindow::showRound(const RoundUpdate &update)
     } else {
         // What a screen reader says when the focus lands after this: the row's result, and
         // the end of the game.
-        const QString spoken = spokenResult(update);
+        const QString spoken = m_round.spokenResult(update);
         if (update.row)
             showRow(*update.row, spoken);
         if (update.ended)
@@ -579,40 +577,8 @@ void MainWindow::showRound(const RoundUpdate &update)
         if (!recorded)
             tellNotRecorded();
         else if (update.row)
-            keepGameInPlay();
+            m_records.keepInPlay(m_round);
     }
-}
-
-QString MainWindow::spokenResult(const RoundUpdate &update) const
-{
-    if (!update.row && !update.ended)
-        return {}; // a clock tick: nothing to say
-    const Digits &s = m_state.secretDigits;
-    const QString secret = QStringLiteral("%1 %2 %3 %4").arg(s[0]).arg(s[1]).arg(s[2]).arg(s[3]);
-    if (!update.row)
-        return update.ended == GameOutcome::GaveUp && m_round.endedGame()
-                   ? tr("Given up: the secret was %1").arg(secret)
-                   : QString();
-    const MarkerCounts counts = countMarkers(update.row->markers);
-    const int row = update.row->row + 1;
-    if (update.ended == GameOutcome::Won)
-        //: Said by a screen reader as the secret is found: the row, its markers.
-        return tr("Row %1: %2 in place, %3 not in place. Found in row %1")
-            .arg(row)
-            .arg(counts.inPlace)
-            .arg(counts.outOfPlace);
-    if (update.ended == GameOutcome::UsedUp)
-        //: Said by a screen reader as the last row ends the game: the row, its markers, the
-        //: secret's digits spaced ("5 3 8 4").
-        return tr("Row %1: %2 in place, %3 not in place. Not found: the secret was %4")
-            .arg(row)
-            .arg(counts.inPlace)
-            .arg(counts.outOfPlace)
-            .arg(secret);
-    return tr("Row %1: %2 in place, %3 not in place")
-        .arg(row)
-        .arg(counts.inPlace)
-        .arg(counts.outOfPlace);
 }
 
 // The game that just ended goes into the history, before the score file takes its score (a
@@ -631,17 +597,6 @@ bool MainWindow::recordGame()
     if (m_review && m_review->isVisible())
         m_review->refresh();
     return recorded;
-}
-
-// The day's game is kept in the history as it goes, row by row and help by help, so that a
-// program stopped during it leaves what was played. A failure here loses nothing that counts:
-// its start is kept, and the day with it.
-void MainWindow::keepGameInPlay()
-{
-    if (!m_round.kind().day.isValid())
-        return;
-    if (const std::optional<GameRecord> game = m_round.inPlay())
-        m_records.keepInPlay(*game);
 }
 
 void MainWindow::tellNotRecorded()
@@ -804,7 +759,7 @@ void MainWindow::showPossibleSecrets()
     for (HelpKind kind : m_playHelp->showPossibleSecrets(this, m_round.rows()))
         noted |= m_round.noteHelp(kind);
     if (noted)
-        keepGameInPlay();
+        m_records.keepInPlay(m_round);
 }
 
 // The coach's guess goes into the open row as if typed; the player still presses Ok.
@@ -820,7 +775,7 @@ void MainWindow::giveHint()
         if (enterDigit(row, i, (*guess)[i]))
             m_state.currentGuess[i] = (*guess)[i];
     if (m_round.noteHelp(HelpKind::Hint))
-        keepGameInPlay();
+        m_records.keepInPlay(m_round);
 }
 
 // Takes effect at the next game: the game that runs keeps the mode it started in.

@@ -102,11 +102,9 @@ private:
     void startGame(const std::optional<QDate> &day);
     void resetBoard();
     void showRound(const RoundUpdate &update);
-    QString spokenResult(const RoundUpdate &update) const;
     void showRow(const RowOutcome &row, const QString &spoken);
     void endGame(GameOutcome outcome, const RoundUpdate &update, const QString &spoken);
     bool recordGame();
-    void keepGameInPlay();
     void tellNotRecorded();
     void levelScoreWithHistory();
     void updateReviewItem();

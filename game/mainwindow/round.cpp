@@ -4,6 +4,8 @@
 #include "mainwindow/clock.h"
 #include "mainwindow/secret.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 void Round::start(UniformSource &random, const QDateTime &startedUtc, bool hardMode)
@@ -147,6 +149,54 @@ RoundUpdate Round::end(GameOutcome outcome, RoundUpdate update)
     m_ended = recordOf(outcome);
     update.ended = outcome;
     return update;
+}
+
+GameRecord Round::recordOfStart(const Digits &secret, const QDateTime &startedUtc,
+                                const Kind &kind) const
+{
+    GameState state = m_state;
+    Round trial(state);
+    trial.start(secret, startedUtc, kind);
+    return *trial.inPlay();
+}
+
+// The main window says these; their catalogue context is its own.
+QString Round::spokenResult(const RoundUpdate &update) const
+{
+    if (!update.row && !update.ended)
+        return {}; // a clock tick: nothing to say
+    const Digits &s = m_state.secretDigits;
+    const QString secret = QStringLiteral("%1 %2 %3 %4").arg(s[0]).arg(s[1]).arg(s[2]).arg(s[3]);
+    if (!update.row)
+        return update.ended == GameOutcome::GaveUp && m_ended
+                   ? QCoreApplication::translate("quorvane::MainWindow",
+                                                 "Given up: the secret was %1")
+                         .arg(secret)
+                   : QString();
+    const MarkerCounts counts = countMarkers(update.row->markers);
+    const int row = update.row->row + 1;
+    if (update.ended == GameOutcome::Won)
+        //: Said by a screen reader as the secret is found: the row, its markers.
+        return QCoreApplication::translate("quorvane::MainWindow",
+                                           "Row %1: %2 in place, %3 not in place. Found in row %1")
+            .arg(row)
+            .arg(counts.inPlace)
+            .arg(counts.outOfPlace);
+    if (update.ended == GameOutcome::UsedUp)
+        //: Said by a screen reader as the last row ends the game: the row, its markers, the
+        //: secret's digits spaced ("5 3 8 4").
+        return QCoreApplication::translate(
+                   "quorvane::MainWindow",
+                   "Row %1: %2 in place, %3 not in place. Not found: the secret was %4")
+            .arg(row)
+            .arg(counts.inPlace)
+            .arg(counts.outOfPlace)
+            .arg(secret);
+    return QCoreApplication::translate("quorvane::MainWindow",
+                                       "Row %1: %2 in place, %3 not in place")
+        .arg(row)
+        .arg(counts.inPlace)
+        .arg(counts.outOfPlace);
 }
 
 } // namespace quorvane

@@ -81,6 +81,15 @@ public:
     // crash changes no score). nullopt when no game runs.
     std::optional<GameRecord> inPlay() const;
 
+    // The record a game started so would have at once (inPlay()), nothing of this round or
+    // its state changed: the day's game is kept before it starts.
+    GameRecord recordOfStart(const Digits &secret, const QDateTime &startedUtc,
+                             const Kind &kind) const;
+
+    // What a screen reader says of an update as the focus lands after it: the row's markers,
+    // and the end of the game with its secret. Empty for a clock tick.
+    QString spokenResult(const RoundUpdate &update) const;
+
     // Evaluates the current guess as the current row (repeated digits have been asked about),
     // and opens the next row. A win changes and stores the score and ends the game; the tenth
     // row without the secret ends it without a change.

@@ -66,6 +66,9 @@ private slots:
     void helpIsRecordedNotScored();
     void kindIsRecorded();
     void markerCounts();
+    void spokenResult_data();
+    void spokenResult();
+    void recordOfStartChangesNothing();
 };
 
 void TestRound::startOpensRowOne()
@@ -392,6 +395,57 @@ void TestRound::markerCounts()
         countMarkers({Marker::OutOfPlace, Marker::InPlace, Marker::OutOfPlace, Marker::Unchanged});
     QCOMPARE(counts.inPlace, 1);
     QCOMPARE(counts.outOfPlace, 2);
+}
+
+void TestRound::spokenResult_data()
+{
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<bool>("giveUp");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a row") << QStringList{u"5634"_s} << false
+                           << u"Row 1: 2 in place, 0 not in place"_s;
+    QTest::newRow("the secret found") << QStringList{u"5634"_s, u"1234"_s} << false
+                                      << u"Row 2: 4 in place, 0 not in place. Found in row 2"_s;
+    QStringList ten(9, u"5678"_s);
+    ten << u"4321"_s;
+    QTest::newRow("the tenth row") << ten << false
+                                   << u"Row 10: 0 in place, 4 not in place. Not found: the "
+                                      "secret was 1 2 3 4"_s;
+    QTest::newRow("given up") << QStringList{} << true << u"Given up: the secret was 1 2 3 4"_s;
+}
+
+// What a screen reader hears after a row and at the end of a game, one whole sentence each.
+void TestRound::spokenResult()
+{
+    QFETCH(QStringList, guesses);
+    QFETCH(bool, giveUp);
+    Played game(0.0);
+    RoundUpdate update = game.round.tick();
+    QCOMPARE(game.round.spokenResult(update), QString()); // a tick says nothing
+    for (const QString &guess : std::as_const(guesses))
+        update = game.guess(qPrintable(guess));
+    if (giveUp)
+        update = game.round.giveUp();
+    QTEST(game.round.spokenResult(update), "said");
+}
+
+// The record the day's game is kept with before it starts: the game's, with nothing of the
+// round or its state changed.
+void TestRound::recordOfStartChangesNothing()
+{
+    GameState state;
+    state.score = 3.5;
+    Round round(state);
+    const Round::Kind kind{QDate(2027, 1, 5), true};
+    const GameRecord kept = round.recordOfStart(digits("5384"), kStarted, kind);
+    QCOMPARE(kept.secret, digits("5384"));
+    QCOMPARE(kept.day, kind.day);
+    QVERIFY(kept.hardMode);
+    QCOMPARE(kept.outcome, GameOutcome::Unfinished);
+    QVERIFY(!state.gameInProgress);
+    QVERIFY(!round.inPlay());
+    round.start(digits("5384"), kStarted, kind);
+    QCOMPARE(*round.inPlay(), kept);
 }
 
 QUORVANE_GUILESS_TEST_MAIN(TestRound)
