@@ -47,6 +47,12 @@ QString markerOrderNote()
         "order of the guess's digits does not set it.");
 }
 
+void explainMarkerOrder(QWidget *widget)
+{
+    widget->setToolTip(markerOrderNote());
+    widget->setAccessibleDescription(markerOrderNote());
+}
+
 void showMarker(ShapeWidget *marker, Marker kind, bool shapes)
 {
     marker->setBackColor(markerColour(kind));

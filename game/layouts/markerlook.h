@@ -23,6 +23,10 @@ QString markerMeaning(Marker kind);
 // accessible descriptions: they follow the secret's digits, not the guess's.
 QString markerOrderNote();
 
+// Gives a marker or a part of the legend the order note as its tooltip and its accessible
+// description.
+void explainMarkerOrder(QWidget *widget);
+
 // A marker shown in the look of its kind, its tooltip its meaning and the order note.
 void showMarker(ShapeWidget *marker, Marker kind, bool shapes);
 

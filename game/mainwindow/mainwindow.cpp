@@ -111,8 +111,7 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
             m_markers[r][i] =
                 arrayElement<ShapeWidget>(root, QStringLiteral("gussdRsl_%1_%2").arg(r + 1).arg(i));
             m_markers[r][i]->setAccessibleName(tr("Row %1, marker %2").arg(r + 1).arg(i + 1));
-            m_markers[r][i]->setToolTip(markerOrderNote());
-            m_markers[r][i]->setAccessibleDescription(markerOrderNote());
+            explainMarkerOrder(m_markers[r][i]);
         }
         m_rowButtons[r] = arrayElement<QPushButton>(root, QStringLiteral("gvtips_1_%1").arg(r));
         m_rowButtons[r]->setAccessibleName(tr("Ok, row %1").arg(r + 1));
@@ -125,10 +124,8 @@ MainWindow::MainWindow(const Services &services, QWidget *parent)
     // something too.
     for (QWidget *legend :
          std::initializer_list<QWidget *>{ui->gussdRsl_1_4, ui->gussdRsl_1_5, ui->gussdRsl_1_6,
-                                          ui->Label3, ui->Label4, ui->Label5}) {
-        legend->setToolTip(markerOrderNote());
-        legend->setAccessibleDescription(markerOrderNote());
-    }
+                                          ui->Label3, ui->Label4, ui->Label5})
+        explainMarkerOrder(legend);
 
     connect(ui->strtGm, &QPushButton::clicked, this, &MainWindow::newGame);
     connect(ui->shwrslt, &QPushButton::clicked, this, &MainWindow::giveUp);
