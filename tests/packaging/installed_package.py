@@ -180,9 +180,16 @@ class InstalledJourney(realwindows.Journey):
         # The help document: the viewer is asked for the installed one. (Had the update check
         # shown a message, F1 would go to its box and the viewer would not be asked.)
         session.key("F1")
-        wait_for("the viewer to be asked for the help document", lambda: os.path.exists(opened))
-        with open(opened) as f:
-            asked = f.read().split()
+        # The viewer's shell makes the file before it writes the line: the line whole, not the
+        # file, is the sign.
+        def asked_line():
+            try:
+                with open(opened) as f:
+                    text = f.read()
+            except FileNotFoundError:
+                return None
+            return text if text.endswith("\n") else None
+        asked = wait_for("the viewer to be asked for the help document", asked_line).split()
         check(asked in (["file://" + DATA + "/HlpQuorvane.pdf"], [DATA + "/HlpQuorvane.pdf"]),
               f"the viewer was asked for {asked}")
         check(session.window(realwindows.MESSAGE_TITLE) is None, "F1 or F2 showed a message")
